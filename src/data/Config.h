@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QIODevice;
+
+namespace kiv {
+
+// The workstation's config.txt. A key counts only at the very first character
+// of a line (case-sensitive); the value is what follows the first colon, with
+// leading blanks removed and cut to 100 characters; the last occurrence wins.
+struct Config {
+    enum class ServerKind { SqlServer, Sqlite };
+
+    QString server;   // "server:" database server (SQL Server)
+    QString db;       // "db:" database name, or the file for SQLite
+    QString kind;     // "kind:" "mssql" (default) or "sqlite"
+    QString driver;   // "driver:" ODBC driver name
+    QString user;     // "user:" SQL Server login
+    QString password; // "password:" never shown or logged
+    QString odbc;     // "odbc:" further ODBC connection options, e.g. "Port=1433"
+
+    ServerKind serverKind() const;
+    QString odbcDriver() const;
+    QString loginUser() const;
+    QString loginPassword() const;
+
+    static Config read(QIODevice& device);
+    // Reads the file; returns false when it does not exist.
+    static bool readFile(const QString& path, Config& out);
+
+    static constexpr int maxValueLength = 100;
+    static constexpr const char* fileName = "config.txt";
+};
+
+} // namespace kiv

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "data/Config.h"
+#include "data/Dialect.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
+#include <memory>
+
+namespace kiv {
+
+// One open connection to the hospital database with its dialect. Every
+// statement goes through `exec` with bound values; failures throw
+// DatabaseError with the client's text.
+class Database {
+public:
+    Database(const QString& connectionName, std::unique_ptr<Dialect> dialect);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens the connection that `config` describes: SQL Server through ODBC
+    // (FreeTDS) with the program's fixed parameters, or a SQLite file.
+    static std::unique_ptr<Database> open(const Config& config, const QString& connectionName);
+    // A SQLite hospital file, through Qt's own driver or through ODBC.
+    enum class SqliteDriver { Native, Odbc };
+    static std::unique_ptr<Database> openSqlite(const QString& file, const QString& connectionName,
+                                                SqliteDriver driver = SqliteDriver::Native);
+
+    QSqlDatabase sql() const;
+    const Dialect& dialect() const { return *dialect_; }
+
+    QSqlQuery exec(const QString& sql, const QVariantList& values = {});
+    // Runs an INSERT and returns the new row's ID.
+    qint64 insert(const QString& sql, const QVariantList& values);
+    QVariant scalar(const QString& sql, const QVariantList& values = {});
+
+    void transaction();
+    void commit();
+    void rollback();
+
+    static QString odbcConnectionString(const Config& config);
+
+private:
+    QString name_;
+    std::unique_ptr<Dialect> dialect_;
+};
+
+// Commits at `commit()`, rolls back when left without it: writes that belong
+// together reach the database together or not at all.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(db) { db_.transaction(); }
+    ~Transaction()
+    {
+        if (!done_)
+            db_.rollback();
+    }
+    void commit()
+    {
+        db_.commit();
+        done_ = true;
+    }
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+} // namespace kiv

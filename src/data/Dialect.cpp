@@ -1,0 +1,116 @@
+#include "data/Dialect.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace kiv {
+
+QString Dialect::containsPattern(const QString& text) const
+{
+    return QLatin1Char('%') + escapeLike(text) + QLatin1Char('%');
+}
+
+namespace {
+
+class SqlServerDialect final : public Dialect {
+public:
+    bool isSqlite() const override { return false; }
+    QString translate(const QString& sql) const override { return sql; }
+    QVariant toServer(const QVariant& value) const override { return value; }
+    QVariant fromServer(const QVariant& value) const override { return value; }
+    // SCOPE_IDENTITY must run in the insert's own batch; OUTPUT INSERTED would
+    // fail on the hospital tables that carry triggers.
+    QString insertReturningId(const QString& insert) const override
+    {
+        return QStringLiteral("SET NOCOUNT ON; %1; SELECT CAST(SCOPE_IDENTITY() AS BIGINT) AS ID")
+            .arg(insert);
+    }
+    QString lastIdQuery() const override { return {}; }
+
+protected:
+    QString escapeLike(const QString& text) const override
+    {
+        QString out;
+        for (QChar c : text) {
+            if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_') ||
+                c == QLatin1Char('['))
+                out += QLatin1Char('!');
+            out += c;
+        }
+        return out;
+    }
+};
+
+// Date-times live in SQLite as ISO text in this one format, so that ranges
+// and ordering compare correctly as text.
+const QString sqliteDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+
+class SqliteDialect final : public Dialect {
+public:
+    bool isSqlite() const override { return true; }
+
+    // SQLite's CURRENT_TIMESTAMP is UTC; the hospital works in local time.
+    QString translate(const QString& sql) const override
+    {
+        static const QRegularExpression currentTimestamp(QStringLiteral("\\bCURRENT_TIMESTAMP\\b"),
+                                                         QRegularExpression::CaseInsensitiveOption);
+        QString out = sql;
+        out.replace(currentTimestamp,
+                    QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')"));
+        return out;
+    }
+
+    QVariant toServer(const QVariant& value) const override
+    {
+        if (value.typeId() == QMetaType::QDateTime)
+            return value.toDateTime().toString(sqliteDateTimeFormat);
+        if (value.typeId() == QMetaType::QDate)
+            return value.toDate().startOfDay().toString(sqliteDateTimeFormat);
+        return value;
+    }
+
+    QVariant fromServer(const QVariant& value) const override
+    {
+        if (value.typeId() != QMetaType::QString)
+            return value;
+        const QString s = value.toString();
+        if (!looksLikeDateTime(s))
+            return value;
+        QDateTime dt = QDateTime::fromString(s, sqliteDateTimeFormat);
+        if (!dt.isValid())
+            dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+        if (!dt.isValid())
+            dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return dt.isValid() ? QVariant(dt) : value;
+    }
+
+    QString insertReturningId(const QString& insert) const override { return insert; }
+    QString lastIdQuery() const override { return QStringLiteral("SELECT last_insert_rowid()"); }
+
+protected:
+    QString escapeLike(const QString& text) const override
+    {
+        QString out;
+        for (QChar c : text) {
+            if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+                out += QLatin1Char('!');
+            out += c;
+        }
+        return out;
+    }
+
+private:
+    static bool looksLikeDateTime(const QString& s)
+    {
+        // "yyyy-MM-dd hh:mm:ss" at least; a quick test before the parse.
+        return s.size() >= 19 && s.size() <= 26 && s.at(4) == QLatin1Char('-') &&
+               s.at(7) == QLatin1Char('-') && s.at(13) == QLatin1Char(':') && s.at(0).isDigit();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Dialect> Dialect::sqlServer() { return std::make_unique<SqlServerDialect>(); }
+std::unique_ptr<Dialect> Dialect::sqlite() { return std::make_unique<SqliteDialect>(); }
+
+} // namespace kiv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class QSqlQuery;
+
+namespace kiv {
+
+// What differs between SQL Server and SQLite, kept in one place.
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+
+    static std::unique_ptr<Dialect> sqlServer();
+    static std::unique_ptr<Dialect> sqlite();
+
+    virtual bool isSqlite() const = 0;
+    // Rewrites the stored texts' SQL Server spellings where the server needs another.
+    virtual QString translate(const QString& sql) const = 0;
+    // Values on their way to and from the server.
+    virtual QVariant toServer(const QVariant& value) const = 0;
+    virtual QVariant fromServer(const QVariant& value) const = 0;
+    // The identity of the row just inserted by `insert` (an INSERT statement),
+    // executed with its bound values; returns the new ID.
+    virtual QString insertReturningId(const QString& insert) const = 0;
+    virtual QString lastIdQuery() const = 0;
+
+    // A LIKE pattern that finds `text` anywhere, its wildcards taken literally;
+    // used with `likeEscape()` after the pattern.
+    QString containsPattern(const QString& text) const;
+    static QString likeEscape() { return QStringLiteral(" ESCAPE '!'"); }
+
+protected:
+    virtual QString escapeLike(const QString& text) const = 0;
+};
+
+} // namespace kiv

@@ -1,0 +1,97 @@
+#include "data/Query.h"
+
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+
+#include <QSqlRecord>
+#include <stdexcept>
+
+namespace kiv {
+
+Query::Query(const QString& name, const QStringList& lines, QObject* parent)
+    : Dataset(name, parent), lines_(lines), filterLine_(findFilterLine(lines))
+{
+}
+
+// The filter line is the empty line of the text; where three stand together
+// it is the middle one.
+int Query::findFilterLine(const QStringList& lines)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).trimmed().isEmpty())
+            continue;
+        const bool threeInARow = i + 2 < lines.size() && lines.at(i + 1).trimmed().isEmpty() &&
+                                 lines.at(i + 2).trimmed().isEmpty();
+        return threeInARow ? i + 1 : i;
+    }
+    return -1;
+}
+
+void Query::setFilter(const Filter& filter)
+{
+    if (isOpen())
+        throw std::logic_error(name().toStdString() + ": the filter changes only while closed");
+    if (filterLine_ < 0 && !filter.clause.isEmpty())
+        throw std::logic_error(name().toStdString() + " has no filter line");
+    filter_ = filter;
+}
+
+QStringList Query::lines() const
+{
+    QStringList out = lines_;
+    if (filterLine_ >= 0)
+        out[filterLine_] = filter_.clause;
+    return out;
+}
+
+void Query::open()
+{
+    if (isOpen())
+        return;
+    if (!database_)
+        throw std::logic_error(name().toStdString() + " has no database");
+    QSqlQuery query = database_->exec(sqlText(), filter_.values);
+    const QSqlRecord record = query.record();
+    const int columns = record.count();
+    QStringList names;
+    for (int i = 0; i < columns; ++i)
+        names << record.fieldName(i).toUpper();
+    setFields(names);
+
+    const Dialect& dialect = database_->dialect();
+    beginFill();
+    while (query.next()) {
+        QList<QVariant> values;
+        values.reserve(fieldNames().size());
+        for (int i = 0; i < columns; ++i) {
+            QVariant v = dialect.fromServer(query.value(i));
+            // Fixed-width columns arrive padded; the program compares them trimmed.
+            if (v.typeId() == QMetaType::QString) {
+                QString s = v.toString();
+                qsizetype end = s.size();
+                while (end > 0 && s.at(end - 1) == QLatin1Char(' '))
+                    --end;
+                if (end != s.size())
+                    v = s.left(end);
+            }
+            values.append(std::move(v));
+        }
+        addRow(std::move(values));
+    }
+    if (query.lastError().isValid())
+        throw DatabaseError(query.lastError());
+    endFill();
+}
+
+void Query::close()
+{
+    if (!isOpen())
+        return;
+    clearRows();
+    state_ = State::Inactive;
+    afterClose();
+    emit reset();
+    emit currentChanged(-1);
+}
+
+} // namespace kiv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/Messages.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace kiv::test {
+
+// Records every box as "kind: text" and answers confirmations from a script.
+// A test takes the boxes it expects with `take()`; any box left untaken when
+// the responder goes away fails the test, and so does an unscripted question.
+class ScriptedMessages final : public Messages {
+public:
+    ~ScriptedMessages() override;
+
+    void answerNext(bool yes) { answers_.append(yes); }
+    QStringList take();
+    const QStringList& shown() const { return shown_; }
+
+    void information(QWidget*, const QString& text) override;
+    void warning(QWidget*, const QString& text) override;
+    bool confirm(QWidget*, const QString& text) override;
+    void error(QWidget*, const QString& text) override;
+
+private:
+    QStringList shown_;
+    QList<bool> answers_;
+};
+
+} // namespace kiv::test
