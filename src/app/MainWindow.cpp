@@ -1,0 +1,88 @@
+#include "app/MainWindow.h"
+
+#include "app/Version.h"
+#include "data/Config.h"
+#include "data/DataModule.h"
+#include "data/DatabaseError.h"
+#include "ui/Messages.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace kiv {
+
+Tf_Main::Tf_Main(Tdm_1& dm, Messages& messages, const Clock& clock, QWidget* parent)
+    : QMainWindow(parent)
+    , dm_(dm)
+    , messages_(messages)
+    , clock_(clock)
+    , configPath_(QString::fromLatin1(Config::fileName))
+{
+    setObjectName(QStringLiteral("f_Main"));
+    setWindowTitle(QStringLiteral("KIV - CF4 V2.02"));
+
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Menu"));
+    actLogOff = menu->addAction(QStringLiteral("Log off"));
+    actExit = menu->addAction(QStringLiteral("Exit Application"));
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("Settings"));
+    actUsers = settings->addAction(QStringLiteral("Users"));
+    actUsers->setEnabled(false);
+
+    statusBar()->addWidget(new QLabel(this), 1);
+    userPanel = new QLabel(this);
+    statusBar()->addWidget(userPanel, 1);
+
+    tmr_Update = new QTimer(this);
+    tmr_Update->setInterval(1000000);
+}
+
+Tf_Main::~Tf_Main() = default;
+
+void Tf_Main::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!started_) {
+        started_ = true;
+        // After the window is on screen, so that boxes have it as their parent.
+        QTimer::singleShot(0, this, &Tf_Main::startUp);
+    }
+}
+
+bool Tf_Main::startUp()
+{
+    started_ = true;
+    try {
+        connectDatabases();
+        readCompanyInfo();
+    } catch (const DatabaseError& error) {
+        messages_.error(this, error.text());
+        return false;
+    }
+    if (runLogin)
+        runLogin();
+    setWindowTitle(version::mainCaption(dm_.brw_CompanyInfo->text(QStringLiteral("NAME"))));
+    tmr_Update->start();
+    return true;
+}
+
+// Both connections get the server and database of config.txt; without the
+// file they try the client's defaults and fail with its own message.
+void Tf_Main::connectDatabases()
+{
+    Config config;
+    if (!Config::readFile(configPath_, config))
+        messages_.warning(this, QStringLiteral("Config.txt not found. Please create a config textfile."));
+    dm_.setDatabase(Database::open(config, QStringLiteral("db_1")));
+    reportDatabase_ = Database::open(config, QStringLiteral("report.db_1"));
+}
+
+void Tf_Main::readCompanyInfo()
+{
+    dm_.brw_CompanyInfo->close();
+    dm_.brw_CompanyInfo->setFilter(QStringLiteral("where ID = ?"), {1});
+    dm_.brw_CompanyInfo->open();
+}
+
+} // namespace kiv

@@ -1,0 +1,88 @@
+#include "app/Program.h"
+
+#include "app/MainWindow.h"
+#include "app/Progress.h"
+#include "data/DataModule.h"
+#include "data/DemoHospital.h"
+#include "ui/Messages.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QStyleFactory>
+#include <cstdio>
+
+namespace kiv {
+
+namespace {
+
+int createDemo(const QString& file, const QString& admissions)
+{
+    DemoOptions options;
+    if (!admissions.isEmpty()) {
+        bool ok = false;
+        options.admissions = admissions.toInt(&ok);
+        if (!ok || options.admissions < 1) {
+            std::fprintf(stderr, "--admissions needs a whole number above 0.\n");
+            return 2;
+        }
+    }
+    try {
+        createDemoHospital(file, options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    std::printf("Demo hospital written to %s\n", qPrintable(file));
+    return 0;
+}
+
+// The windows of the program, each created once, in this order, and kept
+// until the process ends.
+struct Windows {
+    explicit Windows(Messages& messages)
+        : f_Main(dm_1, messages, clock)
+        , f_Progress(&f_Main)
+    {
+    }
+    Clock clock;
+    Tdm_1 dm_1;
+    Tf_Main f_Main;
+    Tf_Progress f_Progress;
+};
+
+} // namespace
+
+int runProgram(int argc, char* argv[])
+{
+    QCoreApplication::setApplicationName(QStringLiteral("KIV"));
+    QCommandLineParser parser;
+    const QCommandLineOption demo(QStringLiteral("create-demo"),
+                                  QStringLiteral("Build a demo hospital database in FILE."),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption admissions(QStringLiteral("admissions"),
+                                        QStringLiteral("Number of demo admissions."), QStringLiteral("N"));
+    parser.addOptions({demo, admissions});
+    parser.addHelpOption();
+
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        parser.parse(arguments);
+        if (parser.isSet(demo)) {
+            QCoreApplication core(argc, argv);
+            return createDemo(parser.value(demo), parser.value(admissions));
+        }
+    }
+
+    QApplication application(argc, argv);
+    // The wards' familiar flat look where the platform offers it.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    BoxMessages messages;
+    Windows windows(messages);
+    windows.f_Main.showMaximized();
+    return application.exec();
+}
+
+} // namespace kiv

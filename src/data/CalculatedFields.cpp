@@ -1,0 +1,239 @@
+// The calculated fields of the data module's datasets.
+#include "data/DataModule.h"
+#include "data/FieldRules.h"
+
+#include <cmath>
+
+namespace kiv {
+
+namespace {
+
+using namespace rules;
+
+const QString P = QStringLiteral("P");
+
+QString sexMark(const RowView& row, const char* sex)
+{
+    return row.text(QStringLiteral("SEX")) == QLatin1String(sex) ? P : QString();
+}
+
+void setTransferMarks(RowView& row)
+{
+    if (!row.isBlank(QStringLiteral("TRANSREASON")))
+        row.set(QStringLiteral("TRANSYES"), P);
+    else
+        row.set(QStringLiteral("TRANSNO"), P);
+}
+
+// The printed forms take dates and times as single digits in boxes, e.g.
+// ADMM1 ADMM2 / ADMD1 ADMD2 / ADMY1..ADMY4, ADMH1 ADMH2 : ADMMIN1 ADMMIN2.
+void setMomentDigits(RowView& row, const QString& prefix, const QDateTime& moment)
+{
+    const QString d = dateText(moment.date());
+    const QString t = timeText(moment.time());
+    auto digit = [](const QString& s, int position) { return s.at(position - 1).digitValue(); };
+    row.set(prefix + QStringLiteral("M1"), digit(d, 1));
+    row.set(prefix + QStringLiteral("M2"), digit(d, 2));
+    row.set(prefix + QStringLiteral("D1"), digit(d, 4));
+    row.set(prefix + QStringLiteral("D2"), digit(d, 5));
+    for (int i = 1; i <= 4; ++i)
+        row.set(prefix + QStringLiteral("Y%1").arg(i), digit(d, 6 + i));
+    row.set(prefix + QStringLiteral("H1"), digit(t, 1));
+    row.set(prefix + QStringLiteral("H2"), digit(t, 2));
+    row.set(prefix + QStringLiteral("MIN1"), digit(t, 4));
+    row.set(prefix + QStringLiteral("MIN2"), digit(t, 5));
+    if (moment.time().hour() < 12) {
+        row.set(prefix + QStringLiteral("TIME"), t);
+        row.set(prefix + QStringLiteral("AM"), P);
+    } else {
+        row.set(prefix + QStringLiteral("TIMEPM"), t);
+        row.set(prefix + QStringLiteral("PM"), P);
+    }
+}
+
+QStringList momentFields(const QString& prefix)
+{
+    QStringList names;
+    for (const char* part : {"M1", "M2", "D1", "D2", "Y1", "Y2", "Y3", "Y4", "H1", "H2", "MIN1",
+                             "MIN2", "AM", "PM", "TIME", "TIMEPM"})
+        names << prefix + QLatin1String(part);
+    return names;
+}
+
+void setDispositionMark(RowView& row)
+{
+    const QString name = row.text(QStringLiteral("DISPOSITION"));
+    if (name == QLatin1String("IMPROVED") || name == QLatin1String("DISCHARGE"))
+        row.set(QStringLiteral("IMPROVED"), P);
+    else if (name == QLatin1String("HAMA") || name == QLatin1String("EXPIRED") ||
+             name == QLatin1String("ABSCONDED") || name == QLatin1String("TRANSFERRED"))
+        row.set(name, P);
+}
+
+QString printAddressOf(const RowView& row)
+{
+    return printAddress(row.value(QStringLiteral("NOSTREET")).toString(),
+                        row.value(QStringLiteral("BARANGAY")).toString(),
+                        row.value(QStringLiteral("CITY")).toString(),
+                        row.value(QStringLiteral("PROVINCE")).toString());
+}
+
+// The name of the user whose ID is `id` among the rows qry_User holds now.
+QVariant loadedUserName(const Dataset& users, const QVariant& id)
+{
+    if (!users.isOpen() || id.isNull())
+        return {};
+    for (int row = 0; row < users.rowCount(); ++row)
+        if (users.value(row, QStringLiteral("ID")).toLongLong() == id.toLongLong())
+            return users.value(row, QStringLiteral("NAME"));
+    return {};
+}
+
+qint64 admissionKey(const QVariant& link) { return std::llround(link.toDouble()); }
+
+} // namespace
+
+void Tdm_1::addCalculatedFields()
+{
+    brw_IpdList->setCalculatedFields(
+        {{QStringLiteral("DISPOSITION"), QStringLiteral("ADRESS"), QStringLiteral("PATNAME"),
+          QStringLiteral("TRANSYES"), QStringLiteral("TRANSNO"), QStringLiteral("DATE"),
+          QStringLiteral("ADMITTED"), QStringLiteral("MEDABSDISCHARGE"), QStringLiteral("CF4POSTED")},
+         [this] {
+             // One pass over the summaries, then a hash lookup per listed row.
+             summaryByAdmission_.clear();
+             if (!brw_RFA->isOpen())
+                 return;
+             const int link = brw_RFA->fieldIndex(QStringLiteral("HOSPITALRECORDID"));
+             const int state = brw_RFA->fieldIndex(QStringLiteral("CF4POSTED"));
+             summaryByAdmission_.reserve(brw_RFA->rowCount());
+             for (int row = 0; row < brw_RFA->rowCount(); ++row) {
+                 const qint64 key = admissionKey(brw_RFA->value(row, link));
+                 if (!summaryByAdmission_.contains(key))
+                     summaryByAdmission_.insert(key, brw_RFA->value(row, state).toString());
+             }
+         },
+         [this](RowView& row) {
+             row.set(QStringLiteral("DISPOSITION"), dispositionWord(row.value(QStringLiteral("DISPOSITIONID"))));
+             row.set(QStringLiteral("ADRESS"),
+                     listAddress(row.value(QStringLiteral("NOSTREET")).toString(),
+                                 row.value(QStringLiteral("BARANGAY")).toString(),
+                                 row.value(QStringLiteral("CITY")).toString(),
+                                 row.value(QStringLiteral("PROVINCE")).toString(),
+                                 row.value(QStringLiteral("ZIPCODE")).toString()));
+             row.set(QStringLiteral("PATNAME"), row.value(QStringLiteral("LASTNAME")).toString() +
+                                                    QStringLiteral(", ") +
+                                                    row.value(QStringLiteral("FIRSTNAME")).toString() +
+                                                    QLatin1Char(' ') +
+                                                    row.value(QStringLiteral("MIDDLENAME")).toString());
+             setTransferMarks(row);
+             const QDateTime discharged = row.value(QStringLiteral("DATETIMEDISCHARGED")).toDateTime();
+             const QDateTime admitted = row.value(QStringLiteral("DATETIMEADMITTED")).toDateTime();
+             if (discharged.isValid())
+                 row.set(QStringLiteral("DATE"), discharged.date());
+             if (admitted.isValid())
+                 row.set(QStringLiteral("ADMITTED"), admitted.date());
+             row.set(QStringLiteral("MEDABSDISCHARGE"),
+                     discharged.isValid() ? dateText(discharged.date()) : QStringLiteral("STILL ADMITTED"));
+             if (!brw_RFA->isOpen())
+                 return;
+             const auto found = summaryByAdmission_.constFind(row.value(QStringLiteral("ID")).toLongLong());
+             SummaryState state = SummaryState::Empty;
+             if (found != summaryByAdmission_.constEnd())
+                 state = found->trimmed() == QLatin1String("Y") ? SummaryState::Posted : SummaryState::Draft;
+             ++(state == SummaryState::Posted ? posted : state == SummaryState::Draft ? draft : empty);
+             row.set(QStringLiteral("CF4POSTED"), stateLetter(state));
+         }});
+
+    QStringList patientFields{QStringLiteral("MI"),        QStringLiteral("TRANSYES"),
+                              QStringLiteral("TRANSNO"),   QStringLiteral("SEXM"),
+                              QStringLiteral("SEXF"),      QStringLiteral("IMPROVED"),
+                              QStringLiteral("HAMA"),      QStringLiteral("EXPIRED"),
+                              QStringLiteral("ABSCONDED"), QStringLiteral("TRANSFERRED")};
+    patientFields << momentFields(QStringLiteral("ADM")) << momentFields(QStringLiteral("DIS"));
+    brw_Patient->setCalculatedFields({patientFields, {}, [](RowView& row) {
+        const QString middle = row.text(QStringLiteral("MIDDLENAME"));
+        if (!middle.isEmpty())
+            row.set(QStringLiteral("MI"), middle.left(1) + QLatin1Char('.'));
+        setTransferMarks(row);
+        row.set(QStringLiteral("SEXM"), sexMark(row, "MALE"));
+        row.set(QStringLiteral("SEXF"), sexMark(row, "FEMALE"));
+        const QDateTime admitted = row.value(QStringLiteral("DATETIMEADMITTED")).toDateTime();
+        if (admitted.isValid())
+            setMomentDigits(row, QStringLiteral("ADM"), admitted);
+        const QDateTime discharged = row.value(QStringLiteral("DATETIMEDISCHARGED")).toDateTime();
+        if (discharged.isValid()) {
+            setMomentDigits(row, QStringLiteral("DIS"), discharged);
+            setDispositionMark(row);
+        }
+    }});
+
+    QStringList hciFields{QStringLiteral("ADDRESS")};
+    for (int i = 1; i <= 9; ++i)
+        hciFields << QStringLiteral("ACC%1").arg(i);
+    brw_HCI->setCalculatedFields({hciFields, {}, [](RowView& row) {
+        row.set(QStringLiteral("ADDRESS"), printAddressOf(row));
+        const QVariant number = row.value(QStringLiteral("PHICACCREDITATIONNO"));
+        if (number.isNull())
+            return;
+        const QString digits = number.toString();
+        for (int i = 1; i <= 9 && i <= digits.size(); ++i)
+            row.set(QStringLiteral("ACC%1").arg(i), digits.mid(i - 1, 1));
+    }});
+
+    qry_HospRec->setCalculatedFields(
+        {{QStringLiteral("ADDRESS"), QStringLiteral("GENDER")}, {}, [](RowView& row) {
+             row.set(QStringLiteral("ADDRESS"), printAddressOf(row));
+             const QString sex = row.text(QStringLiteral("SEX"));
+             row.set(QStringLiteral("GENDER"), sex == QLatin1String("MALE")     ? QStringLiteral("M")
+                                               : sex == QLatin1String("FEMALE") ? QStringLiteral("F")
+                                                                                : QString());
+         }});
+
+    qry_RFA->setCalculatedFields({{QStringLiteral("OBGYN_NAY")}, {}, [](RowView& row) {
+        if (row.text(QStringLiteral("OBAPPLICABLE")) == QLatin1String("Y"))
+            row.set(QStringLiteral("OBGYN_NAY"), P);
+    }});
+
+    qry_DisSum->setCalculatedFields({{QStringLiteral("CREATEDBYNAME")}, {}, [this](RowView& row) {
+        row.set(QStringLiteral("CREATEDBYNAME"),
+                loadedUserName(*qry_User, row.value(QStringLiteral("CREATEDBYID"))));
+    }});
+    qry_PCR->setCalculatedFields({{QStringLiteral("CREATEDBYNAME")}, {}, [this](RowView& row) {
+        row.set(QStringLiteral("CREATEDBYNAME"),
+                loadedUserName(*qry_User, row.value(QStringLiteral("CREATEDBY"))));
+    }});
+
+    qry_MedAbs->setCalculatedFields({{QStringLiteral("DATE")}, {}, [this](RowView& row) {
+        const QVariant created = row.value(QStringLiteral("CREATEDDATETIME"));
+        row.set(QStringLiteral("DATE"), created.isNull() ? serverNow().date() : created.toDateTime().date());
+    }});
+
+    qry_User->setCalculatedFields({{QStringLiteral("ISDOCTOR")}, {}, [](RowView& row) {
+        const QVariant pfid = row.value(QStringLiteral("PFID"));
+        row.set(QStringLiteral("ISDOCTOR"), !pfid.isNull() && pfid.toLongLong() >= 1);
+    }});
+
+    tb_Drugs->setCalculatedFields(
+        {{QStringLiteral("DQTY"), QStringLiteral("TOTALCOST"), QStringLiteral("DOSAGEDESC")}, {},
+         [](RowView& row) {
+             const QVariant qty = row.value(QStringLiteral("QTY"));
+             const QString q = qty.isNull() ? QString() : shortestDecimal(qty.toDouble());
+             const QString form = row.value(QStringLiteral("FORMDESCRIPTION")).toString();
+             const QString dqty = q + QLatin1Char(' ') + form + QStringLiteral("(s)");
+             row.set(QStringLiteral("DQTY"), dqty);
+             row.set(QStringLiteral("TOTALCOST"),
+                     QStringLiteral("Php ") +
+                         upperAscii(amountText(row.value(QStringLiteral("TOTAL")).toDouble()) +
+                                    QStringLiteral(" (P") +
+                                    amountText(row.value(QStringLiteral("COST")).toDouble()) +
+                                    QStringLiteral(" x ") + q + QLatin1Char(' ') + form +
+                                    QStringLiteral("(s)") + QLatin1Char(')')));
+             row.set(QStringLiteral("DOSAGEDESC"),
+                     upperAscii(dqty + QStringLiteral(", ") + row.value(QStringLiteral("DOSAGE")).toString() +
+                                QStringLiteral(", ") + row.value(QStringLiteral("FREQ")).toString() +
+                                QStringLiteral(", ") + row.value(QStringLiteral("ROUTE")).toString()));
+         }});
+}
+
+} // namespace kiv

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "data/Database.h"
+#include "data/EditableQuery.h"
+#include "data/MemTable.h"
+#include "data/Query.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <memory>
+
+namespace kiv {
+
+// The data module: owns the connection and every dataset of the program,
+// computes the calculated fields and holds the program-wide values. Windows
+// bind to these datasets and own none.
+class Tdm_1 : public QObject {
+    Q_OBJECT
+public:
+    explicit Tdm_1(QObject* parent = nullptr);
+    ~Tdm_1() override;
+
+    // Takes the open connection and hands it to every query.
+    void setDatabase(std::unique_ptr<Database> database);
+    Database* database() const { return database_.get(); }
+    bool isConnected() const { return database_ != nullptr; }
+
+    // The server's current time: re-opens brw_ServerDateTime and reads NOW
+    // from its first row. Every stamp the program writes comes from here.
+    QDateTime serverNow();
+    // The same through brw_ST, used by the doctor's orders.
+    QDateTime serverTime();
+
+    QList<Query*> queries() const;
+
+    // Program-wide values.
+    int posted = 0;
+    int draft = 0;
+    int empty = 0;
+    bool pharmacyLoc = false;
+    bool postCF4 = false;
+    bool meds = false;
+    bool promptSaveDrugs = false;
+
+    // Edited queries.
+    EditableQuery* qry_User;
+    EditableQuery* qry_RFA;
+    EditableQuery* qry_DocOrder;
+    EditableQuery* qry_Drugs;
+    EditableQuery* qry_DisSum;
+    EditableQuery* qry_OB;
+    EditableQuery* qry_PCR;
+    EditableQuery* qry_MedAbs;
+    EditableQuery* qry_CF3;
+    EditableQuery* qry_refLetter;
+    EditableQuery* qry_refForm;
+    EditableQuery* qry_icdrecord;
+    EditableQuery* qry_HospRec;
+    EditableQuery* qry_PatRec;
+    EditableQuery* qry_RecordHolder;
+    EditableQuery* qry_Medicine;
+    EditableQuery* qry_Freq;
+    EditableQuery* qry_Route;
+    Query* qry_RoomRec; // read only, despite its prefix
+
+    // Read-only queries.
+    Query* brw_IpdList;
+    Query* brw_RFA;
+    Query* brw_Patient;
+    Query* brw_HCI;
+    Query* brw_CompanyInfo;
+    Query* brw_syscompanylist;
+    Query* brw_ServerDateTime;
+    Query* brw_ST;
+    Query* brw_User;
+    Query* brw_user1;
+    Query* brw_KIV;
+    Query* brw_DR;
+    Query* brw_Physicians;
+    Query* brw_PFList;
+    Query* brw_DocOrder;
+    Query* brw_docorders;
+    Query* brw_Drugs;
+    Query* brw_phicdrugs;
+    Query* brw_userdrugs;
+    Query* brw_drugs_datelastgenerated;
+    Query* brw_Items;
+    Query* brw_NoGeneric;
+    Query* brw_ReturnItems;
+    Query* brw_RetNoGeneric;
+    Query* brw_Charges;
+    Query* brw_Return;
+    Query* brw_Frequency;
+    Query* brw_Route;
+    Query* brw_Generic;
+    Query* brw_Unit;
+    Query* brw_Form;
+    Query* brw_Strength;
+    Query* brw_Package;
+    Query* brw_Salt;
+    Query* brw_Medicine;
+    Query* brw_DrugCode;
+    Query* brw_MaxCode;
+    Query* brw_Cost;
+    Query* brw_icdcode;
+    Query* brw_refLetter;
+    Query* brw_refForm;
+
+    // In-memory tables.
+    MemTable* tb_TempID;
+    MemTable* tb_Drugs;
+    MemTable* tb_Meds;
+    MemTable* tb_DocOrders;
+    MemTable* tb_MedAbs;
+    MemTable* tb_OrderType;
+    MemTable* tb_gender;
+    MemTable* tb_icdcode;
+    MemTable* tb_Charges;
+
+private:
+    Query* browse(const QString& name, const QStringList& lines);
+    EditableQuery* edited(const QString& name, const QStringList& lines, const QString& table,
+                          EditableQuery::KeyMode keyMode = EditableQuery::KeyMode::Id);
+    MemTable* memory(const QString& name, const QStringList& fields);
+    QDateTime readNow(Query* query);
+    void addCalculatedFields();
+
+    std::unique_ptr<Database> database_;
+    QList<Query*> queries_;
+    // brw_RFA's summary state by admission, built once per opening of the list.
+    QHash<qint64, QString> summaryByAdmission_;
+};
+
+} // namespace kiv

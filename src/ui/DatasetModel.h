@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/Dataset.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <functional>
+
+namespace kiv {
+
+// Shows a dataset's rows in a grid: one column per field given, with its
+// caption and alignment, calculated fields included. Formatting and colours
+// come from optional per-column functions.
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Column {
+        QString field;
+        QString caption;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        // Display text of a value; default: the value as text, dates as mm/dd/yyyy hh:nn AM/PM.
+        std::function<QString(const QVariant&)> format = {};
+        // Background of a cell, given its row.
+        std::function<QVariant(int row)> background = {};
+        // Decoration (an icon) in place of the text.
+        std::function<QVariant(const QVariant&)> decoration = {};
+    };
+
+    DatasetModel(Dataset& dataset, QList<Column> columns, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    Dataset& dataset() const { return dataset_; }
+    const Column& column(int section) const { return columns_.at(section); }
+    int columnOf(const QString& field) const;
+
+    static QString defaultText(const QVariant& value);
+
+private:
+    Dataset& dataset_;
+    QList<Column> columns_;
+    QList<int> fieldIndexes_;
+    void resolveFields();
+};
+
+} // namespace kiv
