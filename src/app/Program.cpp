@@ -1,9 +1,16 @@
 #include "app/Program.h"
 
+#include "admin/UnpostRemarks.h"
+#include "admin/UserTemp.h"
+#include "admin/Users.h"
+#include "app/ChangePassword.h"
+#include "app/Login.h"
 #include "app/MainWindow.h"
 #include "app/Progress.h"
+#include "app/Version.h"
 #include "data/DataModule.h"
 #include "data/DemoHospital.h"
+#include "data/Schema.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -41,13 +48,30 @@ int createDemo(const QString& file, const QString& admissions)
 struct Windows {
     explicit Windows(Messages& messages)
         : f_Main(dm_1, messages, clock)
+        , f_ChangePassword(messages, &f_Main)
+        , f_Login(dm_1, f_Main, f_ChangePassword, messages, &f_Main)
         , f_Progress(&f_Main)
+        // f_UserTemp comes later in the order; f_Users only keeps the reference.
+        , f_Users(dm_1, f_Main.session, f_UserTemp, messages, &f_Main)
+        , f_UserTemp(dm_1, &f_Main)
     {
+        f_Login.setWindowTitle(version::loginCaption());
+        f_Main.runLogin = [this] { f_Login.exec(); };
+        QObject::connect(f_Main.actUsers, &QAction::triggered, &f_Users, &Tf_Users::showList);
+        f_Main.askUnpostRemarks = [this](const QString& caption) {
+            return f_UnpostRemarks.ask(caption);
+        };
     }
     Clock clock;
     Tdm_1 dm_1;
     Tf_Main f_Main;
+    Tf_ChangePassword f_ChangePassword;
+    Tf_Login f_Login;
     Tf_Progress f_Progress;
+    Tf_Users f_Users;
+    Tf_UserTemp f_UserTemp;
+    // Parentless, so that it opens centred on the desktop.
+    Tf_UnpostRemarks f_UnpostRemarks;
 };
 
 } // namespace
@@ -61,7 +85,9 @@ int runProgram(int argc, char* argv[])
                                   QStringLiteral("FILE"));
     const QCommandLineOption admissions(QStringLiteral("admissions"),
                                         QStringLiteral("Number of demo admissions."), QStringLiteral("N"));
-    parser.addOptions({demo, admissions});
+    const QCommandLineOption tsql(QStringLiteral("tsql-schema"),
+                                  QStringLiteral("Print the T-SQL script that sets up a test hospital database."));
+    parser.addOptions({demo, admissions, tsql});
     parser.addHelpOption();
 
     {
@@ -69,6 +95,10 @@ int runProgram(int argc, char* argv[])
         for (int i = 0; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
         parser.parse(arguments);
+        if (parser.isSet(tsql)) {
+            std::fputs(schema::tsqlScript().toUtf8().constData(), stdout);
+            return 0;
+        }
         if (parser.isSet(demo)) {
             QCoreApplication core(argc, argv);
             return createDemo(parser.value(demo), parser.value(admissions));

@@ -1,0 +1,77 @@
+#include "data/Config.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+using kiv::Config;
+
+namespace {
+
+Config parse(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return Config::read(buffer);
+}
+
+struct Case {
+    const char* what;
+    QByteArray file;
+    QByteArray server; // Latin-1, as the file is read
+    QByteArray db;
+};
+
+class ConfigReading : public testing::TestWithParam<Case> {};
+
+TEST_P(ConfigReading, GivesServerAndDatabase)
+{
+    const Case& c = GetParam();
+    const Config config = parse(c.file);
+    EXPECT_EQ(config.server.toLatin1(), c.server) << c.what;
+    EXPECT_EQ(config.db.toLatin1(), c.db) << c.what;
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ConfigReading,
+    testing::Values(
+        Case{"plain", "server:HISSRV\ndb:HOSPITAL\n", "HISSRV", "HOSPITAL"},
+        Case{"blanks after the colon removed, trailing kept", "server:   HISSRV  \r\ndb:\tHOSP\r\n",
+             "HISSRV  ", "HOSP"},
+        Case{"capital key ignored", "SERVER:HISSRV\nDB:HOSP\n", "", ""},
+        Case{"blank before the key ignored", " server:HISSRV\n db:HOSP\n", "", ""},
+        Case{"colon inside the value kept", "server:HISSRV:1433\ndb:a:b\n", "HISSRV:1433", "a:b"},
+        Case{"last occurrence wins", "db:FIRST\nserver:A\ndb:SECOND\n", "A", "SECOND"},
+        Case{"value cut to 100 characters", "db:" + QByteArray(150, 'x') + "\n", "", QByteArray(100, 'x')},
+        Case{"empty file", "", "", ""},
+        Case{"only other lines", "# hospital\n\nport:1433\n", "", ""},
+        Case{"key without value", "server:\ndb:", "", ""},
+        Case{"non-text bytes", QByteArray("server:\xff\xfe\x01SRV\0x\ndb:H\x80", 21),
+             QByteArray("\xff\xfe\x01SRV\0x", 8), "H\x80"},
+        Case{"very long line", QByteArray(1 << 20, 'z') + "\nserver:S\n", "S", ""}));
+
+TEST(Config, OwnKeysHaveTheHospitalDefaults)
+{
+    const Config none = parse("server:S\ndb:D\n");
+    EXPECT_EQ(none.serverKind(), Config::ServerKind::SqlServer);
+    EXPECT_EQ(none.odbcDriver(), "FreeTDS");
+    EXPECT_EQ(none.loginUser(), "sa");
+    EXPECT_EQ(none.loginPassword(), "4190852");
+
+    const Config own = parse("kind:sqlite\ndb:/data/demo.db\ndriver:ODBC Driver 18 for SQL Server\n"
+                             "user:kiv\npassword:secret\n");
+    EXPECT_EQ(own.serverKind(), Config::ServerKind::Sqlite);
+    EXPECT_EQ(own.db, "/data/demo.db");
+    EXPECT_EQ(own.odbcDriver(), "ODBC Driver 18 for SQL Server");
+    EXPECT_EQ(own.loginUser(), "kiv");
+    EXPECT_EQ(own.loginPassword(), "secret");
+}
+
+TEST(Config, MissingFileIsReported)
+{
+    Config config;
+    EXPECT_FALSE(Config::readFile(QStringLiteral("/nonexistent/config.txt"), config));
+}
+
+} // namespace
