@@ -1,0 +1,76 @@
+#include "admin/UserAccounts.h"
+
+#include "data/DataModule.h"
+#include "data/DatabaseError.h"
+#include "data/Session.h"
+
+namespace kiv {
+
+void UserAccounts::openList()
+{
+    EditableQuery& accounts = *dm_.qry_User;
+    accounts.close();
+    accounts.setFilter(QStringLiteral("WHERE CANCELLED = 'N'"));
+    accounts.open();
+    accounts.first();
+
+    Query& physicians = *dm_.brw_Physicians;
+    physicians.close();
+    physicians.setFilter(QStringLiteral("WHERE CANCELLED = 'N'"));
+    physicians.open();
+}
+
+void UserAccounts::search(const QString& text)
+{
+    EditableQuery& accounts = *dm_.qry_User;
+    const QString pattern = accounts.database()->dialect().containsPattern(text);
+    accounts.close();
+    accounts.setFilter(QStringLiteral("WHERE NAME LIKE ?") + Dialect::likeEscape() +
+                           QStringLiteral(" AND CANCELLED = 'N'"),
+                       {pattern});
+    accounts.open();
+}
+
+bool UserAccounts::beginAdd()
+{
+    if (!dm_.qry_User->isOpen())
+        return false;
+    dm_.qry_User->append();
+    return true;
+}
+
+bool UserAccounts::beginEdit()
+{
+    EditableQuery& accounts = *dm_.qry_User;
+    if (!accounts.isOpen() || accounts.currentRow() < 0)
+        return false;
+    accounts.edit();
+    return true;
+}
+
+void UserAccounts::save(const QString& searchText)
+{
+    EditableQuery& accounts = *dm_.qry_User;
+    QDateTime now;
+    try {
+        now = dm_.serverNow();
+    } catch (const DatabaseError&) {
+        accounts.cancel();
+        throw;
+    }
+    if (accounts.state() == Dataset::State::Insert) {
+        accounts.setValue(QStringLiteral("CREATEDBY"), session_.userid);
+        accounts.setValue(QStringLiteral("CREATEDDATETIME"), now);
+        accounts.setValue(QStringLiteral("CANCELLED"), QStringLiteral("N"));
+    } else {
+        accounts.setValue(QStringLiteral("UPDATEDBY"), session_.userid);
+        accounts.setValue(QStringLiteral("UPDATEDDATETIME"), now);
+    }
+    accounts.post();
+    accounts.applyUpdates();
+    search(searchText);
+}
+
+void UserAccounts::cancel() { dm_.qry_User->cancel(); }
+
+} // namespace kiv

@@ -1,0 +1,186 @@
+#include "admin/Users.h"
+
+#include "admin/UserTemp.h"
+#include "data/DataModule.h"
+#include "data/DatabaseError.h"
+#include "data/FieldRules.h"
+#include "ui/DatasetGrid.h"
+#include "ui/Messages.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kiv {
+
+namespace {
+
+constexpr int iconSize = 16;
+
+QPixmap blankIcon()
+{
+    QPixmap pixmap(iconSize, iconSize);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// A green tick for yes, a red cross for no.
+QIcon markIcon(bool yes)
+{
+    QPixmap pixmap = blankIcon();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (yes) {
+        painter.setPen(QPen(QColor(0, 150, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
+    } else {
+        painter.setPen(QPen(QColor(210, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(4, 4), QPointF(12, 12));
+        painter.drawLine(QPointF(12, 4), QPointF(4, 12));
+    }
+    return QIcon(pixmap);
+}
+
+QIcon magnifierIcon()
+{
+    QPixmap pixmap = blankIcon();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawEllipse(QPointF(6.5, 6.5), 4, 4);
+    painter.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+    return QIcon(pixmap);
+}
+
+QList<DatasetModel::Column> accountColumns()
+{
+    const QIcon tick = markIcon(true);
+    const QIcon cross = markIcon(false);
+    const auto centred = Qt::AlignCenter;
+    return {
+        {QStringLiteral("LOGINNAME"), QStringLiteral("USER NAME")},
+        {QStringLiteral("NAME"), QStringLiteral("NAME")},
+        {QStringLiteral("ISDOCTOR"), QStringLiteral("DOCTOR"), centred, {}, {},
+         [tick, cross](const QVariant& isDoctor) { return QVariant(isDoctor.toBool() ? tick : cross); }},
+        {QStringLiteral("PHARMACYACCESS"), QStringLiteral("RX ACCESS"), centred, {}, {},
+         [tick, cross](const QVariant& access) {
+             return QVariant(access.toString().trimmed() == QLatin1String("Y") ? tick : cross);
+         }},
+    };
+}
+
+} // namespace
+
+Tf_Users::Tf_Users(Tdm_1& dm, const Session& session, Tf_UserTemp& userTemp, Messages& messages,
+                   QWidget* parent)
+    : QDialog(parent), dm_(dm), userTemp_(userTemp), messages_(messages), accounts_(dm, session)
+{
+    setObjectName(QStringLiteral("f_Users"));
+    setWindowTitle(QStringLiteral("Users"));
+
+    btnAdd = new QPushButton(QStringLiteral("&Add"), this);
+    btnEdit = new QPushButton(QStringLiteral("&Edit"), this);
+    btnClose = new QPushButton(QStringLiteral("&Close"), this);
+    // Enter in the search box must not press a button.
+    for (QPushButton* button : {btnAdd, btnEdit, btnClose})
+        button->setAutoDefault(false);
+    connect(btnAdd, &QPushButton::clicked, this, &Tf_Users::btnAddClick);
+    connect(btnEdit, &QPushButton::clicked, this, &Tf_Users::btnEditClick);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+
+    edtSearch = new QLineEdit(this);
+    btnSearch = new QToolButton(this);
+    btnSearch->setIcon(magnifierIcon());
+    btnSearch->setToolTip(QStringLiteral("Search"));
+    connect(btnSearch, &QToolButton::clicked, this, &Tf_Users::search);
+
+    grid = new DatasetGrid(this);
+    grid->setDatasetModel(new DatasetModel(*dm_.qry_User, accountColumns(), grid));
+    grid->setEmptyText(QStringLiteral("No Display To Display"));
+    grid->setColumnWidth(0, 110);
+    grid->setColumnWidth(1, 260);
+    grid->setColumnWidth(2, 70);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    connect(grid, &QAbstractItemView::doubleClicked, this, &Tf_Users::btnEditClick);
+
+    lblCount = new QLabel(this);
+    connect(dm_.qry_User, &Dataset::reset, this, &Tf_Users::showCount);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnAdd);
+    buttons->addWidget(btnEdit);
+    buttons->addWidget(btnClose);
+    buttons->addStretch();
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(new QLabel(QStringLiteral("Search:"), this));
+    searchRow->addWidget(edtSearch, 1);
+    searchRow->addWidget(btnSearch);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addLayout(searchRow);
+    layout->addWidget(grid, 1);
+    layout->addWidget(lblCount);
+    setFixedSize(560, 480);
+}
+
+void Tf_Users::showList()
+{
+    try {
+        accounts_.openList();
+    } catch (const DatabaseError& error) {
+        messages_.error(this, error.text());
+        return;
+    }
+    setWindowTitle(QStringLiteral("Users"));
+    show();
+    raise();
+    activateWindow();
+}
+
+void Tf_Users::search()
+{
+    try {
+        accounts_.search(edtSearch->text());
+    } catch (const DatabaseError& error) {
+        messages_.error(this, error.text());
+    }
+}
+
+void Tf_Users::btnAddClick()
+{
+    if (accounts_.beginAdd())
+        finishEditing(userTemp_.exec() == QDialog::Accepted);
+}
+
+void Tf_Users::btnEditClick()
+{
+    if (accounts_.beginEdit())
+        finishEditing(userTemp_.exec() == QDialog::Accepted);
+}
+
+void Tf_Users::finishEditing(bool save)
+{
+    if (!save) {
+        accounts_.cancel();
+        return;
+    }
+    try {
+        accounts_.save(edtSearch->text());
+    } catch (const DatabaseError& error) {
+        messages_.error(this, error.text());
+    }
+}
+
+// The footer under the first column counts the rows.
+void Tf_Users::showCount()
+{
+    const Dataset& accounts = *dm_.qry_User;
+    lblCount->setText(accounts.isOpen() ? rules::countText(accounts.rowCount()) : QString());
+}
+
+} // namespace kiv

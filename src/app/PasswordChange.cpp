@@ -1,0 +1,30 @@
+#include "app/PasswordChange.h"
+
+#include "data/DataModule.h"
+
+#include <stdexcept>
+
+namespace kiv {
+
+bool PasswordChange::findAccount(const QString& loginName, const QString& password)
+{
+    EditableQuery& accounts = *dm_.qry_User;
+    accounts.close();
+    accounts.setFilter(QStringLiteral("where LOGINNAME = ? and LOGINPASSWORD = ?"), {loginName, password});
+    accounts.open();
+    return !accounts.isEmpty();
+}
+
+void PasswordChange::store(const QString& newPassword)
+{
+    if (!fits(newPassword))
+        throw std::invalid_argument("a password longer than the column is never stored");
+    EditableQuery& accounts = *dm_.qry_User;
+    accounts.first();
+    accounts.edit();
+    accounts.setValue(QStringLiteral("LOGINPASSWORD"), newPassword);
+    accounts.post();
+    accounts.applyUpdates();
+}
+
+} // namespace kiv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace kiv {
+
+class Tdm_1;
+
+// A user's own password change, started from the login dialog: the account
+// is found by its present name and password (cancelled accounts included)
+// and the new password is written back through qry_User.
+class PasswordChange {
+public:
+    explicit PasswordChange(Tdm_1& dm) : dm_(dm) {}
+
+    // LOGINPASSWORD holds 10 characters; a longer password is refused, never cut.
+    static constexpr int maxLength = 10;
+    static bool fits(const QString& password) { return password.size() <= maxLength; }
+
+    // Opens qry_User on the account; false when no account has this name and
+    // password. Database failures throw DatabaseError.
+    bool findAccount(const QString& loginName, const QString& password);
+    // Writes the new password on the account found. Throws DatabaseError.
+    void store(const QString& newPassword);
+
+private:
+    Tdm_1& dm_;
+};
+
+} // namespace kiv

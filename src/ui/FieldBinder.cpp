@@ -1,0 +1,159 @@
+#include "ui/FieldBinder.h"
+
+#include "data/Dataset.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QValidator>
+
+namespace kiv {
+
+namespace {
+
+// Turns what is typed or pasted into upper case as it arrives.
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+// Keys arrive as whatever integer type the driver reads; compare by value.
+bool sameKey(const QVariant& a, const QVariant& b)
+{
+    return !a.isNull() && !b.isNull() && (a == b || a.toString() == b.toString());
+}
+
+} // namespace
+
+FieldBinder::FieldBinder(Dataset& dataset, QObject* parent) : QObject(parent), dataset_(dataset)
+{
+    connect(&dataset_, &Dataset::reset, this, &FieldBinder::refresh);
+    connect(&dataset_, &Dataset::currentChanged, this, &FieldBinder::refresh);
+    connect(&dataset_, &Dataset::rowChanged, this, [this](int row) {
+        if (row == dataset_.currentRow())
+            refresh();
+    });
+}
+
+void FieldBinder::refresh()
+{
+    QScopedValueRollback guard(showing_, true);
+    for (const auto& show : shows_)
+        show();
+}
+
+void FieldBinder::addShow(std::function<void()> show)
+{
+    shows_.push_back(std::move(show));
+    QScopedValueRollback guard(showing_, true);
+    shows_.back()();
+}
+
+QVariant FieldBinder::current(const QString& field) const
+{
+    return dataset_.hasField(field) ? dataset_.value(field) : QVariant();
+}
+
+void FieldBinder::write(const QString& field, const QVariant& value)
+{
+    if (showing_ || dataset_.currentRow() < 0)
+        return;
+    if (!dataset_.isEditing())
+        dataset_.edit();
+    dataset_.setValue(field, value);
+}
+
+void FieldBinder::bindText(QLineEdit* edit, const QString& field, CharCase charCase)
+{
+    if (charCase == CharCase::Upper)
+        edit->setValidator(new UpperCaseValidator(edit));
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { write(field, text); });
+    addShow([this, field, edit = QPointer(edit)] {
+        const QString text = current(field).toString();
+        if (edit && edit->text() != text)
+            edit->setText(text);
+    });
+}
+
+void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field)
+{
+    connect(edit, &QPlainTextEdit::textChanged, this,
+            [this, field, edit] { write(field, edit->toPlainText()); });
+    addShow([this, field, edit = QPointer(edit)] {
+        const QString text = current(field).toString();
+        if (edit && edit->toPlainText() != text)
+            edit->setPlainText(text);
+    });
+}
+
+void FieldBinder::bindFlag(QCheckBox* box, const QString& field)
+{
+    connect(box, &QCheckBox::clicked, this, [this, field](bool ticked) {
+        write(field, ticked ? QStringLiteral("Y") : QStringLiteral("N"));
+    });
+    addShow([this, field, box = QPointer(box)] {
+        if (box)
+            box->setChecked(current(field).toString().trimmed() == QLatin1String("Y"));
+    });
+}
+
+void FieldBinder::bindLookup(QComboBox* box, const QString& field, Dataset& list,
+                             const QString& keyField, const QString& listField)
+{
+    box->setEditable(false);
+    const auto fill = [box = QPointer(box), &list, keyField, listField] {
+        if (!box)
+            return;
+        box->clear();
+        if (!list.isOpen())
+            return;
+        for (int row = 0; row < list.rowCount(); ++row)
+            box->addItem(list.value(row, listField).toString(), list.value(row, keyField));
+    };
+    connect(&list, &Dataset::reset, this, [this, fill] {
+        fill();
+        refresh();
+    });
+    fill();
+    connect(box, &QComboBox::activated, this,
+            [this, field, box](int index) { write(field, box->itemData(index)); });
+    addShow([this, field, box = QPointer(box)] {
+        if (!box)
+            return;
+        const QVariant key = current(field);
+        int found = -1;
+        for (int i = 0; i < box->count() && found < 0; ++i)
+            if (sameKey(box->itemData(i), key))
+                found = i;
+        if (box->currentIndex() != found)
+            box->setCurrentIndex(found);
+    });
+}
+
+void FieldBinder::bindDate(QDateEdit* edit, const QString& field)
+{
+    if (edit->specialValueText().isEmpty())
+        edit->setSpecialValueText(QStringLiteral(" "));
+    connect(edit, &QDateEdit::dateChanged, this, [this, field, edit](const QDate& date) {
+        write(field, date == edit->minimumDate() ? QVariant() : QVariant(date));
+    });
+    addShow([this, field, edit = QPointer(edit)] {
+        if (!edit)
+            return;
+        const QVariant value = current(field);
+        const QDate date = value.isNull() ? edit->minimumDate() : value.toDate();
+        if (edit->date() != date)
+            edit->setDate(date);
+    });
+}
+
+} // namespace kiv
