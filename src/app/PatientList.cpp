@@ -1,0 +1,356 @@
+#include "app/PatientList.h"
+
+#include "data/DataModule.h"
+#include "data/DatabaseError.h"
+#include "data/FieldRules.h"
+#include "ui/DatasetGrid.h"
+#include "ui/Messages.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolButton>
+#include <QValidator>
+
+namespace kiv {
+
+namespace {
+
+const QColor postedColour(0, 128, 0);
+const QColor draftColour(255, 255, 0);
+constexpr int refreshInterval = 20000;
+
+enum GridColumn {
+    IdColumn,
+    CaseNoColumn,
+    NameColumn,
+    AdmissionTypeColumn,
+    AdmittedColumn,
+    DischargedColumn,
+    DiagnosisColumn,
+    PhysicianColumn,
+    DispositionColumn,
+    PostedColumn
+};
+
+// Whatever is typed or pasted arrives in capitals, as the hospital keeps names.
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+// Clicking into the box selects its text, so a new search overwrites the last.
+class SearchBox final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    // The click's focus arrives before its press, which would place the cursor.
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        enteredByClick_ = event->reason() == Qt::MouseFocusReason;
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        if (enteredByClick_)
+            selectAll();
+        enteredByClick_ = false;
+    }
+
+private:
+    bool enteredByClick_ = false;
+};
+
+// Vertical grid lines only, and icons centred in cells without text.
+class ListDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QIcon icon = item.text.isEmpty() ? item.icon : QIcon();
+        if (!icon.isNull()) {
+            item.icon = QIcon();
+            item.features &= ~QStyleOptionViewItem::HasDecoration;
+        }
+        const QWidget* view = option.widget;
+        view->style()->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+        if (!icon.isNull())
+            icon.paint(painter, option.rect, Qt::AlignCenter);
+        painter->save();
+        painter->setPen(view->palette().color(QPalette::Mid));
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
+
+QIcon drawnIcon(const std::function<void(QPainter&)>& draw) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    return QIcon(pixmap);
+}
+
+QIcon tickIcon() {
+    return drawnIcon([](QPainter& p) {
+        p.setPen(QPen(postedColour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath path(QPointF(3, 8.5));
+        path.lineTo(6.5, 12);
+        path.lineTo(13, 4);
+        p.drawPath(path);
+    });
+}
+
+QIcon crossIcon() {
+    return drawnIcon([](QPainter& p) {
+        p.setPen(QPen(Qt::red, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    });
+}
+
+QIcon magnifierIcon(const QColor& colour) {
+    return drawnIcon([colour](QPainter& p) {
+        p.setPen(QPen(colour, 1.8));
+        p.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
+        p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 10), QPointF(14, 14));
+    });
+}
+
+QLabel* swatch(const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setFixedSize(16, 16);
+    label->setFrameShape(QFrame::Box);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QString legendText(const char* state, int count) {
+    return QStringLiteral("%1 (%2)").arg(QLatin1String(state), rules::countText(count).trimmed());
+}
+
+} // namespace
+
+PatientList::PatientList(Tdm_1& dm, Messages& messages, const qint64& hospid, QWidget* parent)
+    : QWidget(parent)
+    , dm_(dm)
+    , messages_(messages)
+    , hospid_(hospid)
+    , tick_(tickIcon())
+    , cross_(crossIcon()) {
+    setObjectName(QStringLiteral("patientList"));
+    tmr_Refresh = new QTimer(this);
+    tmr_Refresh->setInterval(refreshInterval);
+    connect(tmr_Refresh, &QTimer::timeout, this, [this] { search(searchText().trimmed()); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createFilterBand());
+    createGrid();
+    layout->addWidget(grid, 1);
+    lblPatCount = new QLabel(this);
+    layout->addWidget(lblPatCount);
+    layout->addWidget(createLegendBand());
+    showPatientCount();
+}
+
+QWidget* PatientList::createFilterBand() {
+    auto* band = new QWidget(this);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    dtFrom = new QDateEdit(band);
+    dtTo = new QDateEdit(band);
+    for (QDateEdit* date : {dtFrom, dtTo}) {
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    }
+    cbFilter = new QComboBox(band);
+    cbFilter->addItems(PatientListSearch::columnCaptions());
+    edtSearch = new SearchBox(band);
+    edtSearch->setValidator(new UpperCaseValidator(edtSearch));
+    btnSearch = new QToolButton(band);
+    btnSearch->setIcon(magnifierIcon(palette().color(QPalette::ButtonText)));
+    btnSearch->setToolTip(QStringLiteral("Search"));
+    rbAdmitted = new QRadioButton(QStringLiteral("Admitted"), band);
+    rbDischarged = new QRadioButton(QStringLiteral("Discharged"), band);
+    auto* choice = new QButtonGroup(band);
+    choice->addButton(rbAdmitted);
+    choice->addButton(rbDischarged);
+    rbAdmitted->setChecked(true);
+    auto* note = new QLabel(QStringLiteral("Note: Double click to view patient"), band);
+    QPalette red = note->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    note->setPalette(red);
+
+    row->addWidget(new QLabel(QStringLiteral("Date Admitted"), band));
+    row->addWidget(dtFrom);
+    row->addWidget(dtTo);
+    row->addSpacing(12);
+    row->addWidget(new QLabel(QStringLiteral("Filter"), band));
+    row->addWidget(cbFilter);
+    row->addWidget(new QLabel(QStringLiteral("Search"), band));
+    row->addWidget(edtSearch, 1);
+    row->addWidget(btnSearch);
+    row->addSpacing(12);
+    row->addWidget(rbAdmitted);
+    row->addWidget(rbDischarged);
+    row->addSpacing(12);
+    row->addWidget(note);
+
+    connect(edtSearch, &QLineEdit::returnPressed, this, [this] { search(searchText()); });
+    connect(btnSearch, &QToolButton::clicked, this, [this] { search(searchText()); });
+    return band;
+}
+
+void PatientList::createGrid() {
+    using Column = DatasetModel::Column;
+    const Qt::Alignment centre = Qt::AlignCenter;
+    QList<Column> columns{
+        {QStringLiteral("ID"), QStringLiteral("HOSPREC NO.")},
+        {QStringLiteral("CASENO"), QStringLiteral("CASE NO.")},
+        {QStringLiteral("PATNAME"), QStringLiteral("PATIENT NAME")},
+        {QStringLiteral("ADMISSIONTYPE"), QStringLiteral("ADM. TYPE"), centre},
+        {QStringLiteral("DATETIMEADMITTED"), QStringLiteral("DATETIME ADMITTED")},
+        {QStringLiteral("DATETIMEDISCHARGED"), QStringLiteral("DATETIME DISCHARGED")},
+        {QStringLiteral("ADMITINGDIAGNOSIS"), QStringLiteral("ADMITTING DIAGNOSIS")},
+        {QStringLiteral("ATNDGPHYSNAME"), QStringLiteral("ATTENDING PHYSICIAN")},
+        {QStringLiteral("DISPOSITION"), QStringLiteral("DISPOSITION")},
+        {QStringLiteral("CF4POSTED"), QStringLiteral("POSTED"), centre},
+    };
+    columns[NameColumn].background = [this](int row) { return stateBackground(row); };
+    columns[PostedColumn].decoration = [this](const QVariant& state) {
+        return state.toString() == QLatin1String("Y") ? tick_ : cross_;
+    };
+
+    grid = new DatasetGrid(this);
+    grid->setDatasetModel(new DatasetModel(*dm_.brw_IpdList, columns, grid));
+    grid->setItemDelegate(new ListDelegate(grid));
+    grid->setShowGrid(false);
+    grid->setWordWrap(true);
+    grid->setWrapRows(true);
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Narrow columns take what they need; the others share the rest of the width.
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    for (int narrow : {IdColumn, CaseNoColumn, AdmissionTypeColumn, PostedColumn})
+        header->setSectionResizeMode(narrow, QHeaderView::ResizeToContents);
+    grid->setColumnHidden(DispositionColumn, true);
+    connect(dm_.brw_IpdList, &Dataset::reset, this, &PatientList::showPatientCount);
+}
+
+QWidget* PatientList::createLegendBand() {
+    auto* band = new QWidget(this);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* legend = new QLabel(QStringLiteral("LEGEND:"), band);
+    QFont bold = legend->font();
+    bold.setBold(true);
+    legend->setFont(bold);
+    lblEmpty = new QLabel(QStringLiteral("Empty"), band);
+    lblDraft = new QLabel(QStringLiteral("Draft"), band);
+    lblPosted = new QLabel(QStringLiteral("Posted"), band);
+    chkAutoRefresh = new QCheckBox(QStringLiteral("Auto-Refresh"), band);
+
+    row->addWidget(legend);
+    const std::pair<QColor, QLabel*> states[] = {
+        {palette().color(QPalette::Base), lblEmpty},
+        {draftColour, lblDraft},
+        {postedColour, lblPosted},
+    };
+    for (const auto& [colour, label] : states) {
+        row->addSpacing(12);
+        row->addWidget(swatch(colour, band));
+        row->addWidget(label);
+    }
+    row->addStretch(1);
+    row->addWidget(chkAutoRefresh);
+
+    connect(chkAutoRefresh, &QCheckBox::toggled, tmr_Refresh, [this](bool on) {
+        if (on)
+            tmr_Refresh->start();
+        else
+            tmr_Refresh->stop();
+    });
+    return band;
+}
+
+QVariant PatientList::stateBackground(int row) const {
+    const QString state = dm_.brw_IpdList->value(row, QStringLiteral("CF4POSTED")).toString();
+    if (state == QLatin1String("Y"))
+        return postedColour;
+    if (state == QLatin1String("N"))
+        return draftColour;
+    return {};
+}
+
+void PatientList::setDefaults(const PatientListSearch::Range& range) {
+    dtFrom->setDate(range.from.date());
+    dtTo->setDate(range.to.date());
+    cbFilter->setCurrentIndex(int(PatientListSearch::Column::LastName));
+    rbAdmitted->setChecked(true);
+}
+
+PatientListSearch PatientList::criteria(const QString& text) const {
+    PatientListSearch criteria;
+    criteria.choice = rbDischarged->isChecked() ? PatientListSearch::Choice::Discharged
+                                                : PatientListSearch::Choice::Admitted;
+    criteria.column = PatientListSearch::Column(cbFilter->currentIndex());
+    criteria.from = dtFrom->date();
+    criteria.to = dtTo->date();
+    criteria.text = text;
+    return criteria;
+}
+
+QString PatientList::searchText() const {
+    return edtSearch->text();
+}
+
+void PatientList::search(const QString& text) {
+    grid->setColumnHidden(DispositionColumn, !rbDischarged->isChecked());
+    try {
+        criteria(text).run(dm_);
+    } catch (const DatabaseError& error) {
+        messages_.error(this, error.text());
+        return;
+    }
+    showCounts();
+    if (hospid_ > 0)
+        dm_.brw_IpdList->locate(QStringLiteral("ID"), hospid_);
+}
+
+void PatientList::showCounts() {
+    lblEmpty->setText(legendText("Empty", dm_.empty));
+    lblDraft->setText(legendText("Draft", dm_.draft));
+    lblPosted->setText(legendText("Posted", dm_.posted));
+}
+
+void PatientList::showPatientCount() {
+    lblPatCount->setText(QStringLiteral("No of Pat(s): ") +
+                         rules::countText(dm_.brw_IpdList->rowCount()));
+}
+
+} // namespace kiv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "data/PatientListSearch.h"
+
+#include <QIcon>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+
+namespace kiv {
+
+class DatasetGrid;
+class Messages;
+class Tdm_1;
+
+// The main window's list of admitted or discharged patients: the filter band,
+// the grid over brw_IpdList with each summary's state, the legend with the
+// state counts, and the automatic refresh.
+class PatientList : public QWidget {
+    Q_OBJECT
+public:
+    // `hospid` is the main window's last opened admission, to which every
+    // search returns the cursor.
+    PatientList(Tdm_1& dm, Messages& messages, const qint64& hospid, QWidget* parent = nullptr);
+
+    // The dates, filter column and choice a new session starts with.
+    void setDefaults(const PatientListSearch::Range& range);
+    PatientListSearch criteria(const QString& text) const;
+    QString searchText() const;
+
+    // Runs the list's two queries with the band's settings and `text`,
+    // recounts the legend and returns the cursor to the last opened admission.
+    void search(const QString& text);
+
+    QDateEdit* dtFrom;
+    QDateEdit* dtTo;
+    QComboBox* cbFilter;
+    QLineEdit* edtSearch;
+    QToolButton* btnSearch;
+    QRadioButton* rbAdmitted;
+    QRadioButton* rbDischarged;
+    DatasetGrid* grid;
+    QLabel* lblPatCount;
+    QLabel* lblEmpty;
+    QLabel* lblDraft;
+    QLabel* lblPosted;
+    QCheckBox* chkAutoRefresh;
+    QTimer* tmr_Refresh;
+
+private:
+    QWidget* createFilterBand();
+    QWidget* createLegendBand();
+    void createGrid();
+    QVariant stateBackground(int row) const;
+    void showCounts();
+    void showPatientCount();
+
+    Tdm_1& dm_;
+    Messages& messages_;
+    const qint64& hospid_;
+    QIcon tick_;
+    QIcon cross_;
+};
+
+} // namespace kiv
