@@ -1,11 +1,15 @@
 #include "app/MainWindow.h"
 
+#include "admin/Unposting.h"
+#include "app/PatientList.h"
 #include "app/Version.h"
 #include "data/Config.h"
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
+#include "ui/DatasetGrid.h"
 #include "ui/Messages.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -29,6 +33,13 @@ Tf_Main::Tf_Main(Tdm_1& dm, Messages& messages, const Clock& clock, QWidget* par
     QMenu* settings = menuBar()->addMenu(QStringLiteral("Settings"));
     actUsers = settings->addAction(QStringLiteral("Users"));
     actUsers->setEnabled(false);
+
+    patientList = new PatientList(dm_, messages_, hospid, this);
+    setCentralWidget(patientList);
+    actUnpost = new QAction(QStringLiteral("Unpost"), this);
+    actUnpost->setEnabled(false);
+    connect(actUnpost, &QAction::triggered, this, &Tf_Main::UnpostExecute);
+    patientList->grid->addAction(actUnpost);
 
     statusBar()->addWidget(new QLabel(this), 1);
     userPanel = new QLabel(this);
@@ -63,8 +74,27 @@ bool Tf_Main::startUp()
     if (runLogin)
         runLogin();
     setWindowTitle(version::mainCaption(dm_.brw_CompanyInfo->text(QStringLiteral("NAME"))));
+    patientList->setDefaults(PatientListSearch::defaultRange(clock_.now()));
+    search(QString());
     tmr_Update->start();
     return true;
+}
+
+void Tf_Main::search(const QString& text) { patientList->search(text); }
+
+bool Tf_Main::unpostAllowed() const { return actUnpost->isEnabled(); }
+
+void Tf_Main::setUnpostAllowed(bool allowed) { actUnpost->setEnabled(allowed); }
+
+void Tf_Main::UnpostExecute()
+{
+    const Dataset& list = *dm_.brw_IpdList;
+    if (list.currentRow() < 0)
+        return;
+    const QString caption = Unposting::caption(list);
+    Unposting unposting(dm_, messages_, this);
+    if (unposting.run(list.value(QStringLiteral("ID")), [&] { return askUnpostRemarks(caption); }))
+        search(patientList->searchText());
 }
 
 // Both connections get the server and database of config.txt; without the

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QTimer;
@@ -14,6 +15,7 @@ class QTimer;
 namespace kiv {
 
 class Messages;
+class PatientList;
 class Tdm_1;
 
 // The main window: menus, status bar and the patient list; runs the start-up
@@ -35,8 +37,18 @@ public:
     bool started() const { return started_; }
 
     Session session;
+    // Whether the list's pop-up may offer "Unpost" to the logged-in user.
+    bool unpostAllowed() const;
+    void setUnpostAllowed(bool allowed);
     // The last admission opened in the editor; searches return the cursor to it.
     qint64 hospid = 0;
+    // The patient-list search with the list's current settings.
+    void search(const QString& text);
+    // Unposts the summary of the list's current admission, asking for remarks.
+    void UnpostExecute();
+    // Shows the unpost remarks dialog modally under the given caption; wired
+    // by the program entry.
+    std::function<std::optional<QString>(const QString& caption)> askUnpostRemarks;
 
     // The second connection, used only by the report window's referral letter.
     Database* reportDatabase() const { return reportDatabase_.get(); }
@@ -44,6 +56,8 @@ public:
     QAction* actLogOff;
     QAction* actExit;
     QAction* actUsers;
+    QAction* actUnpost; // the list's pop-up item
+    PatientList* patientList;
     QLabel* userPanel; // second panel of the status bar: "User : " and the name
     QTimer* tmr_Update;
 
