@@ -100,9 +100,11 @@ TEST_F(DatasetLayer, AppendedRowGetsItsIdAndEditFindsItsRowByKey)
 
     dm.qry_User->edit();
     dm.qry_User->setValue("NAME", "RENAMED");
+    dm.qry_User->setValue("PFID", QVariant());
     dm.qry_User->post();
     dm.qry_User->applyUpdates();
     EXPECT_EQ(hospital.scalar("SELECT NAME FROM USERADMIN WHERE ID = ?", {id}).toString(), "RENAMED");
+    EXPECT_EQ(hospital.scalar("SELECT COUNT(*) FROM USERADMIN WHERE PFID IS NULL").toInt(), 2);
     EXPECT_EQ(hospital.scalar("SELECT NAME FROM USERADMIN WHERE ID = ?", {other}).toString(), "UNTOUCHED");
     EXPECT_FALSE(dm.qry_User->hasPendingChanges());
 }
