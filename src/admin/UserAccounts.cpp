@@ -71,6 +71,9 @@ void UserAccounts::save(const QString& searchText)
     search(searchText);
 }
 
-void UserAccounts::cancel() { dm_.qry_User->cancel(); }
+void UserAccounts::cancel()
+{
+    dm_.qry_User->cancel();
+}
 
 } // namespace kiv

@@ -45,8 +45,8 @@ Tf_UserTemp::Tf_UserTemp(Tdm_1& dm, QWidget* parent) : QDialog(parent)
     binder_->bindText(edtUserName, QStringLiteral("LOGINNAME"), FieldBinder::CharCase::Upper);
     binder_->bindText(edtPassword, QStringLiteral("LOGINPASSWORD"));
     binder_->bindText(edtName, QStringLiteral("NAME"), FieldBinder::CharCase::Upper);
-    binder_->bindLookup(cboPhysician, QStringLiteral("PFID"), *dm.brw_Physicians, QStringLiteral("ID"),
-                        QStringLiteral("NAME"));
+    binder_->bindLookup(cboPhysician, QStringLiteral("PFID"), *dm.brw_Physicians,
+                        QStringLiteral("ID"), QStringLiteral("NAME"));
     binder_->bindFlag(chkPostRecord, QStringLiteral("UNPOSTKIV"));
     binder_->bindFlag(chkPharmacyAccess, QStringLiteral("PHARMACYACCESS"));
 
@@ -83,7 +83,7 @@ void Tf_UserTemp::showEvent(QShowEvent* event)
 void Tf_UserTemp::btnShowPasswordClick()
 {
     edtPassword->setEchoMode(edtPassword->echoMode() == QLineEdit::Password ? QLineEdit::Normal
-                                                                             : QLineEdit::Password);
+                                                                            : QLineEdit::Password);
 }
 
 } // namespace kiv

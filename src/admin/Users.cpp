@@ -57,20 +57,28 @@ QIcon magnifierIcon()
     return QIcon(pixmap);
 }
 
+// A column of green ticks and red crosses.
+DatasetModel::Column markColumn(const QString& field, const QString& caption,
+                                bool (*isYes)(const QVariant&))
+{
+    DatasetModel::Column column{field, caption, Qt::AlignCenter};
+    column.decoration = [isYes, tick = markIcon(true), cross = markIcon(false)](const QVariant& v) {
+        return QVariant(isYes(v) ? tick : cross);
+    };
+    return column;
+}
+
 QList<DatasetModel::Column> accountColumns()
 {
-    const QIcon tick = markIcon(true);
-    const QIcon cross = markIcon(false);
-    const auto centred = Qt::AlignCenter;
     return {
         {QStringLiteral("LOGINNAME"), QStringLiteral("USER NAME")},
         {QStringLiteral("NAME"), QStringLiteral("NAME")},
-        {QStringLiteral("ISDOCTOR"), QStringLiteral("DOCTOR"), centred, {}, {},
-         [tick, cross](const QVariant& isDoctor) { return QVariant(isDoctor.toBool() ? tick : cross); }},
-        {QStringLiteral("PHARMACYACCESS"), QStringLiteral("RX ACCESS"), centred, {}, {},
-         [tick, cross](const QVariant& access) {
-             return QVariant(access.toString().trimmed() == QLatin1String("Y") ? tick : cross);
-         }},
+        markColumn(QStringLiteral("ISDOCTOR"), QStringLiteral("DOCTOR"),
+                   [](const QVariant& isDoctor) { return isDoctor.toBool(); }),
+        markColumn(QStringLiteral("PHARMACYACCESS"), QStringLiteral("RX ACCESS"),
+                   [](const QVariant& access) {
+                       return access.toString().trimmed() == QLatin1String("Y");
+                   }),
     };
 }
 
@@ -78,7 +86,11 @@ QList<DatasetModel::Column> accountColumns()
 
 Tf_Users::Tf_Users(Tdm_1& dm, const Session& session, Tf_UserTemp& userTemp, Messages& messages,
                    QWidget* parent)
-    : QDialog(parent), dm_(dm), userTemp_(userTemp), messages_(messages), accounts_(dm, session)
+    : QDialog(parent)
+    , dm_(dm)
+    , userTemp_(userTemp)
+    , messages_(messages)
+    , accounts_(dm, session)
 {
     setObjectName(QStringLiteral("f_Users"));
     setWindowTitle(QStringLiteral("Users"));

@@ -13,7 +13,8 @@
 namespace kiv {
 
 Tf_ChangePassword::Tf_ChangePassword(Messages& messages, QWidget* parent)
-    : QDialog(parent), messages_(messages)
+    : QDialog(parent)
+    , messages_(messages)
 {
     setObjectName(QStringLiteral("f_ChangePassword"));
     setWindowTitle(QStringLiteral("Change your password"));
@@ -25,7 +26,8 @@ Tf_ChangePassword::Tf_ChangePassword(Messages& messages, QWidget* parent)
         box->installEventFilter(this);
     }
     btnChangePassword = new QPushButton(QStringLiteral("&Change Password"), this);
-    connect(btnChangePassword, &QPushButton::clicked, this, &Tf_ChangePassword::btnChangePasswordClick);
+    connect(btnChangePassword, &QPushButton::clicked, this,
+            &Tf_ChangePassword::btnChangePasswordClick);
 
     auto* boxes = new QFormLayout;
     boxes->addRow(QStringLiteral("New Password"), edtNewPassword);
@@ -77,7 +79,8 @@ void Tf_ChangePassword::updateButton()
 void Tf_ChangePassword::confirmExit()
 {
     if (edtNewPassword->text() != edtConfirmPassword->text())
-        messages_.information(this, QStringLiteral("Confirm password does not match. Please enter again."));
+        messages_.information(
+            this, QStringLiteral("Confirm password does not match. Please enter again."));
 }
 
 void Tf_ChangePassword::btnChangePasswordClick()

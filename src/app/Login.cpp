@@ -17,8 +17,8 @@
 
 namespace kiv {
 
-Tf_Login::Tf_Login(Tdm_1& dm, Tf_Main& main, Tf_ChangePassword& changePassword,
-                   Messages& messages, QWidget* parent)
+Tf_Login::Tf_Login(Tdm_1& dm, Tf_Main& main, Tf_ChangePassword& changePassword, Messages& messages,
+                   QWidget* parent)
     : QDialog(parent)
     , terminate([] { QCoreApplication::exit(0); })
     , main_(main)
@@ -49,7 +49,8 @@ Tf_Login::Tf_Login(Tdm_1& dm, Tf_Main& main, Tf_ChangePassword& changePassword,
     boxes->addRow(QStringLiteral("User name"), edtUserName);
     boxes->addRow(QStringLiteral("Password"), edtPassword);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Press [F3] to change your current password."), this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Press [F3] to change your current password."), this));
     layout->addLayout(boxes);
     layout->addWidget(btnLogin);
     layout->addWidget(version, 0, Qt::AlignRight);
@@ -66,7 +67,8 @@ bool Tf_Login::login(const QString& loginName, const QString& password)
         return false;
     }
     if (!account) {
-        messages_.information(this, QStringLiteral("Please try again. User Name and Password are case sensitive."));
+        messages_.information(
+            this, QStringLiteral("Please try again. User Name and Password are case sensitive."));
         edtUserName->setFocus();
         return false;
     }

@@ -7,7 +7,10 @@ namespace kiv {
 namespace {
 
 // Flag columns count only when they hold "Y"; null and anything else is "N".
-bool isYes(const QVariant& flag) { return flag.toString().trimmed() == QLatin1String("Y"); }
+bool isYes(const QVariant& flag)
+{
+    return flag.toString().trimmed() == QLatin1String("Y");
+}
 
 } // namespace
 

@@ -11,7 +11,7 @@ class Tdm_1;
 struct UserAccount {
     qint64 id = 0;
     QString name;
-    qint64 pfid = 0;            // 0 when the user is no physician
+    qint64 pfid = 0;             // 0 when the user is no physician
     bool pharmacyAccess = false; // PHARMACYACCESS "Y"
     bool mayPost = false;        // UNPOSTKIV "Y": posts, prints and unposts summaries
     bool administrator = false;  // ADMINISTRATOR "Y": maintains the user accounts

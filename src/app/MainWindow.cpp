@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "admin/Unposting.h"
+#include "app/LoginCheck.h"
 #include "app/PatientList.h"
 #include "app/Version.h"
 #include "data/Config.h"
@@ -10,6 +11,7 @@
 #include "ui/Messages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -19,6 +21,7 @@ namespace kiv {
 
 Tf_Main::Tf_Main(Tdm_1& dm, Messages& messages, const Clock& clock, QWidget* parent)
     : QMainWindow(parent)
+    , terminate([] { QCoreApplication::exit(0); })
     , dm_(dm)
     , messages_(messages)
     , clock_(clock)
@@ -30,6 +33,8 @@ Tf_Main::Tf_Main(Tdm_1& dm, Messages& messages, const Clock& clock, QWidget* par
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Menu"));
     actLogOff = menu->addAction(QStringLiteral("Log off"));
     actExit = menu->addAction(QStringLiteral("Exit Application"));
+    connect(actLogOff, &QAction::triggered, this, &Tf_Main::LogOffExecute);
+    connect(actExit, &QAction::triggered, this, &Tf_Main::ExitExecute);
     QMenu* settings = menuBar()->addMenu(QStringLiteral("Settings"));
     actUsers = settings->addAction(QStringLiteral("Users"));
     actUsers->setEnabled(false);
@@ -95,6 +100,29 @@ void Tf_Main::UnpostExecute()
     Unposting unposting(dm_, messages_, this);
     if (unposting.run(list.value(QStringLiteral("ID")), [&] { return askUnpostRemarks(caption); }))
         search(patientList->searchText());
+}
+
+void Tf_Main::beginSession(const UserAccount& account)
+{
+    session.userid = account.id;
+    session.username = account.name;
+    session.pfid = account.pfid;
+    userPanel->setText(QStringLiteral("User : ") + account.name);
+    actUsers->setEnabled(account.administrator);
+    setUnpostAllowed(account.mayPost);
+}
+
+// The session stays until another login succeeds; a failed one ends the program.
+void Tf_Main::LogOffExecute()
+{
+    if (runLogin)
+        runLogin();
+}
+
+void Tf_Main::ExitExecute()
+{
+    if (messages_.confirm(this, QStringLiteral("Do you want to exit application?")))
+        terminate();
 }
 
 // Both connections get the server and database of config.txt; without the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/platform/HostAddress.h"
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "data/Session.h"
@@ -17,6 +18,7 @@ namespace kiv {
 class Messages;
 class PatientList;
 class Tdm_1;
+struct UserAccount;
 
 // The main window: menus, status bar and the patient list; runs the start-up
 // sequence when first shown and holds the session of the logged-in user.
@@ -30,6 +32,8 @@ public:
     void setConfigPath(const QString& path) { configPath_ = path; }
     // Shows the login dialog modally; wired by the program entry.
     std::function<void()> runLogin;
+    // Asks the application to end; by default it leaves the event loop.
+    std::function<void()> terminate;
 
     // The start-up sequence; false when the connection or the first query
     // failed, in which case the window stays without a session.
@@ -37,9 +41,22 @@ public:
     bool started() const { return started_; }
 
     Session session;
+    // A successful login: the session values, the status text and the menu rights.
+    void beginSession(const UserAccount& account);
     // Whether the list's pop-up may offer "Unpost" to the logged-in user.
     bool unpostAllowed() const;
     void setUnpostAllowed(bool allowed);
+
+    // The workstation's network address as dotted text; empty when unknown.
+    QString GetIPAddress() const { return hostAddress_->ipAddress(); }
+    void setHostAddress(std::unique_ptr<platform::HostAddress> address)
+    {
+        hostAddress_ = std::move(address);
+    }
+
+    void LogOffExecute();
+    void ExitExecute();
+
     // The last admission opened in the editor; searches return the cursor to it.
     qint64 hospid = 0;
     // The patient-list search with the list's current settings.
@@ -74,6 +91,7 @@ private:
     QString configPath_;
     bool started_ = false;
     std::unique_ptr<Database> reportDatabase_;
+    std::unique_ptr<platform::HostAddress> hostAddress_ = platform::HostAddress::system();
 };
 
 } // namespace kiv

@@ -10,7 +10,8 @@ bool PasswordChange::findAccount(const QString& loginName, const QString& passwo
 {
     EditableQuery& accounts = *dm_.qry_User;
     accounts.close();
-    accounts.setFilter(QStringLiteral("where LOGINNAME = ? and LOGINPASSWORD = ?"), {loginName, password});
+    accounts.setFilter(QStringLiteral("where LOGINNAME = ? and LOGINPASSWORD = ?"),
+                       {loginName, password});
     accounts.open();
     return !accounts.isEmpty();
 }

@@ -76,7 +76,8 @@ void FieldBinder::bindText(QLineEdit* edit, const QString& field, CharCase charC
 {
     if (charCase == CharCase::Upper)
         edit->setValidator(new UpperCaseValidator(edit));
-    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { write(field, text); });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, field](const QString& text) { write(field, text); });
     addShow([this, field, edit = QPointer(edit)] {
         const QString text = current(field).toString();
         if (edit && edit->text() != text)
@@ -119,10 +120,12 @@ void FieldBinder::bindLookup(QComboBox* box, const QString& field, Dataset& list
         for (int row = 0; row < list.rowCount(); ++row)
             box->addItem(list.value(row, listField).toString(), list.value(row, keyField));
     };
-    connect(&list, &Dataset::reset, this, [this, fill] {
+    const auto reload = [this, fill] {
         fill();
         refresh();
-    });
+    };
+    connect(&list, &Dataset::reset, this, reload);
+    connect(&list, &Dataset::rowChanged, this, reload);
     fill();
     connect(box, &QComboBox::activated, this,
             [this, field, box](int index) { write(field, box->itemData(index)); });
