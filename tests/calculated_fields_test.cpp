@@ -14,6 +14,7 @@ class CalculatedFields : public testing::Test {
 protected:
     CalculatedFields()
     {
+        hospital.addCompany();
         dm.setDatabase(Database::openSqlite(hospital.file(), QUuid::createUuid().toString()));
     }
 

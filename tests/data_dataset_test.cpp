@@ -52,7 +52,7 @@ TEST_F(DatasetLayer, FilterValuesAreBoundAndTakenLiterally)
         {"100%", {"O'BRIEN, 100% SURE"}},
         {"R_S", {"UNDER_SCORE"}},
         {"' OR '1'='1", {}},
-        {"", {"O'BRIEN, 100% SURE", "OXBRIEN, 100X SURE", "UNDER_SCORE", "UNDERXSCORE"}},
+        {"", {"O'BRIEN, 100% SURE", "OXBRIEN, 100X SURE", "UNDERXSCORE", "UNDER_SCORE"}},
     };
     for (const Case& c : cases) {
         dm.qry_User->close();
@@ -62,6 +62,7 @@ TEST_F(DatasetLayer, FilterValuesAreBoundAndTakenLiterally)
         QStringList names;
         for (int row = 0; row < dm.qry_User->rowCount(); ++row)
             names << dm.qry_User->value(row, "NAME").toString();
+        names.sort();
         EXPECT_EQ(names, c.names) << c.text.toStdString();
     }
     EXPECT_EQ(hospital.scalar("SELECT COUNT(*) FROM USERADMIN").toInt(), 4);
@@ -134,7 +135,7 @@ TEST_F(DatasetLayer, TwoDatasetsWritingTheSameRowTheLaterWins)
 {
     const qint64 admission = hospital.insert("HIS_HOSPITALRECORD", {{"LASTNAME", "CRUZ"}});
     for (EditableQuery* query : {dm.qry_HospRec, dm.qry_PatRec}) {
-        query->setFilter(QStringLiteral("WHERE ID = ?"), {admission});
+        query->setFilter(query == dm.qry_HospRec ? QStringLiteral("WHERE H.ID = ?") : QStringLiteral("WHERE ID = ?"), {admission});
         query->open();
     }
     dm.qry_HospRec->edit();
@@ -152,7 +153,8 @@ TEST_F(DatasetLayer, TwoDatasetsWritingTheSameRowTheLaterWins)
     dm.qry_HospRec->edit();
     dm.qry_HospRec->setValue("CHIEFCOMPLAINT", "COUGH");
     dm.qry_HospRec->post();
-    EditableQuery second("second", dm.qry_HospRec->lines(), "HIS_HOSPITALRECORD");
+    EditableQuery second("second", {"SELECT H.ID, H.CHIEFCOMPLAINT", "FROM HIS_HOSPITALRECORD H", "", ";"},
+                         "HIS_HOSPITALRECORD");
     second.setDatabase(dm.database());
     second.setFilter(dm.qry_HospRec->filter());
     second.open();
