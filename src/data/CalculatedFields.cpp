@@ -3,6 +3,7 @@
 #include "data/FieldRules.h"
 
 #include <cmath>
+#include <memory>
 
 namespace kiv {
 
@@ -91,15 +92,63 @@ QVariant loadedUserName(const Dataset& users, const QVariant& id)
 
 qint64 admissionKey(const QVariant& link) { return std::llround(link.toDouble()); }
 
+// Where brw_IpdList keeps the fields its calculation reads and sets.
+struct ListColumns {
+    ListColumns() = default;
+    explicit ListColumns(const Dataset& list)
+    {
+        auto at = [&list](const char* field) { return list.fieldIndex(QLatin1String(field)); };
+        id = at("ID");
+        lastName = at("LASTNAME");
+        firstName = at("FIRSTNAME");
+        middleName = at("MIDDLENAME");
+        dispositionId = at("DISPOSITIONID");
+        street = at("NOSTREET");
+        barangay = at("BARANGAY");
+        city = at("CITY");
+        province = at("PROVINCE");
+        zip = at("ZIPCODE");
+        transReason = at("TRANSREASON");
+        admitted = at("DATETIMEADMITTED");
+        discharged = at("DATETIMEDISCHARGED");
+        disposition = at("DISPOSITION");
+        address = at("ADRESS");
+        patName = at("PATNAME");
+        transYes = at("TRANSYES");
+        transNo = at("TRANSNO");
+        dischargeDate = at("DATE");
+        admissionDate = at("ADMITTED");
+        medAbsDischarge = at("MEDABSDISCHARGE");
+        state = at("CF4POSTED");
+    }
+
+    static QStringList calculatedNames()
+    {
+        return {QStringLiteral("DISPOSITION"), QStringLiteral("ADRESS"),   QStringLiteral("PATNAME"),
+                QStringLiteral("TRANSYES"),    QStringLiteral("TRANSNO"),  QStringLiteral("DATE"),
+                QStringLiteral("ADMITTED"),    QStringLiteral("MEDABSDISCHARGE"),
+                QStringLiteral("CF4POSTED")};
+    }
+
+    // Read.
+    int id = -1, lastName = -1, firstName = -1, middleName = -1, dispositionId = -1, street = -1,
+        barangay = -1, city = -1, province = -1, zip = -1, transReason = -1, admitted = -1,
+        discharged = -1;
+    // Set.
+    int disposition = -1, address = -1, patName = -1, transYes = -1, transNo = -1,
+        dischargeDate = -1, admissionDate = -1, medAbsDischarge = -1, state = -1;
+};
+
 } // namespace
 
 void Tdm_1::addCalculatedFields()
 {
+    // Found once per opening, as the list computes its fields for every row.
+    auto list = std::make_shared<ListColumns>();
     brw_IpdList->setCalculatedFields(
-        {{QStringLiteral("DISPOSITION"), QStringLiteral("ADRESS"), QStringLiteral("PATNAME"),
-          QStringLiteral("TRANSYES"), QStringLiteral("TRANSNO"), QStringLiteral("DATE"),
-          QStringLiteral("ADMITTED"), QStringLiteral("MEDABSDISCHARGE"), QStringLiteral("CF4POSTED")},
-         [this] {
+        {ListColumns::calculatedNames(),
+         [this, list] {
+             *list = ListColumns(*brw_IpdList);
              // One pass over the summaries, then a hash lookup per listed row.
              summaryByAdmission_.clear();
              if (!brw_RFA->isOpen())
@@ -113,36 +162,34 @@ void Tdm_1::addCalculatedFields()
                      summaryByAdmission_.insert(key, brw_RFA->value(row, state).toString());
              }
          },
-         [this](RowView& row) {
-             row.set(QStringLiteral("DISPOSITION"), dispositionWord(row.value(QStringLiteral("DISPOSITIONID"))));
-             row.set(QStringLiteral("ADRESS"),
-                     listAddress(row.value(QStringLiteral("NOSTREET")).toString(),
-                                 row.value(QStringLiteral("BARANGAY")).toString(),
-                                 row.value(QStringLiteral("CITY")).toString(),
-                                 row.value(QStringLiteral("PROVINCE")).toString(),
-                                 row.value(QStringLiteral("ZIPCODE")).toString()));
-             row.set(QStringLiteral("PATNAME"), row.value(QStringLiteral("LASTNAME")).toString() +
-                                                    QStringLiteral(", ") +
-                                                    row.value(QStringLiteral("FIRSTNAME")).toString() +
-                                                    QLatin1Char(' ') +
-                                                    row.value(QStringLiteral("MIDDLENAME")).toString());
-             setTransferMarks(row);
-             const QDateTime discharged = row.value(QStringLiteral("DATETIMEDISCHARGED")).toDateTime();
-             const QDateTime admitted = row.value(QStringLiteral("DATETIMEADMITTED")).toDateTime();
+         [this, list](RowView& row) {
+             const ListColumns& c = *list;
+             auto text = [&row](int column) { return row.value(column).toString(); };
+             row.set(c.disposition, dispositionWord(row.value(c.dispositionId)));
+             row.set(c.address, listAddress(text(c.street), text(c.barangay), text(c.city),
+                                            text(c.province), text(c.zip)));
+             row.set(c.patName, text(c.lastName) + QStringLiteral(", ") + text(c.firstName) +
+                                    QLatin1Char(' ') + text(c.middleName));
+             if (!text(c.transReason).trimmed().isEmpty())
+                 row.set(c.transYes, P);
+             else
+                 row.set(c.transNo, P);
+             const QDateTime discharged = row.value(c.discharged).toDateTime();
+             const QDateTime admitted = row.value(c.admitted).toDateTime();
              if (discharged.isValid())
-                 row.set(QStringLiteral("DATE"), discharged.date());
+                 row.set(c.dischargeDate, discharged.date());
              if (admitted.isValid())
-                 row.set(QStringLiteral("ADMITTED"), admitted.date());
-             row.set(QStringLiteral("MEDABSDISCHARGE"),
-                     discharged.isValid() ? dateText(discharged.date()) : QStringLiteral("STILL ADMITTED"));
+                 row.set(c.admissionDate, admitted.date());
+             row.set(c.medAbsDischarge, discharged.isValid() ? dateText(discharged.date())
+                                                             : QStringLiteral("STILL ADMITTED"));
              if (!brw_RFA->isOpen())
                  return;
-             const auto found = summaryByAdmission_.constFind(row.value(QStringLiteral("ID")).toLongLong());
+             const auto found = summaryByAdmission_.constFind(row.value(c.id).toLongLong());
              SummaryState state = SummaryState::Empty;
              if (found != summaryByAdmission_.constEnd())
                  state = found->trimmed() == QLatin1String("Y") ? SummaryState::Posted : SummaryState::Draft;
              ++(state == SummaryState::Posted ? posted : state == SummaryState::Draft ? draft : empty);
-             row.set(QStringLiteral("CF4POSTED"), stateLetter(state));
+             row.set(c.state, stateLetter(state));
          }});
 
     QStringList patientFields{QStringLiteral("MI"),        QStringLiteral("TRANSYES"),

@@ -21,6 +21,9 @@ public:
     QString text(const QString& field) const;
     bool isBlank(const QString& field) const { return text(field).isEmpty(); }
     void set(const QString& field, const QVariant& value);
+    // By position, for rules that find their fields once per opening.
+    QVariant value(int column) const { return column < 0 ? QVariant() : values_.at(column); }
+    void set(int column, const QVariant& value) { values_[column] = value; }
 
 private:
     const Dataset& dataset_;

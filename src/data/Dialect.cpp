@@ -76,7 +76,9 @@ public:
         const QString s = value.toString();
         if (!looksLikeDateTime(s))
             return value;
-        QDateTime dt = QDateTime::fromString(s, sqliteDateTimeFormat);
+        QDateTime dt = fromStoredFormat(s);
+        if (!dt.isValid())
+            dt = QDateTime::fromString(s, sqliteDateTimeFormat);
         if (!dt.isValid())
             dt = QDateTime::fromString(s, Qt::ISODateWithMs);
         if (!dt.isValid())
@@ -100,6 +102,26 @@ protected:
     }
 
 private:
+    // sqliteDateTimeFormat read by hand: QDateTime::fromString with a format
+    // costs ten times as much, and lists read hundreds of thousands of dates.
+    static QDateTime fromStoredFormat(const QString& s)
+    {
+        static const QLatin1String shape("0000-00-00 00:00:00.000");
+        if (s.size() != shape.size())
+            return {};
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const bool digit = s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9');
+            if (shape.at(i) == QLatin1Char('0') ? !digit : s.at(i) != shape.at(i))
+                return {};
+        }
+        auto number = [&s](int from, int digits) { return QStringView(s).mid(from, digits).toInt(); };
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+        if (!date.isValid() || !time.isValid())
+            return {};
+        return QDateTime(date, time);
+    }
+
     static bool looksLikeDateTime(const QString& s)
     {
         // "yyyy-MM-dd hh:mm:ss" at least; a quick test before the parse.

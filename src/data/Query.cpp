@@ -44,6 +44,27 @@ QStringList Query::lines() const
     return out;
 }
 
+// Fixed-width columns arrive padded; the program compares them trimmed.
+QVariant Query::withoutTrailingBlanks(QVariant value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    const QString& s = *static_cast<const QString*>(value.constData());
+    qsizetype end = s.size();
+    while (end > 0 && s.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return end == s.size() ? value : QVariant(s.left(end));
+}
+
+bool Query::isSameText(const QVariant& a, const QVariant& b)
+{
+    if (a.typeId() != QMetaType::QString || b.typeId() != QMetaType::QString)
+        return false;
+    const QString& s = *static_cast<const QString*>(a.constData());
+    // Empty and null texts compare equal but are not the same value.
+    return !s.isEmpty() && s == *static_cast<const QString*>(b.constData());
+}
+
 void Query::open()
 {
     if (isOpen())
@@ -59,22 +80,24 @@ void Query::open()
     setFields(names);
 
     const Dialect& dialect = database_->dialect();
+    const qsizetype width = fieldNames().size();
     beginFill();
     while (query.next()) {
-        QList<QVariant> values;
-        values.reserve(fieldNames().size());
+        // Calculated fields stay null here until the row is calculated.
+        QList<QVariant> values(width);
+        QVariant* out = values.data();
+        const QVariant* above = rows_.empty() ? nullptr : rows_.back().values.constData();
         for (int i = 0; i < columns; ++i) {
-            QVariant v = dialect.fromServer(query.value(i));
-            // Fixed-width columns arrive padded; the program compares them trimmed.
-            if (v.typeId() == QMetaType::QString) {
-                QString s = v.toString();
-                qsizetype end = s.size();
-                while (end > 0 && s.at(end - 1) == QLatin1Char(' '))
-                    --end;
-                if (end != s.size())
-                    v = s.left(end);
+            QVariant value = query.value(i);
+            // Most columns of a summary are empty: nulls need no conversion.
+            if (value.isNull()) {
+                out[i] = std::move(value);
+                continue;
             }
-            values.append(std::move(v));
+            value = withoutTrailingBlanks(dialect.fromServer(value));
+            // Flags, codes and places repeat down a column: keep one shared
+            // text instead of a copy per row.
+            out[i] = above && isSameText(value, above[i]) ? above[i] : std::move(value);
         }
         addRow(std::move(values));
     }

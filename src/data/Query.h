@@ -48,6 +48,8 @@ protected:
 
 private:
     static int findFilterLine(const QStringList& lines);
+    static QVariant withoutTrailingBlanks(QVariant value);
+    static bool isSameText(const QVariant& a, const QVariant& b);
 
     QStringList lines_;
     int filterLine_;
