@@ -22,8 +22,7 @@ namespace {
 constexpr int admissions = 100000;
 
 // Built once and kept in the temporary folder: building takes minutes.
-QString hospitalFile()
-{
+QString hospitalFile() {
     const QString file =
         QDir::temp().filePath(QStringLiteral("kiv-list-bench-%1.db").arg(admissions));
     if (!QFileInfo::exists(file)) {
@@ -35,15 +34,12 @@ QString hospitalFile()
 }
 
 const PatientListSearch everyDischarge{PatientListSearch::Choice::Discharged,
-                                       PatientListSearch::Column::LastName,
-                                       QDate(1900, 1, 1),
-                                       QDate(2999, 12, 31),
-                                       QString()};
+                                       PatientListSearch::Column::LastName, QDate(1900, 1, 1),
+                                       QDate(2999, 12, 31), QString()};
 
 // One data module for both measurements, so both use one connection; never
 // destroyed, as it would outlive the application object.
-Tdm_1& dataModule()
-{
+Tdm_1& dataModule() {
     static Tdm_1* dm = [] {
         auto* module = new Tdm_1;
         module->setDatabase(Database::openSqlite(hospitalFile(), QStringLiteral("bench")));
@@ -56,8 +52,7 @@ Tdm_1& dataModule()
     return *dm;
 }
 
-void ListSearch(benchmark::State& state)
-{
+void ListSearch(benchmark::State& state) {
     Tdm_1& dm = dataModule();
     for (auto _ : state) {
         everyDischarge.run(dm);
@@ -68,8 +63,7 @@ void ListSearch(benchmark::State& state)
 }
 
 // Runs the query's text with its filter's values and touches every value.
-qint64 readAll(Database& db, const Query& query)
-{
+qint64 readAll(Database& db, const Query& query) {
     QSqlQuery result = db.exec(query.sqlText(), query.filter().values);
     const int columns = result.record().count();
     qint64 rows = 0;
@@ -81,8 +75,7 @@ qint64 readAll(Database& db, const Query& query)
     return rows;
 }
 
-void BareQuery(benchmark::State& state)
-{
+void BareQuery(benchmark::State& state) {
     Tdm_1& dm = dataModule();
     everyDischarge.run(dm); // sets both filters
     qint64 rows = 0;
@@ -98,8 +91,7 @@ BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

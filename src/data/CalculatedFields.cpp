@@ -124,8 +124,9 @@ struct ListColumns {
 
     static QStringList calculatedNames()
     {
-        return {QStringLiteral("DISPOSITION"), QStringLiteral("ADRESS"),   QStringLiteral("PATNAME"),
-                QStringLiteral("TRANSYES"),    QStringLiteral("TRANSNO"),  QStringLiteral("DATE"),
+        return {QStringLiteral("DISPOSITION"), QStringLiteral("ADRESS"),
+                QStringLiteral("PATNAME"),     QStringLiteral("TRANSYES"),
+                QStringLiteral("TRANSNO"),     QStringLiteral("DATE"),
                 QStringLiteral("ADMITTED"),    QStringLiteral("MEDABSDISCHARGE"),
                 QStringLiteral("CF4POSTED")};
     }

@@ -114,7 +114,9 @@ private:
             if (shape.at(i) == QLatin1Char('0') ? !digit : s.at(i) != shape.at(i))
                 return {};
         }
-        auto number = [&s](int from, int digits) { return QStringView(s).mid(from, digits).toInt(); };
+        auto number = [&s](int from, int digits) {
+            return QStringView(s).mid(from, digits).toInt();
+        };
         const QDate date(number(0, 4), number(5, 2), number(8, 2));
         const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
         if (!date.isValid() || !time.isValid())
