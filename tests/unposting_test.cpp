@@ -8,7 +8,6 @@
 #include "ui/DatasetGrid.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
