@@ -4,6 +4,7 @@
 // statements with the same bound values run bare through the same connection,
 // reading every value of every row. The ratio of the two is the dataset
 // layer's overhead.
+#include "data/Clock.h"
 #include "data/DataModule.h"
 #include "data/DemoHospital.h"
 #include "data/PatientListSearch.h"
@@ -92,6 +93,7 @@ BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->MinTime(3);
 } // namespace
 
 int main(int argc, char** argv) {
+    readLocalTimeZoneOnce(); // as the program does
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // is found through a hash of the summaries: the cost grows linearly with the
 // list. Measured for lists of 12 500 to 100 000 admissions with summaries for
 // six in ten of them.
+#include "data/Clock.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 
@@ -67,6 +68,7 @@ BENCHMARK(ClassifyList)->RangeMultiplier(2)->Range(12500, 100000)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
+    readLocalTimeZoneOnce(); // as the program does
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

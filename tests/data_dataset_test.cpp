@@ -256,3 +256,22 @@ TEST_F(DatasetLayer, ListStateCountsOneSummaryPerAdmission)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatasetLayer, ServerPaddingIsDroppedWhatTheUserTypesIsKept)
+{
+    const qint64 id = addUser("PAD", "PADDED NAME   ");
+    hospital.db().exec("UPDATE USERADMIN SET CREATEDDATETIME = '2026-03-15 13:05:00.000'");
+    dm.qry_User->open();
+    EXPECT_EQ(dm.qry_User->value("NAME").toString(), "PADDED NAME");
+    EXPECT_EQ(dm.qry_User->value("CREATEDDATETIME").toDateTime(), QDateTime(QDate(2026, 3, 15), QTime(13, 5)));
+    dm.qry_User->edit();
+    dm.qry_User->setValue("NAME", "TYPED  ");
+    EXPECT_EQ(dm.qry_User->value("NAME").toString(), "TYPED  ");
+    dm.qry_User->post();
+    dm.qry_User->applyUpdates();
+    EXPECT_EQ(hospital.scalar("SELECT NAME FROM USERADMIN WHERE ID = ?", {id}).toString(), "TYPED  ");
+}
+
+} // namespace

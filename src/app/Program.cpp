@@ -78,6 +78,7 @@ struct Windows {
 
 int runProgram(int argc, char* argv[])
 {
+    readLocalTimeZoneOnce();
     QCoreApplication::setApplicationName(QStringLiteral("KIV"));
     QCommandLineParser parser;
     const QCommandLineOption demo(QStringLiteral("create-demo"),

@@ -151,16 +151,17 @@ void Tdm_1::addCalculatedFields()
          [this, list] {
              *list = ListColumns(*brw_IpdList);
              // One pass over the summaries, then a hash lookup per listed row.
-             summaryByAdmission_.clear();
+             summaryPostedByAdmission_.clear();
              if (!brw_RFA->isOpen())
                  return;
              const int link = brw_RFA->fieldIndex(QStringLiteral("HOSPITALRECORDID"));
              const int state = brw_RFA->fieldIndex(QStringLiteral("CF4POSTED"));
-             summaryByAdmission_.reserve(brw_RFA->rowCount());
+             summaryPostedByAdmission_.reserve(brw_RFA->rowCount());
              for (int row = 0; row < brw_RFA->rowCount(); ++row) {
                  const qint64 key = admissionKey(brw_RFA->value(row, link));
-                 if (!summaryByAdmission_.contains(key))
-                     summaryByAdmission_.insert(key, brw_RFA->value(row, state).toString());
+                 if (!summaryPostedByAdmission_.contains(key))
+                     summaryPostedByAdmission_.insert(
+                         key, brw_RFA->value(row, state).toString().trimmed() == QLatin1String("Y"));
              }
          },
          [this, list](RowView& row) {
@@ -185,10 +186,10 @@ void Tdm_1::addCalculatedFields()
                                                              : QStringLiteral("STILL ADMITTED"));
              if (!brw_RFA->isOpen())
                  return;
-             const auto found = summaryByAdmission_.constFind(row.value(c.id).toLongLong());
+             const auto found = summaryPostedByAdmission_.constFind(row.value(c.id).toLongLong());
              SummaryState state = SummaryState::Empty;
-             if (found != summaryByAdmission_.constEnd())
-                 state = found->trimmed() == QLatin1String("Y") ? SummaryState::Posted : SummaryState::Draft;
+             if (found != summaryPostedByAdmission_.constEnd())
+                 state = *found ? SummaryState::Posted : SummaryState::Draft;
              ++(state == SummaryState::Posted ? posted : state == SummaryState::Draft ? draft : empty);
              row.set(c.state, stateLetter(state));
          }});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QtGlobal>
 
 namespace kiv {
 
@@ -11,6 +12,15 @@ public:
     virtual ~Clock() = default;
     virtual QDateTime now() const { return QDateTime::currentDateTime(); }
 };
+
+// glibc looks at /etc/localtime again on every local-time conversion unless
+// TZ is set; lists convert hundreds of thousands of dates. ":/etc/localtime"
+// names the same zone, read once. Called first thing by the program.
+inline void readLocalTimeZoneOnce()
+{
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
 
 class FixedClock final : public Clock {
 public:

@@ -127,8 +127,8 @@ private:
 
     std::unique_ptr<Database> database_;
     QList<Query*> queries_;
-    // brw_RFA's summary state by admission, built once per opening of the list.
-    QHash<qint64, QString> summaryByAdmission_;
+    // Whether brw_RFA's summary of an admission is posted, built once per opening of the list.
+    QHash<qint64, bool> summaryPostedByAdmission_;
 };
 
 } // namespace kiv

@@ -105,7 +105,7 @@ qint64 Database::insert(const QString& text, const QVariantList& values)
 QVariant Database::scalar(const QString& text, const QVariantList& values)
 {
     QSqlQuery query = exec(text, values);
-    return query.next() ? dialect_->fromServer(query.value(0)) : QVariant();
+    return query.next() ? dialect_->fromServerAsStored(query.value(0)) : QVariant();
 }
 
 void Database::transaction()

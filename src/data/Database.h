@@ -34,6 +34,7 @@ public:
     QSqlQuery exec(const QString& sql, const QVariantList& values = {});
     // Runs an INSERT and returns the new row's ID.
     qint64 insert(const QString& sql, const QVariantList& values);
+    // The first column of the first row, as stored.
     QVariant scalar(const QString& sql, const QVariantList& values = {});
 
     void transaction();

@@ -1,13 +1,16 @@
 #include "data/Dataset.h"
 
+#include "data/Dialect.h"
+
 #include <stdexcept>
 
 namespace kiv {
 
-QVariant RowView::value(const QString& field) const
+QVariant RowView::value(const QString& field) const { return value(dataset_.fieldIndex(field)); }
+
+QVariant RowView::value(int column) const
 {
-    const int i = dataset_.fieldIndex(field);
-    return i < 0 ? QVariant() : values_.at(i);
+    return column < 0 ? QVariant() : dataset_.read(column, values_.at(column));
 }
 
 QString RowView::text(const QString& field) const { return value(field).toString().trimmed(); }
@@ -46,7 +49,7 @@ bool Dataset::locate(const QString& field, const QVariant& wanted)
     if (column < 0)
         return false;
     for (int row = 0; row < rowCount(); ++row) {
-        if (rows_[size_t(row)].values.at(column) == wanted) {
+        if (value(row, column) == wanted) {
             setCurrentRow(row);
             return true;
         }
@@ -66,7 +69,20 @@ QVariant Dataset::value(int row, int column) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    return rows_[size_t(row)].values.at(column);
+    const Row& r = rows_[size_t(row)];
+    const QVariant& v = r.values.at(column);
+    // Values typed by the user are taken as they are; only what the server
+    // handed over is converted.
+    const bool fromServer = r.values.isSharedWith(r.original) ||
+                            (column < r.original.size() && v == r.original.at(column));
+    return fromServer ? read(column, v) : v;
+}
+
+QVariant Dataset::read(int column, const QVariant& stored) const
+{
+    if (!reader_ || stored.isNull() || column >= dataFieldCount_)
+        return stored;
+    return reader_->fromServer(stored);
 }
 
 QString Dataset::text(const QString& field) const { return value(field).toString().trimmed(); }
@@ -171,7 +187,8 @@ void Dataset::setValue(const QString& field, const QVariant& value)
     if (column < 0)
         throw std::logic_error(name().toStdString() + " has no field " + field.toStdString());
     Row& row = rows_[size_t(current_)];
-    if (row.values.at(column) == value && row.values.at(column).isNull() == value.isNull())
+    const QVariant before = this->value(current_, column);
+    if (before == value && before.isNull() == value.isNull())
         return;
     row.values[column] = value;
     calculate(row);

@@ -10,6 +10,7 @@
 namespace kiv {
 
 class Dataset;
+class Dialect;
 
 // One row as the calculated-field rules see it: read any field, set the
 // calculated ones.
@@ -22,7 +23,7 @@ public:
     bool isBlank(const QString& field) const { return text(field).isEmpty(); }
     void set(const QString& field, const QVariant& value);
     // By position, for rules that find their fields once per opening.
-    QVariant value(int column) const { return column < 0 ? QVariant() : values_.at(column); }
+    QVariant value(int column) const;
     void set(int column, const QVariant& value) { values_[column] = value; }
 
 private:
@@ -70,6 +71,8 @@ public:
     QVariant value(int row, const QString& field) const;
     QVariant value(int row, int column) const;
     QString text(const QString& field) const;
+    // A stored value as the program reads it.
+    QVariant read(int column, const QVariant& stored) const;
     RowStatus rowStatus(int row) const { return rows_.at(size_t(row)).status; }
 
     void setCalculatedFields(CalculatedFields calculated);
@@ -101,6 +104,9 @@ protected:
     // commits it at once (in-memory tables).
     virtual bool keepsPendingChanges() const { return false; }
     void calculate(Row& row);
+    // Queries keep the values as the server handed them over and convert
+    // them when they are read, so columns nobody reads cost nothing.
+    void setReader(const Dialect* reader) { reader_ = reader; }
 
     std::vector<Row> rows_;
     State state_ = State::Inactive;
@@ -113,6 +119,7 @@ private:
     int dataFieldCount_ = 0;
     CalculatedFields calculated_;
     int current_ = -1;
+    const Dialect* reader_ = nullptr;
     QList<QVariant> editBuffer_;
 };
 

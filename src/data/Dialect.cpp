@@ -5,6 +5,17 @@
 
 namespace kiv {
 
+QVariant Dialect::fromServer(const QVariant& value) const
+{
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    const QString& s = *static_cast<const QString*>(value.constData());
+    qsizetype end = s.size();
+    while (end > 0 && s.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return convertText(end == s.size() ? value : QVariant(s.left(end)));
+}
+
 QString Dialect::containsPattern(const QString& text) const
 {
     return QLatin1Char('%') + escapeLike(text) + QLatin1Char('%');
@@ -17,7 +28,6 @@ public:
     bool isSqlite() const override { return false; }
     QString translate(const QString& sql) const override { return sql; }
     QVariant toServer(const QVariant& value) const override { return value; }
-    QVariant fromServer(const QVariant& value) const override { return value; }
     // SCOPE_IDENTITY must run in the insert's own batch; OUTPUT INSERTED would
     // fail on the hospital tables that carry triggers.
     QString insertReturningId(const QString& insert) const override
@@ -69,11 +79,10 @@ public:
         return value;
     }
 
-    QVariant fromServer(const QVariant& value) const override
+protected:
+    QVariant convertText(const QVariant& value) const override
     {
-        if (value.typeId() != QMetaType::QString)
-            return value;
-        const QString s = value.toString();
+        const QString& s = *static_cast<const QString*>(value.constData());
         if (!looksLikeDateTime(s))
             return value;
         QDateTime dt = fromStoredFormat(s);
@@ -86,6 +95,7 @@ public:
         return dt.isValid() ? QVariant(dt) : value;
     }
 
+public:
     QString insertReturningId(const QString& insert) const override { return insert; }
     QString lastIdQuery() const override { return QStringLiteral("SELECT last_insert_rowid()"); }
 

@@ -19,9 +19,15 @@ public:
     virtual bool isSqlite() const = 0;
     // Rewrites the stored texts' SQL Server spellings where the server needs another.
     virtual QString translate(const QString& sql) const = 0;
-    // Values on their way to and from the server.
+    // Values on their way to the server, and back as the program reads them:
+    // fixed-width text without its padding, dates as date-times.
     virtual QVariant toServer(const QVariant& value) const = 0;
-    virtual QVariant fromServer(const QVariant& value) const = 0;
+    QVariant fromServer(const QVariant& value) const;
+    // The same, but the text kept exactly as stored, padding included.
+    QVariant fromServerAsStored(const QVariant& value) const
+    {
+        return value.typeId() == QMetaType::QString ? convertText(value) : value;
+    }
     // The identity of the row just inserted by `insert` (an INSERT statement),
     // executed with its bound values; returns the new ID.
     virtual QString insertReturningId(const QString& insert) const = 0;
@@ -34,6 +40,8 @@ public:
 
 protected:
     virtual QString escapeLike(const QString& text) const = 0;
+    // A text the server handed over, its trailing blanks already removed.
+    virtual QVariant convertText(const QVariant& text) const { return text; }
 };
 
 } // namespace kiv

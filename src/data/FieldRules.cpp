@@ -1,13 +1,20 @@
 #include "data/FieldRules.h"
 
 #include <QLocale>
+#include <cstdio>
 #include <QStringList>
 
 namespace kiv::rules {
 
+// Written by hand: lists format a date for every row, and a format string
+// would be parsed again each time.
 QString dateText(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    if (!date.isValid())
+        return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month(), date.day(), date.year());
+    return QString::fromLatin1(text);
 }
 
 QString timeText(const QTime& time)
@@ -23,20 +30,26 @@ QString timeText(const QTime& time)
 
 QString dispositionWord(const QVariant& dispositionId)
 {
-    static const char* const words[] = {"DISCHARGED", "TRANSFFERED", "HAMA",
-                                        "ABSCONDED",  "UNIMPROVED",  "IMPROVED",
-                                        "EXPIRED",    "WELL BABY",   "OTHERS"};
+    static const QString words[] = {
+        QStringLiteral("DISCHARGED"), QStringLiteral("TRANSFFERED"), QStringLiteral("HAMA"),
+        QStringLiteral("ABSCONDED"),  QStringLiteral("UNIMPROVED"),  QStringLiteral("IMPROVED"),
+        QStringLiteral("EXPIRED"),    QStringLiteral("WELL BABY"),   QStringLiteral("OTHERS")};
     bool ok = false;
     const int id = dispositionId.toInt(&ok);
     if (!ok || id < 1 || id > 9)
         return {};
-    return QString::fromLatin1(words[id - 1]);
+    return words[id - 1];
 }
 
 QString listAddress(const QString& street, const QString& barangay, const QString& city,
                     const QString& province, const QString& zip)
 {
-    return QStringList{street, barangay, city, province, zip}.join(QStringLiteral(", "));
+    const QLatin1String comma(", ");
+    QString address;
+    address.reserve(street.size() + barangay.size() + city.size() + province.size() + zip.size() + 8);
+    address.append(street).append(comma).append(barangay).append(comma).append(city);
+    address.append(comma).append(province).append(comma).append(zip);
+    return address;
 }
 
 QString printAddress(const QString& street, const QString& barangay, const QString& city,
@@ -81,12 +94,8 @@ QString countText(qint64 value)
 
 QString stateLetter(SummaryState state)
 {
-    switch (state) {
-    case SummaryState::Posted: return QStringLiteral("Y");
-    case SummaryState::Draft: return QStringLiteral("N");
-    case SummaryState::Empty: return QStringLiteral("E");
-    }
-    return {};
+    static const QString letters[] = {QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("E")};
+    return letters[int(state)];
 }
 
 } // namespace kiv::rules

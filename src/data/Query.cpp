@@ -44,18 +44,6 @@ QStringList Query::lines() const
     return out;
 }
 
-// Fixed-width columns arrive padded; the program compares them trimmed.
-QVariant Query::withoutTrailingBlanks(QVariant value)
-{
-    if (value.typeId() != QMetaType::QString)
-        return value;
-    const QString& s = *static_cast<const QString*>(value.constData());
-    qsizetype end = s.size();
-    while (end > 0 && s.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return end == s.size() ? value : QVariant(s.left(end));
-}
-
 bool Query::isSameText(const QVariant& a, const QVariant& b)
 {
     if (a.typeId() != QMetaType::QString || b.typeId() != QMetaType::QString)
@@ -79,7 +67,7 @@ void Query::open()
         names << record.fieldName(i).toUpper();
     setFields(names);
 
-    const Dialect& dialect = database_->dialect();
+    setReader(&database_->dialect());
     const qsizetype width = fieldNames().size();
     beginFill();
     while (query.next()) {
@@ -89,12 +77,6 @@ void Query::open()
         const QVariant* above = rows_.empty() ? nullptr : rows_.back().values.constData();
         for (int i = 0; i < columns; ++i) {
             QVariant value = query.value(i);
-            // Most columns of a summary are empty: nulls need no conversion.
-            if (value.isNull()) {
-                out[i] = std::move(value);
-                continue;
-            }
-            value = withoutTrailingBlanks(dialect.fromServer(value));
             // Flags, codes and places repeat down a column: keep one shared
             // text instead of a copy per row.
             out[i] = above && isSameText(value, above[i]) ? above[i] : std::move(value);

@@ -48,7 +48,6 @@ protected:
 
 private:
     static int findFilterLine(const QStringList& lines);
-    static QVariant withoutTrailingBlanks(QVariant value);
     static bool isSameText(const QVariant& a, const QVariant& b);
 
     QStringList lines_;
