@@ -345,7 +345,7 @@ TEST_F(Users, OnlyAdministratorsReachTheList)
     const qint64 admin = addUser("ADMIN", "ADA ADMIN", {{"ADMINISTRATOR", "Y"}});
     Clock clock;
     Tf_Main main(dm, messages, clock);
-    QObject::connect(main.actUsers, &QAction::triggered, &users, &Tf_Users::showList);
+    users.followRight(main.actUsers);
     LoginCheck check(dm);
 
     main.beginSession(*check.check("NURSE", "pw"));
@@ -357,6 +357,9 @@ TEST_F(Users, OnlyAdministratorsReachTheList)
     ASSERT_EQ(main.session.userid, admin);
     main.actUsers->trigger();
     EXPECT_TRUE(users.isVisible());
+
+    main.beginSession(*check.check("NURSE", "pw"));
+    EXPECT_FALSE(users.isVisible()) << "a nurse logging on next cannot keep the administrator's list";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/DatasetGrid.h"
 #include "ui/Messages.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -138,6 +139,15 @@ Tf_Users::Tf_Users(Tdm_1& dm, const Session& session, Tf_UserTemp& userTemp, Mes
     layout->addWidget(grid, 1);
     layout->addWidget(lblCount);
     setFixedSize(560, 480);
+}
+
+void Tf_Users::followRight(QAction* right)
+{
+    connect(right, &QAction::triggered, this, &Tf_Users::showList);
+    connect(right, &QAction::enabledChanged, this, [this](bool enabled) {
+        if (!enabled)
+            close();
+    });
 }
 
 void Tf_Users::showList()

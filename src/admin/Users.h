@@ -10,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+class QAction;
+
 namespace kiv {
 
 class DatasetGrid;
@@ -28,6 +30,9 @@ public:
 
     // Loads the active accounts and shows the window.
     void showList();
+    // Opens from `right` while it is enabled; closes when a login without
+    // the right disables it, so the next user cannot keep using it.
+    void followRight(QAction* right);
     // Lists the active accounts whose name contains the search box's text.
     void search();
 

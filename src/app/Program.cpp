@@ -57,7 +57,7 @@ struct Windows {
     {
         f_Login.setWindowTitle(version::loginCaption());
         f_Main.runLogin = [this] { f_Login.exec(); };
-        QObject::connect(f_Main.actUsers, &QAction::triggered, &f_Users, &Tf_Users::showList);
+        f_Users.followRight(f_Main.actUsers);
         f_Main.askUnpostRemarks = [this](const QString& caption) {
             return f_UnpostRemarks.ask(caption);
         };
