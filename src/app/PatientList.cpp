@@ -100,6 +100,22 @@ public:
         painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
         painter->restore();
     }
+
+    // The style paints wrapped text inside its margins; measuring with the
+    // whole column width would leave the last lines of a long diagnosis cut.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QSize natural = QStyledItemDelegate::sizeHint(option, index);
+        if (!(item.features & QStyleOptionViewItem::WrapText) || item.text.isEmpty())
+            return natural;
+        const QWidget* view = option.widget;
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect text = item.fontMetrics.boundingRect(
+            QRect(0, 0, qMax(1, option.rect.width() - 2 * margin), 1 << 20),
+            Qt::TextWordWrap | Qt::AlignLeft, item.text);
+        return {natural.width(), qMax(natural.height(), text.height() + 2 * margin)};
+    }
 };
 
 QIcon drawnIcon(const std::function<void(QPainter&)>& draw) {

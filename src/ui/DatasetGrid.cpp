@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QTimer>
 
 namespace kiv {
 
@@ -21,15 +22,30 @@ void DatasetGrid::setDatasetModel(DatasetModel* model)
     Dataset& dataset = model->dataset();
     connect(&dataset, &Dataset::currentChanged, this, &DatasetGrid::followDataset);
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        if (wrapRows_)
-            resizeRowsToContents();
+        fitRows();
         followDataset(model_->dataset().currentRow());
+    });
+    // Wrapped text needs other heights once the columns are laid out anew.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (wrapRows_ && !refitPending_) {
+            refitPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                refitPending_ = false;
+                fitRows();
+            });
+        }
     });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid() && current.row() != model_->dataset().currentRow())
                     model_->dataset().setCurrentRow(current.row());
             });
+}
+
+void DatasetGrid::fitRows()
+{
+    if (wrapRows_)
+        resizeRowsToContents();
 }
 
 void DatasetGrid::followDataset(int row)

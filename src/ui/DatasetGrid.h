@@ -25,9 +25,11 @@ protected:
 
 private:
     void followDataset(int row);
+    void fitRows();
     DatasetModel* model_ = nullptr;
     QString emptyText_ = QStringLiteral("No Data To Display");
     bool wrapRows_ = false;
+    bool refitPending_ = false;
 };
 
 } // namespace kiv
