@@ -62,7 +62,7 @@ void ClassifyList(benchmark::State& state)
     state.SetComplexityN(admissions);
 }
 
-BENCHMARK(ClassifyList)->RangeMultiplier(2)->Range(12500, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(ClassifyList)->RangeMultiplier(2)->Range(12500, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace
 

@@ -77,6 +77,10 @@ void Query::open()
         const QVariant* above = rows_.empty() ? nullptr : rows_.back().values.constData();
         for (int i = 0; i < columns; ++i) {
             QVariant value = query.value(i);
+            // Most of a summary's columns are empty; an untyped null costs
+            // nothing to keep or to free.
+            if (value.isNull())
+                continue;
             // Flags, codes and places repeat down a column: keep one shared
             // text instead of a copy per row.
             out[i] = above && isSameText(value, above[i]) ? above[i] : std::move(value);
