@@ -1,6 +1,7 @@
 // Start-up of the main window: config.txt, the connections, the hospital's
 // particulars and the hand-over to the login.
 #include "app/MainWindow.h"
+#include "app/Progress.h"
 #include "app/Version.h"
 #include "data/DataModule.h"
 #include "support/ScriptedMessages.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -109,6 +112,27 @@ TEST_F(StartUp, RunsOnceWhenTheWindowIsFirstShown)
     main.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(logins, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Progress, CountsTheRowsOfALoadingLoop)
+{
+    Tf_Progress progress;
+    EXPECT_EQ(progress.windowTitle(), "ProgressBar");
+    progress.begin(QStringLiteral("Loading Medicine Record"), 3);
+    EXPECT_EQ(progress.windowTitle(), "Loading Medicine Record");
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(progress.bar()->value(), 0);
+    progress.step();
+    progress.step();
+    EXPECT_EQ(progress.bar()->value(), 2);
+    EXPECT_EQ(progress.bar()->maximum(), 3);
+    EXPECT_EQ(progress.label()->text(), "Loading Record of 2 of 3");
+    progress.finish();
+    EXPECT_FALSE(progress.isVisible());
 }
 
 } // namespace
