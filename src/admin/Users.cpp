@@ -5,6 +5,7 @@
 #include "data/DatabaseError.h"
 #include "data/FieldRules.h"
 #include "ui/DatasetGrid.h"
+#include "ui/Marks.h"
 #include "ui/Messages.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -21,49 +21,12 @@ namespace kiv {
 
 namespace {
 
-constexpr int iconSize = 16;
-
-QPixmap blankIcon()
-{
-    QPixmap pixmap(iconSize, iconSize);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-// A green tick for yes, a red cross for no.
-QIcon markIcon(bool yes)
-{
-    QPixmap pixmap = blankIcon();
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (yes) {
-        painter.setPen(QPen(QColor(0, 150, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
-    } else {
-        painter.setPen(QPen(QColor(210, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(4, 4), QPointF(12, 12));
-        painter.drawLine(QPointF(12, 4), QPointF(4, 12));
-    }
-    return QIcon(pixmap);
-}
-
-QIcon magnifierIcon()
-{
-    QPixmap pixmap = blankIcon();
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(60, 60, 60), 2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawEllipse(QPointF(6.5, 6.5), 4, 4);
-    painter.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
-    return QIcon(pixmap);
-}
-
 // A column of green ticks and red crosses.
 DatasetModel::Column markColumn(const QString& field, const QString& caption,
                                 bool (*isYes)(const QVariant&))
 {
     DatasetModel::Column column{field, caption, Qt::AlignCenter};
-    column.decoration = [isYes, tick = markIcon(true), cross = markIcon(false)](const QVariant& v) {
+    column.decoration = [isYes, tick = marks::tick(), cross = marks::cross()](const QVariant& v) {
         return QVariant(isYes(v) ? tick : cross);
     };
     return column;
@@ -108,7 +71,7 @@ Tf_Users::Tf_Users(Tdm_1& dm, const Session& session, Tf_UserTemp& userTemp, Mes
 
     edtSearch = new QLineEdit(this);
     btnSearch = new QToolButton(this);
-    btnSearch->setIcon(magnifierIcon());
+    btnSearch->setIcon(marks::magnifier());
     btnSearch->setToolTip(QStringLiteral("Search"));
     connect(btnSearch, &QToolButton::clicked, this, &Tf_Users::search);
 

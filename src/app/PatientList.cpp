@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/FieldRules.h"
 #include "ui/DatasetGrid.h"
+#include "ui/Marks.h"
 #include "ui/Messages.h"
 
 #include <QButtonGroup>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -118,42 +118,6 @@ public:
     }
 };
 
-QIcon drawnIcon(const std::function<void(QPainter&)>& draw) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return QIcon(pixmap);
-}
-
-QIcon tickIcon() {
-    return drawnIcon([](QPainter& p) {
-        p.setPen(QPen(postedColour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        QPainterPath path(QPointF(3, 8.5));
-        path.lineTo(6.5, 12);
-        path.lineTo(13, 4);
-        p.drawPath(path);
-    });
-}
-
-QIcon crossIcon() {
-    return drawnIcon([](QPainter& p) {
-        p.setPen(QPen(Qt::red, 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(4, 4), QPointF(12, 12));
-        p.drawLine(QPointF(12, 4), QPointF(4, 12));
-    });
-}
-
-QIcon magnifierIcon(const QColor& colour) {
-    return drawnIcon([colour](QPainter& p) {
-        p.setPen(QPen(colour, 1.8));
-        p.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
-        p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(10, 10), QPointF(14, 14));
-    });
-}
-
 QLabel* swatch(const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setFixedSize(16, 16);
@@ -176,8 +140,8 @@ PatientList::PatientList(Tdm_1& dm, Messages& messages, const qint64& hospid, QW
     , dm_(dm)
     , messages_(messages)
     , hospid_(hospid)
-    , tick_(tickIcon())
-    , cross_(crossIcon()) {
+    , tick_(marks::tick())
+    , cross_(marks::cross()) {
     setObjectName(QStringLiteral("patientList"));
     tmr_Refresh = new QTimer(this);
     tmr_Refresh->setInterval(refreshInterval);
@@ -209,7 +173,7 @@ QWidget* PatientList::createFilterBand() {
     edtSearch = new SearchBox(band);
     edtSearch->setValidator(new UpperCaseValidator(edtSearch));
     btnSearch = new QToolButton(band);
-    btnSearch->setIcon(magnifierIcon(palette().color(QPalette::ButtonText)));
+    btnSearch->setIcon(marks::magnifier(palette().color(QPalette::ButtonText)));
     btnSearch->setToolTip(QStringLiteral("Search"));
     rbAdmitted = new QRadioButton(QStringLiteral("Admitted"), band);
     rbDischarged = new QRadioButton(QStringLiteral("Discharged"), band);
