@@ -1,6 +1,7 @@
 #include "data/DemoAdmissions.h"
 
 #include "data/DemoSupport.h"
+#include "data/Schema.h"
 
 #include <QSet>
 #include <algorithm>
@@ -73,8 +74,7 @@ QStringList summaryColumns()
         "VITALRR VITALTEMP NB");
     for (const PastHistoryItem& item : pastHistoryItems())
         list << item.column;
-    for (const char* symptom : symptomColumns())
-        list << symptom;
+    list << schema::signsAndSymptomsColumns();
     for (const ExamSystem& system : examSystems()) {
         list << system.normal;
         for (const char* finding : system.findings)

@@ -613,49 +613,6 @@ const std::vector<PastHistoryItem>& pastHistoryItems()
     return list;
 }
 
-const std::vector<const char*>& symptomColumns()
-{
-    static const std::vector<const char*> list = {
-        "ALTEREDMENTALSENSORIUM",
-        "ABDOMINALCRAMP",
-        "ANOREXIA",
-        "BLEEDINGGUMS",
-        "BODYWEAKNESS",
-        "BLURREDVISION",
-        "CHESTPAIN",
-        "CONSTIPATION",
-        "COUGH",
-        "DIARRHEA",
-        "DIZZINESS",
-        "DYSPHAGIA",
-        "DYSPNEA",
-        "DYSURIA",
-        "EPISTAXIS",
-        "FEVER",
-        "FREQOFURINATION",
-        "HEADACHE",
-        "HEMATURIA",
-        "HEMATEMESIS",
-        "HEMOPTYSIS",
-        "IRRITABILITY",
-        "JAUNDICE",
-        "LOWEREXTREMITYEDEMA",
-        "MYALGIA",
-        "ORTHOPNEA",
-        "PALPITATIONS",
-        "SEIZURES",
-        "SKINRASHES",
-        "STOOLBLOODY",
-        "SWEATS",
-        "URGENCYOFURINATION",
-        "VOMITING",
-        "WEIGHTLOSS",
-        "PAIN",
-        "PERTINENT_OTHERS",
-    };
-    return list;
-}
-
 const std::vector<ExamSystem>& examSystems()
 {
     static const std::vector<ExamSystem> list = {

@@ -125,7 +125,6 @@ const std::vector<Condition>& conditions();
 const std::vector<Comorbidity>& comorbidities();
 
 const std::vector<PastHistoryItem>& pastHistoryItems();
-const std::vector<const char*>& symptomColumns();
 const std::vector<ExamSystem>& examSystems();
 
 const std::vector<IcdCode>& icdCodes();

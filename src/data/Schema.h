@@ -41,6 +41,8 @@ inline Column flag(const QString& n) { return fixedText(n, 1); }
 // Every table of the hospital database that the program reads or writes.
 const std::vector<Table>& hospitalTables();
 const Table* findTable(const QString& name);
+// The clinical summary's signs-and-symptoms flags, in the order of the form.
+QStringList signsAndSymptomsColumns();
 
 // Renderings of the one description: the demo and tests create SQLite
 // databases, a test server gets the T-SQL script. The program itself never
