@@ -1,6 +1,6 @@
 // Building a large demo hospital: 100 000 admissions with their pharmacy sales,
 // clinical summaries and doctor's orders, in one SQLite transaction.
-#include "data/DemoHospital.h"
+#include "demo/DemoHospital.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

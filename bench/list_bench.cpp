@@ -6,7 +6,7 @@
 // layer's overhead.
 #include "data/Clock.h"
 #include "data/DataModule.h"
-#include "data/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "data/PatientListSearch.h"
 
 #include <QCoreApplication>

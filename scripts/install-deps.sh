@@ -10,6 +10,7 @@ packages=(
   unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3
   fonts-liberation fonts-wine
   xvfb xauth
+  ccache
 )
 
 missing=()

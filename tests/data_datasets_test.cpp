@@ -1,7 +1,7 @@
 // Every stored text of the data module runs on the demo hospital, through
 // Qt's SQLite driver and (as odbc.*) through the ODBC driver.
 #include "data/DataModule.h"
-#include "data/DemoHospital.h"
+#include "demo/DemoHospital.h"
 
 #include <QTemporaryDir>
 #include <QUuid>

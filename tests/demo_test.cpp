@@ -1,7 +1,7 @@
 // The demo hospital: its logins, its particulars, and admissions that show
 // every state the ward program deals with.
 #include "data/Database.h"
-#include "data/DemoHospital.h"
+#include "demo/DemoHospital.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The workstation address written into the record-holder mark.
 #include "app/MainWindow.h"
-#include "app/platform/HostAddress.h"
+#include "platform/HostAddress.h"
 #include "data/DataModule.h"
 #include "support/FakeHostAddress.h"
 #include "support/ScriptedMessages.h"

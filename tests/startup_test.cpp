@@ -1,7 +1,7 @@
 // Start-up of the main window: config.txt, the connections, the hospital's
 // particulars and the hand-over to the login.
 #include "app/MainWindow.h"
-#include "app/Progress.h"
+#include "ui/Progress.h"
 #include "app/Version.h"
 #include "data/DataModule.h"
 #include "support/ScriptedMessages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform/HostAddress.h"
+#include "platform/HostAddress.h"
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "data/Session.h"

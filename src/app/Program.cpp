@@ -6,10 +6,10 @@
 #include "app/ChangePassword.h"
 #include "app/Login.h"
 #include "app/MainWindow.h"
-#include "app/Progress.h"
+#include "ui/Progress.h"
 #include "app/Version.h"
 #include "data/DataModule.h"
-#include "data/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "data/Schema.h"
 #include "ui/Messages.h"
 

@@ -4,26 +4,48 @@
 
 namespace kiv {
 
-void BoxMessages::information(QWidget* parent, const QString& text)
+namespace {
+
+QString standardCaption(Messages::Kind kind)
 {
-    QMessageBox::information(parent, QStringLiteral("Information"), text);
+    switch (kind) {
+    case Messages::Kind::Information:
+        return QStringLiteral("Information");
+    case Messages::Kind::Warning:
+        return QStringLiteral("Warning");
+    case Messages::Kind::Confirmation:
+        return QStringLiteral("Confirm");
+    case Messages::Kind::Error:
+        break;
+    }
+    return QStringLiteral("Error");
 }
 
-void BoxMessages::warning(QWidget* parent, const QString& text)
+QMessageBox::Icon iconOf(Messages::Kind kind)
 {
-    QMessageBox::warning(parent, QStringLiteral("Warning"), text);
+    switch (kind) {
+    case Messages::Kind::Information:
+        return QMessageBox::Information;
+    case Messages::Kind::Warning:
+        return QMessageBox::Warning;
+    case Messages::Kind::Confirmation:
+        return QMessageBox::Question;
+    case Messages::Kind::Error:
+        break;
+    }
+    return QMessageBox::Critical;
 }
 
-bool BoxMessages::confirm(QWidget* parent, const QString& text)
-{
-    return QMessageBox::question(parent, QStringLiteral("Confirm"), text,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
-}
+} // namespace
 
-void BoxMessages::error(QWidget* parent, const QString& text)
+bool BoxMessages::show(Kind kind, QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox::critical(parent, QStringLiteral("Error"), text);
+    const bool question = kind == Kind::Confirmation;
+    QMessageBox box(iconOf(kind), title.isEmpty() ? standardCaption(kind) : title, text,
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    if (question)
+        box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace kiv

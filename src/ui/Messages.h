@@ -10,22 +10,39 @@ namespace kiv {
 // never call QMessageBox themselves, so tests can answer every question.
 class Messages {
 public:
+    enum class Kind { Information, Warning, Confirmation, Error };
+
     virtual ~Messages() = default;
-    virtual void information(QWidget* parent, const QString& text) = 0;
-    virtual void warning(QWidget* parent, const QString& text) = 0;
+
+    // Without a title a box carries its kind's standard caption.
+    void information(QWidget* parent, const QString& text) { show(Kind::Information, parent, {}, text); }
+    void information(QWidget* parent, const QString& title, const QString& text)
+    {
+        show(Kind::Information, parent, title, text);
+    }
+    void warning(QWidget* parent, const QString& text) { show(Kind::Warning, parent, {}, text); }
+    void warning(QWidget* parent, const QString& title, const QString& text)
+    {
+        show(Kind::Warning, parent, title, text);
+    }
     // Yes and No; true for Yes.
-    virtual bool confirm(QWidget* parent, const QString& text) = 0;
+    bool confirm(QWidget* parent, const QString& text) { return show(Kind::Confirmation, parent, {}, text); }
+    bool confirm(QWidget* parent, const QString& title, const QString& text)
+    {
+        return show(Kind::Confirmation, parent, title, text);
+    }
     // The standard error box with the database client's text.
-    virtual void error(QWidget* parent, const QString& text) = 0;
+    void error(QWidget* parent, const QString& text) { show(Kind::Error, parent, {}, text); }
+
+protected:
+    // Shows one box; the answer counts only for a confirmation (true for Yes).
+    virtual bool show(Kind kind, QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
-// The real boxes.
+// The real boxes, centred on their window.
 class BoxMessages final : public Messages {
-public:
-    void information(QWidget* parent, const QString& text) override;
-    void warning(QWidget* parent, const QString& text) override;
-    bool confirm(QWidget* parent, const QString& text) override;
-    void error(QWidget* parent, const QString& text) override;
+protected:
+    bool show(Kind kind, QWidget* parent, const QString& title, const QString& text) override;
 };
 
 } // namespace kiv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform/HostAddress.h"
+#include "platform/HostAddress.h"
 
 namespace kiv::test {
 

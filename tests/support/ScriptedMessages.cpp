@@ -18,29 +18,20 @@ QStringList ScriptedMessages::take()
     return out;
 }
 
-void ScriptedMessages::information(QWidget*, const QString& text)
+bool ScriptedMessages::show(Kind kind, QWidget*, const QString& title, const QString& text)
 {
-    shown_ << QStringLiteral("information: ") + text;
-}
-
-void ScriptedMessages::warning(QWidget*, const QString& text)
-{
-    shown_ << QStringLiteral("warning: ") + text;
-}
-
-bool ScriptedMessages::confirm(QWidget*, const QString& text)
-{
-    shown_ << QStringLiteral("confirm: ") + text;
+    static const char* const names[] = {"information", "warning", "confirm", "error"};
+    QString record = QLatin1String(names[int(kind)]);
+    if (!title.isEmpty())
+        record += QStringLiteral(" [%1]").arg(title);
+    shown_ << record + QStringLiteral(": ") + text;
+    if (kind != Kind::Confirmation)
+        return false;
     if (answers_.isEmpty()) {
         ADD_FAILURE() << "unscripted question: " << text.toStdString();
         return false;
     }
     return answers_.takeFirst();
-}
-
-void ScriptedMessages::error(QWidget*, const QString& text)
-{
-    shown_ << QStringLiteral("error: ") + text;
 }
 
 } // namespace kiv::test

@@ -7,9 +7,10 @@
 
 namespace kiv::test {
 
-// Records every box as "kind: text" and answers confirmations from a script.
-// A test takes the boxes it expects with `take()`; any box left untaken when
-// the responder goes away fails the test, and so does an unscripted question.
+// Records every box as "kind: text" ("kind [TITLE]: text" when it has a
+// title) and answers confirmations from a script. A test takes the boxes it
+// expects with `take()`; any box left untaken when the responder goes away
+// fails the test, and so does an unscripted question.
 class ScriptedMessages final : public Messages {
 public:
     ~ScriptedMessages() override;
@@ -18,10 +19,8 @@ public:
     QStringList take();
     const QStringList& shown() const { return shown_; }
 
-    void information(QWidget*, const QString& text) override;
-    void warning(QWidget*, const QString& text) override;
-    bool confirm(QWidget*, const QString& text) override;
-    void error(QWidget*, const QString& text) override;
+protected:
+    bool show(Kind kind, QWidget* parent, const QString& title, const QString& text) override;
 
 private:
     QStringList shown_;

@@ -1,6 +1,6 @@
-#include "data/DemoReference.h"
+#include "demo/DemoReference.h"
 
-#include "data/DemoSupport.h"
+#include "demo/DemoSupport.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DemoCatalogue.h"
+#include "demo/DemoCatalogue.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "data/DemoAdmissions.h"
+#include "demo/DemoAdmissions.h"
 
-#include "data/DemoSupport.h"
+#include "demo/DemoSupport.h"
 #include "data/Schema.h"
 
 #include <QSet>

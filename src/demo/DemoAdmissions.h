@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/DemoHospital.h"
-#include "data/DemoReference.h"
+#include "demo/DemoHospital.h"
+#include "demo/DemoReference.h"
 
 namespace kiv::demo {
 

@@ -1,4 +1,4 @@
-#include "data/DemoCatalogue.h"
+#include "demo/DemoCatalogue.h"
 
 namespace kiv::demo {
 

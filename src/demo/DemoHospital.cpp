@@ -1,8 +1,8 @@
-#include "data/DemoHospital.h"
+#include "demo/DemoHospital.h"
 
 #include "data/Database.h"
-#include "data/DemoAdmissions.h"
-#include "data/DemoReference.h"
+#include "demo/DemoAdmissions.h"
+#include "demo/DemoReference.h"
 #include "data/Schema.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/platform/HostAddress.h"
+#include "platform/HostAddress.h"
 
 namespace kiv::platform {
 

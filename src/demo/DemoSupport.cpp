@@ -1,4 +1,4 @@
-#include "data/DemoSupport.h"
+#include "demo/DemoSupport.h"
 
 #include "data/DatabaseError.h"
 

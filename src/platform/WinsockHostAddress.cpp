@@ -2,7 +2,7 @@
 
 #ifdef Q_OS_WIN
 
-#include "app/platform/HostAddress.h"
+#include "platform/HostAddress.h"
 
 #include <winsock2.h>
 #include <ws2tcpip.h>
