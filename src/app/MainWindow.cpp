@@ -6,6 +6,7 @@
 #include "app/Version.h"
 #include "data/Config.h"
 #include "data/DataModule.h"
+#include "data/Filters.h"
 #include "data/DatabaseError.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Messages.h"
@@ -98,7 +99,7 @@ void Tf_Main::UnpostExecute()
         return;
     const QString caption = Unposting::caption(list);
     Unposting unposting(dm_, messages_, this);
-    if (unposting.run(list.value(QStringLiteral("ID")), [&] { return askUnpostRemarks(caption); }))
+    if (unposting.run(AdmissionId::fromValue(list.value(QStringLiteral("ID"))), [&] { return askUnpostRemarks(caption); }))
         search(patientList->searchText());
 }
 
@@ -139,7 +140,7 @@ void Tf_Main::connectDatabases()
 void Tf_Main::readCompanyInfo()
 {
     dm_.brw_CompanyInfo->close();
-    dm_.brw_CompanyInfo->setFilter(QStringLiteral("where ID = ?"), {1});
+    dm_.brw_CompanyInfo->setFilter(filters::byId(1));
     dm_.brw_CompanyInfo->open();
 }
 

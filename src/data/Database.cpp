@@ -78,6 +78,7 @@ QSqlDatabase Database::sql() const { return QSqlDatabase::database(name_, false)
 
 QSqlQuery Database::exec(const QString& text, const QVariantList& values)
 {
+    ++statements_;
     QSqlQuery query(sql());
     query.setForwardOnly(true);
     if (!query.prepare(dialect_->translate(text)))
@@ -105,7 +106,7 @@ qint64 Database::insert(const QString& text, const QVariantList& values)
 QVariant Database::scalar(const QString& text, const QVariantList& values)
 {
     QSqlQuery query = exec(text, values);
-    return query.next() ? dialect_->fromServerAsStored(query.value(0)) : QVariant();
+    return query.next() ? query.value(0) : QVariant();
 }
 
 void Database::transaction()
