@@ -22,8 +22,7 @@ public:
     const QStringList& statements() const { return statements_; }
 
     bool isSqlite() const override { return true; }
-    QString translate(const QString& sql) const override
-    {
+    QString translate(const QString& sql) const override {
         // The plain insert inside the identity batch, and SQLite's own
         // read-back of the identity, never reach SQL Server.
         if (sql != pendingInsert_ && sql != sqlite_->lastIdQuery())
@@ -32,8 +31,7 @@ public:
         return sqlite_->translate(sql);
     }
     QVariant toServer(const QVariant& value) const override { return sqlite_->toServer(value); }
-    QString insertReturningId(const QString& insert) const override
-    {
+    QString insertReturningId(const QString& insert) const override {
         statements_ << server_->insertReturningId(insert);
         pendingInsert_ = insert;
         return sqlite_->insertReturningId(insert);
@@ -52,28 +50,32 @@ private:
 };
 
 // A value of the column's type; `n` tells the insert's value from the update's.
-QVariant sampleValue(const schema::Column& column, int n)
-{
+QVariant sampleValue(const schema::Column& column, int n) {
     using schema::Type;
     switch (column.type) {
     case Type::BigInt:
-    case Type::Int: return n;
+    case Type::Int:
+        return n;
     case Type::Float:
     case Type::Real:
-    case Type::Decimal: return n + 0.5;
+    case Type::Decimal:
+        return n + 0.5;
     case Type::Char:
     case Type::VarChar:
-    case Type::Text: return QString(QLatin1Char('A' + n));
-    case Type::DateTime: return QDateTime(QDate(2024, 3, n), QTime(8, 30));
-    case Type::Time: return QTime(8, n);
-    case Type::Binary: return QByteArray(1, char('0' + n));
+    case Type::Text:
+        return QString(QLatin1Char('A' + n));
+    case Type::DateTime:
+        return QDateTime(QDate(2024, 3, n), QTime(8, 30));
+    case Type::Time:
+        return QTime(8, n);
+    case Type::Binary:
+        return QByteArray(1, char('0' + n));
     }
     return {};
 }
 
 // Sets every column of the update table that the query reads.
-void setEveryColumn(EditableQuery& query, int n)
-{
+void setEveryColumn(EditableQuery& query, int n) {
     const schema::Table* table = schema::findTable(query.updateTable());
     ASSERT_NE(table, nullptr) << query.name().toStdString();
     for (const QString& field : query.fieldNames()) {
@@ -86,8 +88,7 @@ void setEveryColumn(EditableQuery& query, int n)
 // Appends a row with every column set and applies it (the insert with its
 // identity read-back), then changes every column and applies again (the
 // update), for every edited query of the data module.
-void writeThroughEveryEditedQuery(Tdm_1& dm)
-{
+void writeThroughEveryEditedQuery(Tdm_1& dm) {
     for (Query* query : dm.queries()) {
         auto* edited = qobject_cast<EditableQuery*>(query);
         if (!edited)
@@ -109,19 +110,18 @@ void writeThroughEveryEditedQuery(Tdm_1& dm)
 
 // The list's own filter where the list search sets it; elsewhere a clause with
 // the forms the program's filters use: bound values, flags, LIKE with escape.
-Filter representativeFilter(const Tdm_1& dm, const Query* query, const Dialect& dialect)
-{
+Filter representativeFilter(const Tdm_1& dm, const Query* query, const Dialect& dialect) {
     const PatientListSearch search;
     if (query == dm.brw_IpdList)
         return search.filter(dialect, QStringLiteral("D"));
     if (query == dm.brw_RFA)
         return search.filter(dialect, QStringLiteral("HOSP"));
-    return {QStringLiteral("WHERE ID = ? AND CANCELLED = 'N' AND NAME LIKE ?") + Dialect::likeEscape(),
+    return {QStringLiteral("WHERE ID = ? AND CANCELLED = 'N' AND NAME LIKE ?") +
+                Dialect::likeEscape(),
             {1, QStringLiteral("%A%")}};
 }
 
-QStringList datasetTexts(Tdm_1& dm)
-{
+QStringList datasetTexts(Tdm_1& dm) {
     const auto server = Dialect::sqlServer();
     QStringList texts;
     for (Query* query : dm.queries()) {
@@ -134,16 +134,15 @@ QStringList datasetTexts(Tdm_1& dm)
 }
 
 // How many statements contain all of `parts`.
-qsizetype countContaining(const QStringList& statements, const QStringList& parts)
-{
+qsizetype countContaining(const QStringList& statements, const QStringList& parts) {
     qsizetype n = 0;
     for (const QString& s : statements)
-        n += std::all_of(parts.begin(), parts.end(), [&s](const QString& p) { return s.contains(p); });
+        n += std::all_of(parts.begin(), parts.end(),
+                         [&s](const QString& p) { return s.contains(p); });
     return n;
 }
 
-TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql)
-{
+TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql) {
     test::TestHospital hospital;
     hospital.addCompany(); // the source of the server time
     auto recorder = std::make_unique<RecordingDialect>();
@@ -170,9 +169,12 @@ TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql)
         }
     }
     EXPECT_EQ(texts.size(), dm.queries().size());
-    EXPECT_EQ(countContaining(statements, {QStringLiteral("INSERT INTO "), QStringLiteral("SCOPE_IDENTITY()")}),
+    EXPECT_EQ(countContaining(statements,
+                              {QStringLiteral("INSERT INTO "), QStringLiteral("SCOPE_IDENTITY()")}),
               edited);
-    EXPECT_EQ(countContaining(statements, {QStringLiteral("UPDATE "), QStringLiteral(" WHERE ID = ?")}), keyed);
+    EXPECT_EQ(
+        countContaining(statements, {QStringLiteral("UPDATE "), QStringLiteral(" WHERE ID = ?")}),
+        keyed);
 
     const QStringList faults = test::tsqlFaults(statements);
     for (qsizetype i = 0; i < statements.size(); ++i)
@@ -181,8 +183,7 @@ TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql)
 
 // The checker itself: broken statements and SQLite's forms are refused, their
 // look-alikes inside texts and names are not.
-TEST(TsqlStatements, CheckerRefusesWhatSqlServerWouldNotRun)
-{
+TEST(TsqlStatements, CheckerRefusesWhatSqlServerWouldNotRun) {
     struct Case {
         const char* statement;
         const char* fault; // the start of the fault, or "" when accepted
@@ -201,7 +202,8 @@ TEST(TsqlStatements, CheckerRefusesWhatSqlServerWouldNotRun)
         {"SET NOCOUNT ON; INSERT INTO HIS_ICDRECORD (CODE) VALUES (?); "
          "SELECT CAST(SCOPE_IDENTITY() AS BIGINT) AS ID",
          "turns NOCOUNT on"},
-        {"SELECT DATETIMEADMITTED FROM HIS_HOSPITALRECORD WHERE LASTNAME = 'datetime(x) || LIMIT'", ""},
+        {"SELECT DATETIMEADMITTED FROM HIS_HOSPITALRECORD WHERE LASTNAME = 'datetime(x) || LIMIT'",
+         ""},
         {"SELECT TOP 1 ID FROM HIS_HOSPITALRECORD ORDER BY ID DESC", ""},
     };
     QStringList statements;

@@ -7,8 +7,7 @@
 
 namespace kiv::test {
 
-QStringList tsqlFaults(const QStringList& statements)
-{
+QStringList tsqlFaults(const QStringList& statements) {
     QProcess python;
     // Debian's interpreter: the one that sees python3-sqlglot, whatever comes
     // first on PATH.
@@ -26,7 +25,8 @@ QStringList tsqlFaults(const QStringList& statements)
     }
     const QByteArray output = python.readAllStandardOutput();
     if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
-        throw std::runtime_error("tsql_check.py failed: " + python.readAllStandardError().toStdString());
+        throw std::runtime_error("tsql_check.py failed: " +
+                                 python.readAllStandardError().toStdString());
     const QJsonArray faults = QJsonDocument::fromJson(output).array();
     if (faults.size() != statements.size())
         throw std::runtime_error("tsql_check.py answered " + std::to_string(faults.size()) +
