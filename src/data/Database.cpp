@@ -96,6 +96,9 @@ qint64 Database::insert(const QString& text, const QVariantList& values)
     if (dialect_->lastIdQuery().isEmpty()) {
         while (!query.isSelect() && query.nextResult()) {
         }
+        // A trigger's refusal can arrive after the insert's row count.
+        if (!query.isSelect() && query.lastError().isValid())
+            throw DatabaseError(query.lastError());
         if (!query.next())
             throw DatabaseError(QStringLiteral("The new row's ID could not be read back."));
         return query.value(0).toLongLong();

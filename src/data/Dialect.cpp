@@ -18,11 +18,13 @@ public:
     QString translate(const QString& sql) const override { return sql; }
     QVariant toServer(const QVariant& value) const override { return value; }
     // SCOPE_IDENTITY must run in the insert's own batch; OUTPUT INSERTED would
-    // fail on the hospital tables that carry triggers.
+    // fail on the hospital tables that carry triggers. NOCOUNT is left alone:
+    // turned on here it would stay on for the session and silence the row
+    // counts that every later update checks. The insert's own count comes back
+    // as a result without columns, which Database::insert passes over.
     QString insertReturningId(const QString& insert) const override
     {
-        return QStringLiteral("SET NOCOUNT ON; %1; SELECT CAST(SCOPE_IDENTITY() AS BIGINT) AS ID")
-            .arg(insert);
+        return QStringLiteral("%1; SELECT CAST(SCOPE_IDENTITY() AS BIGINT) AS ID").arg(insert);
     }
     QString lastIdQuery() const override { return {}; }
 
