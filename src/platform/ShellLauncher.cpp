@@ -7,8 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h, which declares its types
+#include <shellapi.h>
 
 #ifdef _MSC_VER
 #pragma comment(lib, "shell32.lib")

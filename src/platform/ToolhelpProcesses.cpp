@@ -4,8 +4,9 @@
 
 #include "platform/Processes.h"
 
-#include <tlhelp32.h>
 #include <windows.h>
+// after windows.h, which declares its types
+#include <tlhelp32.h>
 
 namespace kiv::platform {
 

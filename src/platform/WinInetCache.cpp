@@ -5,6 +5,7 @@
 #include "platform/InternetCache.h"
 
 #include <windows.h>
+// after windows.h, which declares its types
 #include <wininet.h>
 
 #ifdef _MSC_VER
