@@ -3,6 +3,8 @@
 #include "admin/Unposting.h"
 #include "app/LoginCheck.h"
 #include "app/PatientList.h"
+#include "app/UpdateNotice.h"
+#include "app/UpdateServers.h"
 #include "app/Version.h"
 #include "data/Config.h"
 #include "data/DataModule.h"
@@ -39,6 +41,7 @@ Tf_Main::Tf_Main(Tdm_1& dm, Messages& messages, const Clock& clock, QWidget* par
     QMenu* settings = menuBar()->addMenu(QStringLiteral("Settings"));
     actUsers = settings->addAction(QStringLiteral("Users"));
     actUsers->setEnabled(false);
+    actSystemUpdate = settings->addAction(QStringLiteral("System Update"));
 
     patientList = new PatientList(dm_, messages_, hospid, this);
     setCentralWidget(patientList);
@@ -53,6 +56,10 @@ Tf_Main::Tf_Main(Tdm_1& dm, Messages& messages, const Clock& clock, QWidget* par
 
     tmr_Update = new QTimer(this);
     tmr_Update->setInterval(1000000);
+    updateNotice = new UpdateNotice(messages_, UpdateServices::system(), this);
+    updateNotice->selfUpdate().terminate = [this] { terminate(); };
+    connect(tmr_Update, &QTimer::timeout, updateNotice, &UpdateNotice::tmr_UpdateTimer);
+    connect(actSystemUpdate, &QAction::triggered, updateNotice, &UpdateNotice::SystemUpdateClick);
 }
 
 Tf_Main::~Tf_Main() = default;
@@ -82,6 +89,7 @@ bool Tf_Main::startUp()
     setWindowTitle(version::mainCaption(dm_.brw_CompanyInfo->text(QStringLiteral("NAME"))));
     patientList->setDefaults(PatientListSearch::defaultRange(clock_.now()));
     search(QString());
+    updateNotice->hideTray();
     tmr_Update->start();
     return true;
 }
@@ -133,6 +141,7 @@ void Tf_Main::connectDatabases()
     Config config;
     if (!Config::readFile(configPath_, config))
         messages_.warning(this, QStringLiteral("Config.txt not found. Please create a config textfile."));
+    updateNotice->setServers(UpdateServers(config));
     dm_.setDatabase(Database::open(config, QStringLiteral("db_1")));
     reportDatabase_ = Database::open(config, QStringLiteral("report.db_1"));
 }

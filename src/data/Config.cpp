@@ -27,6 +27,8 @@ Config Config::read(QIODevice& device)
         {"kind:", &Config::kind},     {"driver:", &Config::driver},
         {"user:", &Config::user},     {"password:", &Config::password},
         {"odbc:", &Config::odbc},
+        {"versionserver:", &Config::versionServer},
+        {"downloadserver:", &Config::downloadServer},
     };
     Config config;
     const QList<QByteArray> lines = device.readAll().split('\n');
