@@ -1,6 +1,6 @@
 // The list's summary state (posted, draft, empty) for every listed admission
-// is found through a hash of the summaries: the cost grows linearly with the
-// list. Measured for lists of 12 500 to 100 000 admissions with summaries for
+// is counted through a hash of the summary states: the cost grows linearly
+// with the list. Measured for lists of 12 500 to 100 000 admissions with summaries for
 // six in ten of them.
 #include "data/Clock.h"
 #include "data/DataModule.h"
@@ -52,13 +52,14 @@ void ClassifyList(benchmark::State& state)
     const int admissions = int(state.range(0));
     Tdm_1 dm;
     dm.setDatabase(Database::openSqlite(buildHospital(dir, admissions), QStringLiteral("bench")));
-    dm.brw_RFA->open();
+    dm.brw_ListState->open();
+    int posted = 0;
     for (auto _ : state) {
-        dm.posted = dm.draft = dm.empty = 0;
         dm.brw_IpdList->reopen();
-        benchmark::DoNotOptimize(dm.posted);
+        posted = dm.listStates().count(*dm.brw_IpdList).posted;
+        benchmark::DoNotOptimize(posted);
     }
-    state.counters["posted"] = dm.posted;
+    state.counters["posted"] = posted;
     state.SetComplexityN(admissions);
 }
 

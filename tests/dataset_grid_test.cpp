@@ -1,0 +1,83 @@
+// The grid over a dataset: wrapped rows measured only where they are seen,
+// editing through a drop-down, footer sums.
+#include "data/MemTable.h"
+#include "support/QtPrinters.h"
+#include "ui/DatasetGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kiv;
+
+namespace {
+
+class DatasetGridTest : public testing::Test {
+protected:
+    DatasetGridTest() : drugs("drugs", {"NAME", "ROUTE", "QTY"})
+    {
+        drugs.open();
+        for (int i = 0; i < 2000; ++i) {
+            drugs.append();
+            drugs.setValue("NAME", QStringLiteral("PARACETAMOL 500 MG TABLET, GIVEN EVERY FOUR HOURS "
+                                                  "FOR FEVER ABOVE 38.5 DEGREES, ROW %1").arg(i));
+            drugs.setValue("ROUTE", "ORAL");
+            drugs.setValue("QTY", 1.25);
+            drugs.post();
+        }
+        drugs.first();
+        QList<DatasetModel::Column> columns{{"NAME", "Medicine"}, {"ROUTE", "Route"}, {"QTY", "Qty"}};
+        columns[1].editable = true;
+        columns[1].choices = [] { return QStringList{"ORAL", "IV", "IM"}; };
+        grid.setDatasetModel(new DatasetModel(drugs, columns, &grid));
+        grid.setWordWrap(true);
+        grid.setWrapRows(true);
+        grid.setFooterSum("QTY", [](double sum) { return QString::number(sum, 'f', 2); });
+        grid.resize(500, 300);
+        grid.horizontalHeader()->resizeSection(0, 200);
+        grid.show();
+        QApplication::processEvents();
+    }
+
+    MemTable drugs;
+    DatasetGrid grid;
+};
+
+TEST_F(DatasetGridTest, WrappedRowsAreMeasuredWhereTheyAreSeen)
+{
+    const int plain = grid.verticalHeader()->defaultSectionSize();
+    EXPECT_GT(grid.rowHeight(0), plain) << "a long name on screen grows its row";
+    EXPECT_EQ(grid.rowHeight(1999), plain) << "a row far below is not measured";
+    grid.verticalScrollBar()->setValue(1500);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.rowAt(0), 1500);
+    EXPECT_GT(grid.rowHeight(1500), plain) << "measured once it is scrolled to";
+    EXPECT_EQ(grid.rowHeight(1000), plain) << "rows scrolled past are never measured";
+}
+
+TEST_F(DatasetGridTest, ADropDownColumnEditsTheRowAndTheFooterSums)
+{
+    EXPECT_EQ(grid.footerText(2), "2500.00");
+    const QModelIndex route = grid.model()->index(3, 1);
+    grid.setCurrentIndex(route);
+    grid.edit(route);
+    auto* box = grid.viewport()->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentText(), "ORAL");
+    box->setCurrentText("IV");
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(drugs.value(3, "ROUTE").toString(), "IV");
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(3, 0)) & Qt::ItemIsEditable);
+
+    drugs.setCurrentRow(4);
+    drugs.edit();
+    drugs.setValue("QTY", 3.25);
+    drugs.post();
+    EXPECT_EQ(grid.footerText(2), "2502.00");
+}
+
+} // namespace
