@@ -44,9 +44,9 @@ int Dataset::fieldIndex(const QString& field) const
     return found == index_.constEnd() ? -1 : *found;
 }
 
-std::optional<schema::Type> Dataset::fieldType(int column) const
+FieldSpec Dataset::fieldSpec(int column) const
 {
-    return column >= 0 && column < dataFieldCount() ? types_[size_t(column)] : std::nullopt;
+    return column >= 0 && column < dataFieldCount() ? specs_[size_t(column)] : FieldSpec{};
 }
 
 void Dataset::setCurrentRow(int row)
@@ -94,7 +94,7 @@ QVariant Dataset::value(int row, int column) const
 
 QVariant Dataset::stored(const Row& row, int column) const
 {
-    const std::optional<schema::Type>& type = types_[size_t(column)];
+    const std::optional<schema::Type>& type = specs_[size_t(column)].type;
     return type ? readAs(*type, row.values.at(column)) : row.values.at(column);
 }
 
@@ -135,15 +135,14 @@ void Dataset::setCalculatedFields(CalculatedFields calculated)
         connect(source, &Dataset::rowChanged, this, &Dataset::invalidateCalculated);
         connect(source, &Dataset::calculatedChanged, this, &Dataset::invalidateCalculated);
     }
-    setFields(fields_.mid(0, dataFieldCount()), types_);
+    setFields(fields_.mid(0, dataFieldCount()), specs_);
     invalidateCalculated();
 }
 
-void Dataset::setFields(const QStringList& dataFields,
-                        std::vector<std::optional<schema::Type>> types)
+void Dataset::setFields(const QStringList& dataFields, std::vector<FieldSpec> specs)
 {
-    types.resize(size_t(dataFields.size()));
-    types_ = std::move(types);
+    specs.resize(size_t(dataFields.size()));
+    specs_ = std::move(specs);
     fields_ = dataFields;
     fields_ += calculated_.names;
     index_.clear();

@@ -39,6 +39,14 @@ private:
     RowValues& calculated_;
 };
 
+// What the schema says of a data field: its type, and for text its width
+// (0 when unlimited or unknown). Expressions and the fields of in-memory
+// tables declared in code have no type.
+struct FieldSpec {
+    std::optional<schema::Type> type;
+    int width = 0;
+};
+
 // Calculated fields are pure: functions of the row and of the `sources`
 // datasets. They are computed when read and kept per row until the row, or
 // one of the sources, changes. They never touch the database.
@@ -73,10 +81,13 @@ public:
     bool hasField(const QString& field) const { return fieldIndex(field) >= 0; }
     bool isCalculated(int column) const { return column >= dataFieldCount(); }
     bool isCalculated(const QString& field) const { return isCalculated(fieldIndex(field)); }
-    int dataFieldCount() const { return int(types_.size()); }
+    int dataFieldCount() const { return int(specs_.size()); }
     // The column's type in the hospital schema; none for calculated fields,
     // expressions and the fields of in-memory tables.
-    std::optional<schema::Type> fieldType(int column) const;
+    std::optional<schema::Type> fieldType(int column) const { return fieldSpec(column).type; }
+    // The most characters the column holds; 0 when unlimited or unknown.
+    int fieldWidth(const QString& field) const { return fieldSpec(fieldIndex(field)).width; }
+    FieldSpec fieldSpec(int column) const;
 
     int rowCount() const { return int(rows_.size()); }
     bool isEmpty() const { return rows_.empty(); }
@@ -123,7 +134,7 @@ protected:
         mutable std::unique_ptr<RowValues> calculated;
     };
 
-    void setFields(const QStringList& dataFields, std::vector<std::optional<schema::Type>> types);
+    void setFields(const QStringList& dataFields, std::vector<FieldSpec> specs);
     void beginFill();
     void addRow(RowValues values) { rows_.emplace_back(std::move(values)); }
     void endFill();
@@ -147,7 +158,7 @@ private:
 
     QStringList fields_;
     QHash<QString, int> index_;
-    std::vector<std::optional<schema::Type>> types_;
+    std::vector<FieldSpec> specs_;
     CalculatedFields calculated_;
     mutable bool prepared_ = false;
     int current_ = -1;

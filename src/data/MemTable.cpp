@@ -14,10 +14,10 @@ void MemTable::takeFieldsOf(const Dataset& source)
 {
     if (isOpen())
         throw std::logic_error(name().toStdString() + ": fields change only while closed");
-    std::vector<std::optional<schema::Type>> types;
+    std::vector<FieldSpec> specs;
     for (int i = 0; i < source.dataFieldCount(); ++i)
-        types.push_back(source.fieldType(i));
-    setFields(source.fieldNames().mid(0, source.dataFieldCount()), std::move(types));
+        specs.push_back(source.fieldSpec(i));
+    setFields(source.fieldNames().mid(0, source.dataFieldCount()), std::move(specs));
 }
 
 void MemTable::open()

@@ -74,28 +74,28 @@ QStringList Query::uniqueNames(const QStringList& fetched) const
     return names;
 }
 
-std::vector<std::optional<schema::Type>> Query::typesOf(const QStringList& fetched) const
+std::vector<FieldSpec> Query::specsOf(const QStringList& fetched) const
 {
-    std::vector<std::optional<schema::Type>> types;
+    std::vector<FieldSpec> specs;
     QHash<QString, int> seen;
     for (const QString& name : fetched) {
         // The k-th field of a name comes from the k-th table that has it.
         int skip = seen.value(name, 0);
         seen.insert(name, skip + 1);
-        std::optional<schema::Type> type;
+        FieldSpec spec;
         if (hints_.contains(name))
-            type = hints_.value(name);
+            spec.type = hints_.value(name);
         for (const QString& tableName : tables_) {
-            if (type)
+            if (spec.type)
                 break;
             const schema::Table* table = schema::findTable(tableName);
             const schema::Column* column = table ? table->column(name) : nullptr;
             if (column && skip-- == 0)
-                type = column->type;
+                spec = {column->type, column->width};
         }
-        types.push_back(type);
+        specs.push_back(spec);
     }
-    return types;
+    return specs;
 }
 
 void Query::open()
@@ -139,11 +139,11 @@ void Query::fill(QSqlQuery& query)
     QStringList fetched;
     for (int i = 0; i < width; ++i)
         fetched << record.fieldName(i).toUpper();
-    std::vector<std::optional<schema::Type>> types = typesOf(fetched);
+    std::vector<FieldSpec> specs = specsOf(fetched);
     std::vector<bool> padded(static_cast<size_t>(width));
     for (int i = 0; i < width; ++i)
-        padded[size_t(i)] = types[size_t(i)] == schema::Type::Char;
-    setFields(uniqueNames(fetched), std::move(types));
+        padded[size_t(i)] = specs[size_t(i)].type == schema::Type::Char;
+    setFields(uniqueNames(fetched), std::move(specs));
 
     beginFill();
     std::vector<QVariant> values(static_cast<size_t>(width));

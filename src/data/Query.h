@@ -57,7 +57,7 @@ private:
     static int findFilterLine(const QStringList& lines);
     static QStringList sourceTables(const QStringList& lines);
     QStringList uniqueNames(const QStringList& fetched) const;
-    std::vector<std::optional<schema::Type>> typesOf(const QStringList& fetched) const;
+    std::vector<FieldSpec> specsOf(const QStringList& fetched) const;
     void fill(QSqlQuery& query);
 
     QStringList lines_;

@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QValidator>
@@ -79,16 +80,32 @@ void FieldBinder::bindText(QLineEdit* edit, const QString& field, CharCase charC
     connect(edit, &QLineEdit::textEdited, this,
             [this, field](const QString& text) { write(field, text); });
     addShow([this, field, edit = QPointer(edit)] {
+        if (!edit)
+            return;
+        // The field takes no more than its column holds.
+        const int width = dataset_.fieldWidth(field);
+        edit->setMaxLength(width > 0 ? width : 32767);
         const QString text = current(field).toString();
-        if (edit && edit->text() != text)
+        if (edit->text() != text)
             edit->setText(text);
     });
 }
 
 void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field)
 {
-    connect(edit, &QPlainTextEdit::textChanged, this,
-            [this, field, edit] { write(field, edit->toPlainText()); });
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, field, edit] {
+        // The memo takes no more than its column holds: what goes beyond is
+        // dropped from the end as it is typed or pasted.
+        const int width = dataset_.fieldWidth(field);
+        if (width > 0 && edit->document()->characterCount() - 1 > width) {
+            QTextCursor cursor(edit->document());
+            cursor.setPosition(width);
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            return; // removing the excess reports the change again
+        }
+        write(field, edit->toPlainText());
+    });
     addShow([this, field, edit = QPointer(edit)] {
         const QString text = current(field).toString();
         if (edit && edit->toPlainText() != text)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kiv {
+
+class Messages;
+class Tdm_1;
+class TypingFilter;
+
+// What every page of the clinical-summary editor shares.
+struct EditorContext {
+    Tdm_1& dm;
+    Messages& messages;
+    // The filter of every free-text field of the pages.
+    TypingFilter& typing;
+};
+
+// One page of the clinical-summary editor. The window composes the pages;
+// each binds its own controls to the open admission's datasets and keeps
+// its own rules.
+class EditorPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditorPage(EditorContext& context, QWidget* parent = nullptr)
+        : QWidget(parent), context_(context)
+    {
+    }
+
+    // Runs when the page becomes active with the CF4 document selected, and
+    // after posting: the page's refresh of what is enabled and marked.
+    virtual void enter() = 0;
+    // The field that has focus when the page is entered.
+    virtual QWidget* firstField() const = 0;
+
+protected:
+    // Whether the open summary is posted: its pages are read-only then.
+    bool isPosted() const;
+
+    EditorContext& context_;
+};
+
+} // namespace kiv
