@@ -319,6 +319,8 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
     qry_MedAbs->setAfterOpen([this] { medAbsToday_ = serverNow().date(); });
     connect(brw_ListState, &Dataset::reset, this, [this] { listStates_.reset(); });
 
+    tb_OpenAdmission = memory(QStringLiteral("tb_OpenAdmission"), {});
+
     addCalculatedFields();
 }
 

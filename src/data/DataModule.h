@@ -123,6 +123,10 @@ public:
     MemTable* tb_gender;
     MemTable* tb_icdcode;
     MemTable* tb_Charges;
+    // The open admission's row of the patient list, copied when the editor
+    // opens it: what the editor and its documents read of the admission stays
+    // with it whatever row the list moves to.
+    MemTable* tb_OpenAdmission;
 
 private:
     Query* browse(const QString& name, const QStringList& lines);

@@ -41,4 +41,41 @@ Filter activeLogin(const QString& loginName, const QString& password)
             {loginName, password}};
 }
 
+Filter heldByOthers(AdmissionId id, qint64 userId)
+{
+    return {QStringLiteral("WHERE HOSPITALRECORDID = ? AND (RECORDHOLDERID <> ? AND RECORDHOLDERID IS "
+                           "NOT NULL) AND (CF4POSTED = 'N' OR CF4POSTED IS NULL)"),
+            {id.bound(), qlonglong(userId)}};
+}
+
+Filter physicianAccounts() { return {QStringLiteral("WHERE PFID > 0 AND CANCELLED = 'N'"), {}}; }
+
+Filter summariesOf(AdmissionId id) { return {QStringLiteral("WHERE HOSP.ID = ?"), {id.bound()}}; }
+
+Filter patient(AdmissionId id) { return {QStringLiteral("WHERE D.ID = ?"), {id.bound()}}; }
+
+Filter roomRecords(AdmissionId id)
+{
+    return {QStringLiteral("WHERE HIS_ROOMRECORD.HOSPITALRECORDID = ?"), {id.bound()}};
+}
+
+Filter doctorsOrders(AdmissionId id)
+{
+    return {QStringLiteral("where CANCELLED = 'N' and HOSPITALRECNO = ?"), {id.bound()}};
+}
+
+Filter namedNotCancelled()
+{
+    return {QStringLiteral("WHERE CANCELLED = 'N' AND (NAME IS NOT NULL AND  NAME <> '')"), {}};
+}
+
+Filter hospitalRecord(AdmissionId id, bool activeOnly)
+{
+    return {activeOnly ? QStringLiteral("WHERE H.ID = ? AND H.CANCELLED = 'N'")
+                       : QStringLiteral("WHERE H.ID = ?"),
+            {id.bound()}};
+}
+
+Filter companionOf(AdmissionId id) { return {QStringLiteral("WHERE HOSPRECID = ?"), {id.bound()}}; }
+
 } // namespace kiv::filters

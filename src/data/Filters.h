@@ -32,5 +32,26 @@ Filter account(const QString& loginName, const QString& password);
 // professional-fee records.
 Filter activeLogin(const QString& loginName, const QString& password);
 
+// The opening of an admission in the editor.
+// Its summary while another user holds it and it is not posted.
+Filter heldByOthers(AdmissionId id, qint64 userId);
+// Accounts of physicians (PFID > 0), not cancelled.
+Filter physicianAccounts();
+// brw_RFA: the admission's summaries (joined to the admission row as HOSP).
+Filter summariesOf(AdmissionId id);
+// brw_Patient: the admission row under the alias D.
+Filter patient(AdmissionId id);
+// qry_RoomRec: the admission's room records.
+Filter roomRecords(AdmissionId id);
+// The admission's doctor's orders, not cancelled.
+Filter doctorsOrders(AdmissionId id);
+// Frequencies and routes that are not cancelled and have a name.
+Filter namedNotCancelled();
+// qry_HospRec: the admission row under the alias H; `activeOnly` adds that
+// it is not cancelled (as the editor opens it).
+Filter hospitalRecord(AdmissionId id, bool activeOnly);
+// The companion documents: HOSPRECID of the admission.
+Filter companionOf(AdmissionId id);
+
 } // namespace filters
 } // namespace kiv

@@ -15,9 +15,18 @@ void MemTable::takeFieldsOf(const Dataset& source)
     if (isOpen())
         throw std::logic_error(name().toStdString() + ": fields change only while closed");
     std::vector<FieldSpec> specs;
-    for (int i = 0; i < source.dataFieldCount(); ++i)
+    for (int i = 0; i < source.fieldNames().size(); ++i)
         specs.push_back(source.fieldSpec(i));
-    setFields(source.fieldNames().mid(0, source.dataFieldCount()), std::move(specs));
+    setFields(source.fieldNames(), std::move(specs));
+}
+
+void MemTable::appendCopy(const Dataset& source, int row)
+{
+    append();
+    for (const QString& field : fieldNames())
+        if (source.hasField(field))
+            setValue(field, source.value(row, field));
+    post();
 }
 
 void MemTable::open()

@@ -11,9 +11,12 @@ class MemTable : public Dataset {
 public:
     MemTable(const QString& name, const QStringList& fields, QObject* parent = nullptr);
 
-    // The data fields of `source`, with their types, become this table's
-    // fields. The table must be closed.
+    // The fields of `source`, calculated ones included, become this table's
+    // fields (with their types where the schema has them). The table must be
+    // closed.
     void takeFieldsOf(const Dataset& source);
+    // Appends a copy of `source`'s row, every field as it reads there.
+    void appendCopy(const Dataset& source, int row);
 
     void open();
     void close();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/AdmissionId.h"
+
+#include <QString>
+#include <functional>
+
+namespace kiv {
+
+class Tdm_1;
+
+// Who saves: the mark every save leaves on the summary.
+struct Saver {
+    qint64 userId = 0;
+    QString userName;
+    QString address; // the workstation's
+};
+
+// The save of the clinical summary, without windows. The summary row, the
+// admission's chief complaint and the admission's copy of the posting state
+// are stored together or not at all.
+class SummarySave {
+public:
+    explicit SummarySave(Tdm_1& dm) : dm_(dm) {}
+
+    // Stamps, copies and the record-holder mark with the server's time, the
+    // past history composed by `composePastHistory`, then the store; the
+    // admission row and the summary are read back in edit mode. Returns the
+    // message the save reports ("Created successfully" or "Updated
+    // successfully"). Throws DatabaseError with everything left as typed.
+    QString run(AdmissionId admission, const Saver& saver,
+                const std::function<void()>& composePastHistory);
+
+    // The admission row's copy of the summary's posting columns, stored at once.
+    void copyPosting(AdmissionId admission);
+
+    // The record-holder mark of the admission's summary emptied and stored.
+    void releaseMark(AdmissionId admission);
+
+private:
+    void stamp(AdmissionId admission, const Saver& saver, bool isNew);
+    // Puts the posting columns into qry_PatRec; false when the admission row is gone.
+    bool preparePostingCopy(AdmissionId admission);
+
+    Tdm_1& dm_;
+};
+
+} // namespace kiv
