@@ -119,18 +119,6 @@ void Query::open()
     endFill();
 }
 
-namespace {
-
-bool isSameText(const QVariant& a, const QVariant& b)
-{
-    if (a.typeId() != QMetaType::QString || b.typeId() != QMetaType::QString)
-        return false;
-    const QString& s = *static_cast<const QString*>(a.constData());
-    // Empty and null texts compare equal but are not the same value.
-    return !s.isEmpty() && s == *static_cast<const QString*>(b.constData());
-}
-
-} // namespace
 
 void Query::fill(QSqlQuery& query)
 {
@@ -147,22 +135,11 @@ void Query::fill(QSqlQuery& query)
 
     beginFill();
     std::vector<QVariant> values(static_cast<size_t>(width));
-    // Flags, codes and places repeat down a column: keep one shared text
-    // instead of a copy per row.
-    std::vector<QVariant> above(static_cast<size_t>(width));
     while (query.next()) {
         for (int i = 0; i < width; ++i) {
-            QVariant value = query.value(i);
-            if (value.isNull())
-                continue;
+            values[size_t(i)] = query.value(i);
             if (padded[size_t(i)])
-                value = withoutPadding(std::move(value));
-            if (isSameText(value, above[size_t(i)])) {
-                values[size_t(i)] = above[size_t(i)];
-            } else {
-                values[size_t(i)] = value;
-                above[size_t(i)] = std::move(value);
-            }
+                values[size_t(i)] = withoutPadding(std::move(values[size_t(i)]));
         }
         addRow(RowValues(values.data(), width));
     }

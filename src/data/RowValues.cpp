@@ -2,169 +2,237 @@
 
 #include <cstring>
 #include <new>
-#include <utility>
+#include <vector>
 
 namespace kiv {
 
 namespace {
 
-std::size_t blockSize(int words, int capacity)
+// One present value: numbers in `payload`; a text as `size` characters from
+// `payload` in the character area; anything else as the `payload`-th of the
+// block's other values.
+struct Slot {
+    int type;
+    quint32 size;
+    quint64 payload;
+};
+
+enum class Kind { Number, Text, Other };
+
+Kind kindOf(int type)
 {
-    return std::size_t(words) * sizeof(std::uint64_t) + std::size_t(capacity) * sizeof(QVariant);
+    switch (type) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+        return Kind::Number;
+    case QMetaType::QString:
+        return Kind::Text;
+    default:
+        return Kind::Other;
+    }
 }
+
+quint64 numberBits(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return std::bit_cast<quint64>(v.toDouble());
+    case QMetaType::Bool:
+        return v.toBool() ? 1 : 0;
+    case QMetaType::ULongLong:
+        return v.toULongLong();
+    default:
+        return quint64(v.toLongLong());
+    }
+}
+
+QVariant numberOf(int type, quint64 bits)
+{
+    switch (type) {
+    case QMetaType::Int:
+        return int(qint64(bits));
+    case QMetaType::UInt:
+        return uint(bits);
+    case QMetaType::LongLong:
+        return qlonglong(bits);
+    case QMetaType::ULongLong:
+        return qulonglong(bits);
+    case QMetaType::Double:
+        return std::bit_cast<double>(bits);
+    default:
+        return bits != 0;
+    }
+}
+
+std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
 } // namespace
 
-RowValues::RowValues(int width) : width_(width) { allocate(0); }
+// The layout of a row's block: presence words, slots, characters, then the
+// other values.
+struct RowValues::Block {
+    int words;
+    int count;
+    int characters;
+    int others;
 
-RowValues::RowValues(QVariant* values, int width) : width_(width)
-{
-    int present = 0;
-    for (int i = 0; i < width; ++i)
-        present += values[i].isNull() ? 0 : 1;
-    allocate(present);
-    for (int i = 0; i < width; ++i) {
-        if (values[i].isNull())
-            continue;
-        new (this->values() + count_) QVariant(std::move(values[i]));
-        ++count_;
-        words()[i / 64] |= bit(i);
+    quint64* presence() { return reinterpret_cast<quint64*>(this + 1); }
+    Slot* slotArray() { return reinterpret_cast<Slot*>(presence() + words); }
+    char16_t* text() { return reinterpret_cast<char16_t*>(slotArray() + count); }
+    QVariant* other()
+    {
+        auto* end = reinterpret_cast<std::byte*>(text() + characters);
+        const auto offset = roundUp(std::size_t(end - reinterpret_cast<std::byte*>(this)), alignof(QVariant));
+        return reinterpret_cast<QVariant*>(reinterpret_cast<std::byte*>(this) + offset);
     }
+
+    static std::size_t sizeFor(int words, int count, int characters, int others)
+    {
+        const std::size_t fixed = sizeof(Block) + std::size_t(words) * sizeof(quint64) +
+                                  std::size_t(count) * sizeof(Slot) +
+                                  std::size_t(characters) * sizeof(char16_t);
+        return roundUp(fixed, alignof(QVariant)) + std::size_t(others) * sizeof(QVariant);
+    }
+
+    // A block holding `values` (width of them, nulls skipped; none at all
+    // without values).
+    static Block* build(const QVariant* values, int width)
+    {
+        const int words = (width + 63) / 64;
+        int count = 0, characters = 0, others = 0;
+        for (int i = 0; values && i < width; ++i) {
+            const QVariant& v = values[i];
+            if (v.isNull())
+                continue;
+            ++count;
+            const Kind kind = kindOf(v.typeId());
+            if (kind == Kind::Text)
+                characters += int(static_cast<const QString*>(v.constData())->size());
+            else if (kind == Kind::Other)
+                ++others;
+        }
+        void* memory = ::operator new(sizeFor(words, count, characters, others));
+        auto* block = new (memory) Block{words, count, characters, others};
+        std::memset(block->presence(), 0, std::size_t(words) * sizeof(quint64));
+        Slot* slot = block->slotArray();
+        int character = 0, other = 0;
+        for (int i = 0; values && i < width; ++i) {
+            const QVariant& v = values[i];
+            if (v.isNull())
+                continue;
+            block->presence()[i / 64] |= quint64(1) << (i % 64);
+            slot->type = v.typeId();
+            switch (kindOf(slot->type)) {
+            case Kind::Number:
+                slot->size = 0;
+                slot->payload = numberBits(v);
+                break;
+            case Kind::Text: {
+                const QString& s = *static_cast<const QString*>(v.constData());
+                slot->size = quint32(s.size());
+                slot->payload = quint64(character);
+                std::memcpy(block->text() + character, s.utf16(), std::size_t(s.size()) * sizeof(char16_t));
+                character += int(s.size());
+                break;
+            }
+            case Kind::Other:
+                slot->size = 0;
+                slot->payload = quint64(other);
+                new (block->other() + other) QVariant(v);
+                ++other;
+                break;
+            }
+            ++slot;
+        }
+        return block;
+    }
+};
+
+void RowValues::Release::operator()(Block* block) const
+{
+    for (int i = 0; i < block->others; ++i)
+        block->other()[i].~QVariant();
+    block->~Block();
+    ::operator delete(block);
+}
+
+RowValues::RowValues(int width) : block_(Block::build(nullptr, width)), width_(width) {}
+
+RowValues::RowValues(const QVariant* values, int width)
+    : block_(Block::build(values, width)), width_(width)
+{
 }
 
 RowValues::RowValues(const RowValues& other) : width_(other.width_)
 {
-    if (!other.storage_)
+    if (!other.block_)
         return;
-    allocate(other.count_);
-    std::memcpy(storage_.get(), other.storage_.get(), blockSize(wordCount(), 0));
-    for (int i = 0; i < other.count_; ++i)
-        new (values() + i) QVariant(other.values()[i]);
-    count_ = other.count_;
+    std::vector<QVariant> values(static_cast<std::size_t>(width_));
+    for (int i = 0; i < width_; ++i)
+        values[std::size_t(i)] = other.at(i);
+    block_.reset(Block::build(values.data(), width_));
 }
 
 RowValues& RowValues::operator=(const RowValues& other)
 {
-    if (this != &other) {
-        RowValues copy(other);
-        *this = std::move(copy);
-    }
+    if (this != &other)
+        *this = RowValues(other);
     return *this;
 }
 
-RowValues::RowValues(RowValues&& other) noexcept
-    : storage_(std::move(other.storage_))
-    , width_(std::exchange(other.width_, 0))
-    , count_(std::exchange(other.count_, 0))
-    , capacity_(std::exchange(other.capacity_, 0))
+bool RowValues::isNull(int column) const
 {
-}
-
-RowValues& RowValues::operator=(RowValues&& other) noexcept
-{
-    if (this != &other) {
-        destroyValues();
-        storage_ = std::move(other.storage_);
-        width_ = std::exchange(other.width_, 0);
-        count_ = std::exchange(other.count_, 0);
-        capacity_ = std::exchange(other.capacity_, 0);
-    }
-    return *this;
-}
-
-RowValues::~RowValues() { destroyValues(); }
-
-void RowValues::destroyValues()
-{
-    if (!storage_)
-        return;
-    for (int i = 0; i < count_; ++i)
-        values()[i].~QVariant();
-    count_ = 0;
-}
-
-// A fresh block with every column empty.
-void RowValues::allocate(int capacity)
-{
-    storage_.reset(static_cast<std::byte*>(::operator new(blockSize(wordCount(), capacity))));
-    std::memset(storage_.get(), 0, blockSize(wordCount(), 0));
-    capacity_ = capacity;
-}
-
-QVariant* RowValues::values() const
-{
-    return reinterpret_cast<QVariant*>(storage_.get() + wordCount() * sizeof(std::uint64_t));
-}
-
-int RowValues::slot(int column) const
-{
-    int before = 0;
-    const int whole = column / 64;
-    for (int w = 0; w < whole; ++w)
-        before += std::popcount(words()[w]);
-    return before + std::popcount(words()[whole] & (bit(column) - 1));
+    if (!block_ || column < 0 || column >= width_)
+        return true;
+    return !(block_->presence()[column / 64] & (quint64(1) << (column % 64)));
 }
 
 QVariant RowValues::at(int column) const
 {
-    if (column < 0 || column >= width_ || !storage_ || isNull(column))
+    if (isNull(column))
         return {};
-    return values()[slot(column)];
+    int index = 0;
+    const int whole = column / 64;
+    for (int w = 0; w < whole; ++w)
+        index += std::popcount(block_->presence()[w]);
+    index += std::popcount(block_->presence()[whole] & ((quint64(1) << (column % 64)) - 1));
+    const Slot& slot = block_->slotArray()[index];
+    switch (kindOf(slot.type)) {
+    case Kind::Number:
+        return numberOf(slot.type, slot.payload);
+    case Kind::Text:
+        return QString(reinterpret_cast<const QChar*>(block_->text() + slot.payload), qsizetype(slot.size));
+    case Kind::Other:
+        break;
+    }
+    return block_->other()[slot.payload];
 }
 
-void RowValues::reserve(int count)
+// Rows change only where the user types, one value at a time: the block is
+// simply built anew.
+void RowValues::set(int column, const QVariant& value)
 {
-    if (count <= capacity_)
-        return;
-    const int capacity = count + count / 4 + 1;
-    auto* block = static_cast<std::byte*>(::operator new(blockSize(wordCount(), capacity)));
-    std::memcpy(block, storage_.get(), blockSize(wordCount(), 0));
-    auto* moved = reinterpret_cast<QVariant*>(block + wordCount() * sizeof(std::uint64_t));
-    // QVariant is relocatable: its bytes may move as they are.
-    if (count_ > 0)
-        std::memcpy(static_cast<void*>(moved), static_cast<const void*>(values()),
-                    std::size_t(count_) * sizeof(QVariant));
-    storage_.reset(block);
-    capacity_ = capacity;
-}
-
-void RowValues::set(int column, QVariant value)
-{
-    const int at = slot(column);
-    if (value.isNull()) {
-        if (isNull(column))
-            return;
-        QVariant* v = values();
-        v[at].~QVariant();
-        std::memmove(static_cast<void*>(v + at), static_cast<const void*>(v + at + 1),
-                     std::size_t(count_ - at - 1) * sizeof(QVariant));
-        --count_;
-        words()[column / 64] &= ~bit(column);
-        return;
-    }
-    if (!isNull(column)) {
-        values()[at] = std::move(value);
-        return;
-    }
-    reserve(count_ + 1);
-    QVariant* v = values();
-    std::memmove(static_cast<void*>(v + at + 1), static_cast<const void*>(v + at),
-                 std::size_t(count_ - at) * sizeof(QVariant));
-    new (v + at) QVariant(std::move(value));
-    ++count_;
-    words()[column / 64] |= bit(column);
+    std::vector<QVariant> values(static_cast<std::size_t>(width_));
+    for (int i = 0; i < width_; ++i)
+        values[std::size_t(i)] = at(i);
+    values[std::size_t(column)] = value;
+    block_.reset(Block::build(values.data(), width_));
 }
 
 bool RowValues::operator==(const RowValues& other) const
 {
-    if (width_ != other.width_ || count_ != other.count_)
+    if (width_ != other.width_)
         return false;
-    for (int w = 0; w < wordCount(); ++w)
-        if (words()[w] != other.words()[w])
+    for (int i = 0; i < width_; ++i) {
+        if (isNull(i) != other.isNull(i))
             return false;
-    for (int i = 0; i < count_; ++i)
-        if (values()[i] != other.values()[i])
+        if (!isNull(i) && at(i) != other.at(i))
             return false;
+    }
     return true;
 }
 
