@@ -23,7 +23,7 @@ namespace kiv {
 
 namespace {
 
-// The conditions run down the columns, as on the form.
+// The conditions run down the columns in form order, as the form's checklists do.
 constexpr int pastHistoryRows = 6;
 
 QPlainTextEdit* memo(QWidget* parent, int lines) {
@@ -109,10 +109,9 @@ ReasonPage::ReasonPage(EditorContext& context, QWidget* parent)
     chain << chkPastOthers << edtPastOthers << chkNotApplicable << obGynFields();
     setTabChain(chain);
 
-    for (QWidget* edit :
-         {static_cast<QWidget*>(mmoChiefComplaint), static_cast<QWidget*>(mmoPresentIllness),
-          static_cast<QWidget*>(edtPastOthers)})
-        context.typing.watch(edit);
+    context.typing.watch(mmoChiefComplaint);
+    context.typing.watch(mmoPresentIllness);
+    context.typing.watch(edtPastOthers);
     for (QLineEdit* edit : edtObGyn)
         context.typing.watch(edit);
 

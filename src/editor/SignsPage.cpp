@@ -36,36 +36,37 @@ SignsPage::SignsPage(EditorContext& context, QWidget* parent)
     : EditorPage(context, parent)
     , summary_(new FieldBinder(*context.dm.qry_RFA, this)) {
     using namespace signsAndSymptoms;
-    auto* grid = new QGridLayout;
-    const auto& list = signs();
-    for (int i = 0; i < int(list.size()); ++i) {
-        auto* box = new QCheckBox(list[size_t(i)].caption, this);
-        bindField(*summary_, box, list[size_t(i)].column);
-        chkSigns << box;
-        if (list[size_t(i)].column == painColumn)
-            chkPain = box;
-        else if (list[size_t(i)].column == othersColumn)
-            chkOthers = box;
-        else
-            grid->addWidget(box, i % signRows, i / signRows);
-    }
-
     edtPainSite = new QLineEdit(this);
     bindField(*summary_, edtPainSite, painSiteColumn);
     edtOthers = new QLineEdit(this);
     bindField(*summary_, edtOthers, othersTextColumn);
-    // Pain and Others end the last column, each with its text beside it.
-    auto* painRow = new QHBoxLayout;
-    painRow->addWidget(chkPain);
-    painRow->addWidget(new QLabel(QStringLiteral("(site)"), this));
-    painRow->addWidget(edtPainSite, 1);
-    auto* othersRow = new QHBoxLayout;
-    othersRow->addWidget(chkOthers);
-    othersRow->addWidget(edtOthers, 1);
-    const int pain = int(chkSigns.indexOf(chkPain));
-    const int others = int(chkSigns.indexOf(chkOthers));
-    grid->addLayout(painRow, pain % signRows, pain / signRows);
-    grid->addLayout(othersRow, others % signRows, others / signRows);
+
+    auto* grid = new QGridLayout;
+    const auto& list = signs();
+    for (int i = 0; i < int(list.size()); ++i) {
+        const QString& column = list[size_t(i)].column;
+        auto* box = new QCheckBox(list[size_t(i)].caption, this);
+        bindField(*summary_, box, column);
+        chkSigns << box;
+        const int row = i % signRows;
+        const int gridColumn = i / signRows;
+        if (column != painColumn && column != othersColumn) {
+            grid->addWidget(box, row, gridColumn);
+            continue;
+        }
+        // Pain and Others carry their text beside them.
+        auto* withText = new QHBoxLayout;
+        withText->addWidget(box);
+        if (column == painColumn) {
+            chkPain = box;
+            withText->addWidget(new QLabel(QStringLiteral("(site)"), this));
+            withText->addWidget(edtPainSite, 1);
+        } else {
+            chkOthers = box;
+            withText->addWidget(edtOthers, 1);
+        }
+        grid->addLayout(withText, row, gridColumn);
+    }
 
     auto* heading =
         new QLabel(QStringLiteral("Pertinent Signs and Symptoms /  Review of Systems"), this);
