@@ -31,8 +31,7 @@ const QString typingWarning =
 
 class ExamPages : public testing::Test {
 protected:
-    ExamPages()
-    {
+    ExamPages() {
         dm.setDatabase(Database::openSqlite(hospital.file(), QUuid::createUuid().toString()));
         // Built once before any admission is opened, as the editor does.
         pageA = std::make_unique<ExamPageA>(context);
@@ -40,8 +39,7 @@ protected:
     }
 
     // Opens a summary row holding `values`, in edit mode as the editor keeps it.
-    void open(const QVariantMap& values = {})
-    {
+    void open(const QVariantMap& values = {}) {
         const qint64 admission = hospital.insert(QStringLiteral("HIS_HOSPITALRECORD"),
                                                  {{"LASTNAME", "CRUZ"}, {"CANCELLED", "N"}});
         QVariantMap row = values;
@@ -54,31 +52,27 @@ protected:
     }
 
     // The page that holds `column`, entered and shown.
-    ExamPage& pageOf(const QString& column)
-    {
+    ExamPage& pageOf(const QString& column) {
         ExamPage& page = pageA->findChild<QWidget*>(column) ? static_cast<ExamPage&>(*pageA)
                                                             : static_cast<ExamPage&>(*pageB);
         page.show();
         return page;
     }
 
-    QCheckBox* box(const QString& column)
-    {
+    QCheckBox* box(const QString& column) {
         auto* found = pageOf(column).findChild<QCheckBox*>(column);
         EXPECT_NE(found, nullptr) << column.toStdString();
         return found;
     }
 
-    template <typename T> T* field(const QString& column)
-    {
+    template <typename T> T* field(const QString& column) {
         auto* found = pageOf(column).findChild<T*>(column);
         EXPECT_NE(found, nullptr) << column.toStdString();
         return found;
     }
 
     // A mouse click on the box's square.
-    static void click(QCheckBox* box)
-    {
+    static void click(QCheckBox* box) {
         QStyleOptionButton option;
         option.initFrom(box);
         const QRect square =
@@ -98,8 +92,7 @@ protected:
 };
 
 // Every control of the pages, as "enabled"/"disabled" by name.
-QStringList enabledStates(const QWidget& page)
-{
+QStringList enabledStates(const QWidget& page) {
     QStringList states;
     for (const QWidget* w : page.findChildren<QWidget*>())
         if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
@@ -112,8 +105,7 @@ QStringList enabledStates(const QWidget& page)
 // Each system's normal item shuts out its findings and its free text, and a
 // finding shuts out the normal item; entering the page rebuilds the same
 // state from the row, counting older columns that have no box.
-TEST_F(ExamPages, NormalItemsAndFindingsExcludeEachOther)
-{
+TEST_F(ExamPages, NormalItemsAndFindingsExcludeEachOther) {
     struct Enabled {
         bool normal, findings, others;
     };
@@ -123,63 +115,143 @@ TEST_F(ExamPages, NormalItemsAndFindingsExcludeEachOther)
         QVariantMap stored;
         QStringList clicks; // boxes clicked in turn, by column
         Enabled enabled;
-        QVariantMap expected;        // columns afterwards
+        QVariantMap expected;         // columns afterwards
         QString findings = QString(); // what every finding box reads, when all alike
     };
     const Case cases[] = {
-        {"awake and alert after altered sensorium is unticked", 3,
+        {"awake and alert after altered sensorium is unticked",
+         3,
          {{"GENALTEREDSENSORIUM", "Y"}, {"GENALTEREDSENSORIUMTXT", "DROWSY"}},
-         {"GENALTEREDSENSORIUM", "GENAWAKE"}, {true, false, false},
-         {{"GENAWAKE", "Y"}, {"GENALTEREDSENSORIUMTXT", ""}}, "N"},
-        {"awake and alert cannot be ticked beside altered sensorium", 3,
-         {{"GENALTEREDSENSORIUM", "Y"}}, {"GENAWAKE"}, {false, true, true},
+         {"GENALTEREDSENSORIUM", "GENAWAKE"},
+         {true, false, false},
+         {{"GENAWAKE", "Y"}, {"GENALTEREDSENSORIUMTXT", ""}},
+         "N"},
+        {"awake and alert cannot be ticked beside altered sensorium",
+         3,
+         {{"GENALTEREDSENSORIUM", "Y"}},
+         {"GENAWAKE"},
+         {false, true, true},
          {{"GENAWAKE", QVariant()}, {"GENALTEREDSENSORIUM", "Y"}}},
-        {"HEENT essentially normal empties the free text", 5, {{"HEENOTH", "FOREIGN BODY"}},
-         {"HEENTEN"}, {true, false, false}, {{"HEENTEN", "Y"}, {"HEENOTH", ""}}, "N"},
-        {"HEENT essentially normal unticked again", 5, {{"HEENTEN", "Y"}}, {"HEENTEN"},
-         {true, true, true}, {{"HEENTEN", "N"}, {"HEENOTH", QVariant()}}, "N"},
-        {"HEENT stored dry cough, a column without a box", 5, {{"HEENCOUGHDRY", "Y"}}, {},
-         {false, true, true}, {{"HEENTEN", QVariant()}}},
-        {"HEENT free text reading exactly Y counts as ticked", 5, {{"HEENOTH", "Y"}}, {},
-         {false, true, true}, {{"HEENOTH", "Y"}}},
-        {"chest finding ticked", 1, {{"CHESTEN", "N"}}, {"CHESTRALES"}, {false, true, true},
+        {"HEENT essentially normal empties the free text",
+         5,
+         {{"HEENOTH", "FOREIGN BODY"}},
+         {"HEENTEN"},
+         {true, false, false},
+         {{"HEENTEN", "Y"}, {"HEENOTH", ""}},
+         "N"},
+        {"HEENT essentially normal unticked again",
+         5,
+         {{"HEENTEN", "Y"}},
+         {"HEENTEN"},
+         {true, true, true},
+         {{"HEENTEN", "N"}, {"HEENOTH", QVariant()}},
+         "N"},
+        {"HEENT stored dry cough, a column without a box",
+         5,
+         {{"HEENCOUGHDRY", "Y"}},
+         {},
+         {false, true, true},
+         {{"HEENTEN", QVariant()}}},
+        {"HEENT free text reading exactly Y counts as ticked",
+         5,
+         {{"HEENOTH", "Y"}},
+         {},
+         {false, true, true},
+         {{"HEENOTH", "Y"}}},
+        {"chest finding ticked",
+         1,
+         {{"CHESTEN", "N"}},
+         {"CHESTRALES"},
+         {false, true, true},
          {{"CHESTRALES", "Y"}, {"CHESTEN", "N"}}},
-        {"chest stored normal empties the free text on entry", 1,
-         {{"CHESTEN", "Y"}, {"CHESOTHERS", "OLD NOTE"}}, {}, {true, false, false},
+        {"chest stored normal empties the free text on entry",
+         1,
+         {{"CHESTEN", "Y"}, {"CHESOTHERS", "OLD NOTE"}},
+         {},
+         {true, false, false},
          {{"CHESTEN", "Y"}, {"CHESOTHERS", ""}}},
-        {"CVS essentially normal cannot be ticked beside murmur", 2, {{"CVSMURMUR", "Y"}},
-         {"CVSEN"}, {false, true, true}, {{"CVSEN", QVariant()}, {"CVSMURMUR", "Y"}}},
-        {"CVS stored tachycardia, a column without a box", 2, {{"CVSTACHY", "Y"}}, {},
-         {false, true, true}, {{"CVSEN", QVariant()}, {"CVSTACHY", "Y"}}},
-        {"CVS one of two findings unticked", 2, {},
-         {"CVSIRREG", "CVSMURMUR", "CVSIRREG"}, {false, true, true},
+        {"CVS essentially normal cannot be ticked beside murmur",
+         2,
+         {{"CVSMURMUR", "Y"}},
+         {"CVSEN"},
+         {false, true, true},
+         {{"CVSEN", QVariant()}, {"CVSMURMUR", "Y"}}},
+        {"CVS stored tachycardia, a column without a box",
+         2,
+         {{"CVSTACHY", "Y"}},
+         {},
+         {false, true, true},
+         {{"CVSEN", QVariant()}, {"CVSTACHY", "Y"}}},
+        {"CVS one of two findings unticked",
+         2,
+         {},
+         {"CVSIRREG", "CVSMURMUR", "CVSIRREG"},
+         {false, true, true},
          {{"CVSIRREG", "N"}, {"CVSMURMUR", "Y"}, {"CVSEN", "N"}}},
-        {"CVS last finding unticked counts only the boxes", 2, {{"CVSTACHY", "Y"}},
-         {"CVSMURMUR", "CVSMURMUR"}, {true, true, true},
+        {"CVS last finding unticked counts only the boxes",
+         2,
+         {{"CVSTACHY", "Y"}},
+         {"CVSMURMUR", "CVSMURMUR"},
+         {true, true, true},
          {{"CVSMURMUR", "N"}, {"CVSEN", "N"}, {"CVSTACHY", "Y"}}},
-        {"abdomen essentially normal", 0, {{"ABDOTHERS", "SOFT"}}, {"ABDEN"},
-         {true, false, false}, {{"ABDEN", "Y"}, {"ABDOTHERS", ""}}, "N"},
-        {"abdomen stored pain, a column without a box", 0, {{"ABDOMINALPAIN", "Y"}}, {},
-         {false, true, true}, {{"ABDEN", QVariant()}}},
-        {"GU essentially normal ticked and unticked", 4, {{"GUBLOOD", "N"}}, {"GUEN", "GUEN"},
-         {true, true, true}, {{"GUEN", "N"}}, "N"},
-        {"GU finding ticked", 4, {}, {"GUBLOOD"}, {false, true, true},
+        {"abdomen essentially normal",
+         0,
+         {{"ABDOTHERS", "SOFT"}},
+         {"ABDEN"},
+         {true, false, false},
+         {{"ABDEN", "Y"}, {"ABDOTHERS", ""}},
+         "N"},
+        {"abdomen stored pain, a column without a box",
+         0,
+         {{"ABDOMINALPAIN", "Y"}},
+         {},
+         {false, true, true},
+         {{"ABDEN", QVariant()}}},
+        {"GU essentially normal ticked and unticked",
+         4,
+         {{"GUBLOOD", "N"}},
+         {"GUEN", "GUEN"},
+         {true, true, true},
+         {{"GUEN", "N"}},
+         "N"},
+        {"GU finding ticked",
+         4,
+         {},
+         {"GUBLOOD"},
+         {false, true, true},
          {{"GUBLOOD", "Y"}, {"GUEN", "N"}}},
-        {"skin stored swelling, a column without a box", 7, {{"SKINSWELLING", "Y"}}, {},
-         {false, true, true}, {{"SKINEN", QVariant()}}},
-        {"skin essentially normal", 7, {{"SKINOTHERS", "DRY"}}, {"SKINEN"},
-         {true, false, false}, {{"SKINEN", "Y"}, {"SKINOTHERS", ""}}, "N"},
-        {"neuro finding ticked and unticked", 6, {}, {"NEUROGAIT", "NEUROGAIT"},
-         {true, true, true}, {{"NEUROGAIT", "N"}, {"NEUROEN", "N"}}},
-        {"neuro stored normal beside a finding locks the system", 6,
-         {{"NEUROEN", "Y"}, {"NEUROGAIT", "Y"}}, {}, {false, false, false},
+        {"skin stored swelling, a column without a box",
+         7,
+         {{"SKINSWELLING", "Y"}},
+         {},
+         {false, true, true},
+         {{"SKINEN", QVariant()}}},
+        {"skin essentially normal",
+         7,
+         {{"SKINOTHERS", "DRY"}},
+         {"SKINEN"},
+         {true, false, false},
+         {{"SKINEN", "Y"}, {"SKINOTHERS", ""}},
+         "N"},
+        {"neuro finding ticked and unticked",
+         6,
+         {},
+         {"NEUROGAIT", "NEUROGAIT"},
+         {true, true, true},
+         {{"NEUROGAIT", "N"}, {"NEUROEN", "N"}}},
+        {"neuro stored normal beside a finding locks the system",
+         6,
+         {{"NEUROEN", "Y"}, {"NEUROGAIT", "Y"}},
+         {},
+         {false, false, false},
          {{"NEUROEN", "Y"}, {"NEUROGAIT", "Y"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         open(c.stored);
         ExamSystemGroup* group = nullptr;
-        for (ExamPage* page : {static_cast<ExamPage*>(pageA.get()), static_cast<ExamPage*>(pageB.get())})
+        for (ExamPage* page :
+             {static_cast<ExamPage*>(pageA.get()), static_cast<ExamPage*>(pageB.get())})
             if (page->system(c.system)) {
                 group = page->system(c.system);
                 page->show();
@@ -191,7 +263,8 @@ TEST_F(ExamPages, NormalItemsAndFindingsExcludeEachOther)
 
         EXPECT_EQ(group->normal()->isEnabled(), c.enabled.normal) << "normal box";
         for (QCheckBox* finding : group->findings())
-            EXPECT_EQ(finding->isEnabled(), c.enabled.findings) << finding->objectName().toStdString();
+            EXPECT_EQ(finding->isEnabled(), c.enabled.findings)
+                << finding->objectName().toStdString();
         EXPECT_EQ(group->others()->isEnabled(), c.enabled.others) << "free text";
         for (auto it = c.expected.begin(); it != c.expected.end(); ++it)
             EXPECT_EQ(stored(it.key()), it.value()) << it.key().toStdString();
@@ -208,10 +281,10 @@ TEST_F(ExamPages, NormalItemsAndFindingsExcludeEachOther)
     }
 }
 
-TEST_F(ExamPages, APostedSummaryDisablesEveryControlUntilItIsUnposted)
-{
+TEST_F(ExamPages, APostedSummaryDisablesEveryControlUntilItIsUnposted) {
     open({{"CF4POSTED", "Y"}, {"CVSMURMUR", "Y"}, {"ABDEN", "Y"}});
-    for (ExamPage* page : {static_cast<ExamPage*>(pageA.get()), static_cast<ExamPage*>(pageB.get())}) {
+    for (ExamPage* page :
+         {static_cast<ExamPage*>(pageA.get()), static_cast<ExamPage*>(pageB.get())}) {
         page->show();
         page->enter();
         const QStringList states = enabledStates(*page);
@@ -243,8 +316,7 @@ TEST_F(ExamPages, APostedSummaryDisablesEveryControlUntilItIsUnposted)
 
 // Vital signs take digits and one point; the free-text filter sees each key
 // first and warns about its four characters.
-TEST_F(ExamPages, VitalSignsTakeDigitsAndOnePoint)
-{
+TEST_F(ExamPages, VitalSignsTakeDigitsAndOnePoint) {
     struct Case {
         const char* column;
         QVariant stored;
@@ -285,8 +357,7 @@ TEST_F(ExamPages, VitalSignsTakeDigitsAndOnePoint)
     }
 }
 
-TEST_F(ExamPages, FreeTextsRefuseTheFourCharacters)
-{
+TEST_F(ExamPages, FreeTextsRefuseTheFourCharacters) {
     struct Case {
         const char* column;
         QString keys;
@@ -309,8 +380,7 @@ TEST_F(ExamPages, FreeTextsRefuseTheFourCharacters)
     EXPECT_EQ(field<QLineEdit>("GENALTEREDSENSORIUMTXT")->maxLength(), 200);
 }
 
-TEST_F(ExamPages, VitalSignsLeftBlankAreMarked)
-{
+TEST_F(ExamPages, VitalSignsLeftBlankAreMarked) {
     open({{"VITALRR", "18"}, {"SYSTOLIC", " "}});
     pageA->show();
     QApplication::setActiveWindow(pageA.get());
@@ -334,8 +404,7 @@ TEST_F(ExamPages, VitalSignsLeftBlankAreMarked)
 }
 
 // Tab follows the printed form; boxes show their exact captions.
-TEST_F(ExamPages, TabFollowsThePrintedForm)
-{
+TEST_F(ExamPages, TabFollowsThePrintedForm) {
     const QStringList expectedA = {
         "GENAWAKE Awake and alert",
         "GENALTEREDSENSORIUM Altered sensorium",
@@ -427,8 +496,7 @@ TEST_F(ExamPages, TabFollowsThePrintedForm)
     }
 }
 
-TEST_F(ExamPages, TheFirstFieldIsTheFirstThatTakesInput)
-{
+TEST_F(ExamPages, TheFirstFieldIsTheFirstThatTakesInput) {
     open({{"GENALTEREDSENSORIUM", "Y"}});
     pageA->enter();
     pageB->enter();

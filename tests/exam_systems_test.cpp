@@ -16,8 +16,8 @@ namespace {
 // A summary row holding `values`, every examination column present.
 class SummaryRow {
 public:
-    explicit SummaryRow(const QVariantMap& values) : table_("rfa", columns())
-    {
+    explicit SummaryRow(const QVariantMap& values)
+        : table_("rfa", columns()) {
         table_.open();
         table_.append();
         for (auto it = values.begin(); it != values.end(); ++it)
@@ -27,8 +27,7 @@ public:
     Dataset& dataset() { return table_; }
 
 private:
-    static QStringList columns()
-    {
+    static QStringList columns() {
         QStringList names{"CF4POSTED"};
         for (int n = 0; n < examSystemCount; ++n)
             for (const QString& column : examSystem(n).columns)
@@ -39,8 +38,7 @@ private:
     MemTable table_;
 };
 
-TEST(ExamSystems, EveryBoxAndTextSitsInItsSystemsRowAndIsAColumn)
-{
+TEST(ExamSystems, EveryBoxAndTextSitsInItsSystemsRowAndIsAColumn) {
     QStringList headings;
     const schema::Table* summary = schema::findTable(QStringLiteral("HIS_PHICCF4"));
     ASSERT_NE(summary, nullptr);
@@ -65,15 +63,14 @@ TEST(ExamSystems, EveryBoxAndTextSitsInItsSystemsRowAndIsAColumn)
     QStringList vitals;
     for (const VitalSign& sign : vitalSigns())
         vitals << sign.column + " " + sign.item;
-    EXPECT_EQ(vitals, QStringList({"SYSTOLIC BP SYSTOLIC", "DIALOTIC BP DIATOLIC",
-                                   "VITALHR HEART RATE", "VITALRR RESPIRATORY RATE",
-                                   "VITALTEMP TEMPERATURE"}));
+    EXPECT_EQ(vitals,
+              QStringList({"SYSTOLIC BP SYSTOLIC", "DIALOTIC BP DIATOLIC", "VITALHR HEART RATE",
+                           "VITALRR RESPIRATORY RATE", "VITALTEMP TEMPERATURE"}));
 }
 
 // A system is complete with its free text or any of its boxes ticked; older
 // columns without a box do not count.
-TEST(ExamSystems, ASystemIsCompleteWithATickedBoxOrItsText)
-{
+TEST(ExamSystems, ASystemIsCompleteWithATickedBoxOrItsText) {
     for (int n = 0; n < examSystemCount; ++n) {
         const ExamSystem& system = examSystem(n);
         SCOPED_TRACE(system.heading.toStdString());
@@ -95,16 +92,15 @@ TEST(ExamSystems, ASystemIsCompleteWithATickedBoxOrItsText)
                 << QStringList(c.row.keys()).join(',').toStdString();
         }
     }
-    for (const char* withoutBox : {"CVSTACHY", "CVSBRAD", "HEENCOUGHDRY", "SKINSWELLING",
-                                   "ABDOMINALPAIN"}) {
+    for (const char* withoutBox :
+         {"CVSTACHY", "CVSBRAD", "HEENCOUGHDRY", "SKINSWELLING", "ABDOMINALPAIN"}) {
         SummaryRow row({{withoutBox, "Y"}});
         for (int n = 0; n < examSystemCount; ++n)
             EXPECT_FALSE(isExamSystemComplete(row.dataset(), n)) << withoutBox;
     }
 }
 
-TEST(ExamSystems, ClicksChangeNothingOnAPostedSummary)
-{
+TEST(ExamSystems, ClicksChangeNothingOnAPostedSummary) {
     SummaryRow row({{"CF4POSTED", "Y"}, {"HEENTEN", "Y"}, {"HEENTPALE", "Y"}, {"HEENOTH", "X"}});
     ExamRules rules(row.dataset());
     rules.ManagePE(5, ExamRules::normalBox, false);

@@ -5,8 +5,7 @@
 
 namespace kiv {
 
-bool isExamSystemComplete(const Dataset& summary, int system)
-{
+bool isExamSystemComplete(const Dataset& summary, int system) {
     const ExamSystem& s = examSystem(system);
     if (!summary.text(s.others).isEmpty())
         return true;

@@ -14,8 +14,7 @@ namespace kiv {
 ExamPage::ExamPage(EditorContext& context, const QString& heading, QWidget* parent)
     : EditorPage(context, parent)
     , binder_(new FieldBinder(*context.dm.qry_RFA, this))
-    , rules_(*context.dm.qry_RFA)
-{
+    , rules_(*context.dm.qry_RFA) {
     auto* content = new QWidget;
     column_ = new QVBoxLayout(content);
     auto* title = new QLabel(heading, content);
@@ -35,8 +34,7 @@ ExamPage::ExamPage(EditorContext& context, const QString& heading, QWidget* pare
     layout->addWidget(scroll);
 }
 
-void ExamPage::addSystem(int number)
-{
+void ExamPage::addSystem(int number) {
     auto* group = new ExamSystemGroup(examSystem(number), *binder_, context_.typing);
     connect(group, &ExamSystemGroup::boxClicked, this, [this, group](int last, bool enable) {
         rules_.ManagePE(group->number(), last, enable);
@@ -46,37 +44,32 @@ void ExamPage::addSystem(int number)
     addFields(group, group->fields());
 }
 
-void ExamPage::addFields(QWidget* block, const QList<QWidget*>& fields)
-{
+void ExamPage::addFields(QWidget* block, const QList<QWidget*>& fields) {
     column_->addWidget(block);
     fields_.append(fields);
 }
 
-void ExamPage::finishTabOrder()
-{
+void ExamPage::finishTabOrder() {
     column_->addStretch(1);
     for (qsizetype i = 1; i < fields_.size(); ++i)
         setTabOrder(fields_.at(i - 1), fields_.at(i));
 }
 
-ExamSystemGroup* ExamPage::system(int number) const
-{
+ExamSystemGroup* ExamPage::system(int number) const {
     for (ExamSystemGroup* group : systems_)
         if (group->number() == number)
             return group;
     return nullptr;
 }
 
-QWidget* ExamPage::firstField() const
-{
+QWidget* ExamPage::firstField() const {
     for (QWidget* field : fields_)
         if (field->isEnabled())
             return field;
     return fields_.first();
 }
 
-void ExamPage::enter()
-{
+void ExamPage::enter() {
     if (isPosted())
         rules_.lock();
     else

@@ -16,8 +16,7 @@ namespace kiv {
 
 ExamPageA::ExamPageA(EditorContext& context, QWidget* parent)
     : ExamPage(context, QStringLiteral("Physical Examination A (Pertinent Findings per System)"),
-               parent)
-{
+               parent) {
     // As the printed form reads: general survey, vital signs, then the systems.
     addSystem(examPageASystems[0]);
     QWidget* vitals = buildVitalSigns();
@@ -27,14 +26,12 @@ ExamPageA::ExamPageA(EditorContext& context, QWidget* parent)
     finishTabOrder();
 }
 
-QWidget* ExamPageA::buildVitalSigns()
-{
+QWidget* ExamPageA::buildVitalSigns() {
     auto* group = new QGroupBox(QStringLiteral("VITAL SIGNS"));
     auto* row = new QHBoxLayout(group);
     auto* filter = new VitalSignFilter(this);
-    const QStringList captions = {QStringLiteral("BP:"), QStringLiteral("/"),
-                                  QStringLiteral("HR:"), QStringLiteral("RR:"),
-                                  QStringLiteral("Temp:")};
+    const QStringList captions = {QStringLiteral("BP:"), QStringLiteral("/"), QStringLiteral("HR:"),
+                                  QStringLiteral("RR:"), QStringLiteral("Temp:")};
     for (size_t i = 0; i < vitalFields.size(); ++i) {
         auto* field = new QLineEdit(group);
         field->setObjectName(vitalSigns()[i].column);
@@ -53,8 +50,7 @@ QWidget* ExamPageA::buildVitalSigns()
     return group;
 }
 
-void ExamPageA::enter()
-{
+void ExamPageA::enter() {
     const bool posted = isPosted();
     for (QLineEdit* field : vitalFields)
         field->setEnabled(!posted);
@@ -63,14 +59,12 @@ void ExamPageA::enter()
     ExamPage::enter();
 }
 
-void ExamPageA::UIPEExecute()
-{
+void ExamPageA::UIPEExecute() {
     for (QLineEdit* field : vitalFields)
         setRequiredMark(field, field->text().trimmed().isEmpty());
 }
 
-bool ExamPageA::eventFilter(QObject* watched, QEvent* event)
-{
+bool ExamPageA::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut)
         UIPEExecute();
     return ExamPage::eventFilter(watched, event);

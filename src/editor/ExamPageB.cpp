@@ -5,8 +5,7 @@
 namespace kiv {
 
 ExamPageB::ExamPageB(EditorContext& context, QWidget* parent)
-    : ExamPage(context, QStringLiteral("Physical Examination (cont.)"), parent)
-{
+    : ExamPage(context, QStringLiteral("Physical Examination (cont.)"), parent) {
     for (int number : examPageBSystems)
         addSystem(number);
     finishTabOrder();

@@ -5,21 +5,19 @@
 
 namespace kiv {
 
-ExamRules::ExamRules(Dataset& summary) : summary_(summary) {}
+ExamRules::ExamRules(Dataset& summary)
+    : summary_(summary) {}
 
-const SystemEnabling& ExamRules::enabling(int system) const
-{
+const SystemEnabling& ExamRules::enabling(int system) const {
     examSystem(system); // refuses a number outside the table
     return enabling_[size_t(system)];
 }
 
-bool ExamRules::isTicked(const QString& column) const
-{
+bool ExamRules::isTicked(const QString& column) const {
     return summary_.value(column).toString() == QLatin1String("Y");
 }
 
-void ExamRules::write(const QString& column, const QString& value)
-{
+void ExamRules::write(const QString& column, const QString& value) {
     if (summary_.currentRow() < 0)
         return;
     if (!summary_.isEditing())
@@ -27,16 +25,14 @@ void ExamRules::write(const QString& column, const QString& value)
     summary_.setValue(column, value);
 }
 
-void ExamRules::clearFindings(int system)
-{
+void ExamRules::clearFindings(int system) {
     const ExamSystem& s = examSystem(system);
     for (size_t slot = 1; slot < s.columns.size(); ++slot)
         if (s.hasBox(s.columns[slot]))
             write(s.columns[slot], QStringLiteral("N"));
 }
 
-void ExamRules::ManagePE(int system, int last, bool enable)
-{
+void ExamRules::ManagePE(int system, int last, bool enable) {
     if (summary_.text(QStringLiteral("CF4POSTED")) == QLatin1String("Y"))
         return;
     const ExamSystem& s = examSystem(system);
@@ -59,8 +55,7 @@ void ExamRules::ManagePE(int system, int last, bool enable)
     state.normal = true;
 }
 
-void ExamRules::EnableMemo(int system, bool enable)
-{
+void ExamRules::EnableMemo(int system, bool enable) {
     const ExamSystem& s = examSystem(system);
     enabling_[size_t(system)].others = enable;
     // An empty or null text stays as it is: disabling alone changes nothing.
@@ -68,10 +63,11 @@ void ExamRules::EnableMemo(int system, bool enable)
         write(s.others, QStringLiteral(""));
 }
 
-void ExamRules::lock() { enabling_.fill({false, false, false}); }
+void ExamRules::lock() {
+    enabling_.fill({false, false, false});
+}
 
-void ExamRules::rebuild(int system)
-{
+void ExamRules::rebuild(int system) {
     const ExamSystem& s = examSystem(system);
     SystemEnabling& state = enabling_[size_t(system)];
     const bool normalTicked = isTicked(s.columns[0]);

@@ -21,8 +21,8 @@ constexpr int boxesPerRow = 4;
 
 ExamSystemGroup::ExamSystemGroup(const ExamSystem& system, FieldBinder& binder,
                                  TypingFilter& typing, QWidget* parent)
-    : QGroupBox(system.heading, parent), number_(system.number)
-{
+    : QGroupBox(system.heading, parent)
+    , number_(system.number) {
     auto* grid = new QGridLayout(this);
     normal_ = addBox(system.normal.caption, system.normal.column, ExamRules::normalBox, binder);
     grid->addWidget(normal_, 0, 0);
@@ -55,8 +55,7 @@ ExamSystemGroup::ExamSystemGroup(const ExamSystem& system, FieldBinder& binder,
 }
 
 QCheckBox* ExamSystemGroup::addBox(const QString& caption, const QString& column, int last,
-                                   FieldBinder& binder)
-{
+                                   FieldBinder& binder) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(column);
     // The binder writes the box's column before the exclusion rule reads it.
@@ -66,8 +65,7 @@ QCheckBox* ExamSystemGroup::addBox(const QString& caption, const QString& column
     return box;
 }
 
-QList<QWidget*> ExamSystemGroup::fields() const
-{
+QList<QWidget*> ExamSystemGroup::fields() const {
     QList<QWidget*> fields{normal_};
     for (QCheckBox* box : findings_)
         fields.append(box);
@@ -75,8 +73,7 @@ QList<QWidget*> ExamSystemGroup::fields() const
     return fields;
 }
 
-void ExamSystemGroup::apply(const SystemEnabling& enabling)
-{
+void ExamSystemGroup::apply(const SystemEnabling& enabling) {
     normal_->setEnabled(enabling.normal);
     for (QCheckBox* box : findings_)
         box->setEnabled(enabling.findings);

@@ -36,8 +36,7 @@ signals:
     void boxClicked(int last, bool enable);
 
 private:
-    QCheckBox* addBox(const QString& caption, const QString& column, int last,
-                      FieldBinder& binder);
+    QCheckBox* addBox(const QString& caption, const QString& column, int last, FieldBinder& binder);
 
     int number_;
     QCheckBox* normal_;

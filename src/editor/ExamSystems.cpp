@@ -38,9 +38,9 @@ const std::array<ExamSystem, examSystemCount> systems = {{
      QStringLiteral("CHESOTHERS"),
      false,
      {QStringLiteral("CHESTEN"), QStringLiteral("CHESOTHERS"), QStringLiteral("CHESTASYM"),
-      QStringLiteral("CHESTDECREASEDBS"), QStringLiteral("CHESTINTER"), QStringLiteral("CHESTLUMPS"),
-      QString(), QStringLiteral("CHESTRALES"), QStringLiteral("CHESTWHEEZING"), QString(),
-      QString(), QString(), QString()}},
+      QStringLiteral("CHESTDECREASEDBS"), QStringLiteral("CHESTINTER"),
+      QStringLiteral("CHESTLUMPS"), QString(), QStringLiteral("CHESTRALES"),
+      QStringLiteral("CHESTWHEEZING"), QString(), QString(), QString(), QString()}},
     {2,
      QStringLiteral("CVS"),
      {QStringLiteral("Essentially normal"), QStringLiteral("CVSEN")},
@@ -88,10 +88,11 @@ const std::array<ExamSystem, examSystemCount> systems = {{
       {QStringLiteral("Sunken fontanelle"), QStringLiteral("HEENSUNKENFON")}},
      QStringLiteral("HEENOTH"),
      false,
-     {QStringLiteral("HEENTEN"), QStringLiteral("HEENABNORMALPR"), QStringLiteral("HEENCERVICALLYMP"),
-      QStringLiteral("HEENCOUGHDRY"), QStringLiteral("HEENDRYMUCUS"), QStringLiteral("HEENOTH"),
-      QStringLiteral("HEENSUNKENFON"), QStringLiteral("HEENTICTERIC"), QStringLiteral("HEENTPALE"),
-      QStringLiteral("HEENTSUNKENEB"), QString(), QString(), QString()}},
+     {QStringLiteral("HEENTEN"), QStringLiteral("HEENABNORMALPR"),
+      QStringLiteral("HEENCERVICALLYMP"), QStringLiteral("HEENCOUGHDRY"),
+      QStringLiteral("HEENDRYMUCUS"), QStringLiteral("HEENOTH"), QStringLiteral("HEENSUNKENFON"),
+      QStringLiteral("HEENTICTERIC"), QStringLiteral("HEENTPALE"), QStringLiteral("HEENTSUNKENEB"),
+      QString(), QString(), QString()}},
     {6,
      QStringLiteral("NEURO-EXAM"),
      {QStringLiteral("Essentially normal"), QStringLiteral("NEUROEN")},
@@ -132,23 +133,20 @@ const std::array<ExamSystem, examSystemCount> systems = {{
 
 } // namespace
 
-bool ExamSystem::hasBox(const QString& column) const
-{
+bool ExamSystem::hasBox(const QString& column) const {
     return !column.isEmpty() &&
            (column == normal.column ||
             std::any_of(findings.begin(), findings.end(),
                         [&](const ExamItem& item) { return item.column == column; }));
 }
 
-const ExamSystem& examSystem(int number)
-{
+const ExamSystem& examSystem(int number) {
     if (number < 0 || number >= examSystemCount)
         throw std::out_of_range("no examination system " + std::to_string(number));
     return systems[size_t(number)];
 }
 
-const std::array<VitalSign, 5>& vitalSigns()
-{
+const std::array<VitalSign, 5>& vitalSigns() {
     static const std::array<VitalSign, 5> signs = {{
         {QStringLiteral("SYSTOLIC"), QStringLiteral("BP SYSTOLIC")},
         {QStringLiteral("DIALOTIC"), QStringLiteral("BP DIATOLIC")},

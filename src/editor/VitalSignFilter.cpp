@@ -5,12 +5,14 @@
 
 namespace kiv {
 
-VitalSignFilter::VitalSignFilter(QObject* parent) : QObject(parent) {}
+VitalSignFilter::VitalSignFilter(QObject* parent)
+    : QObject(parent) {}
 
-void VitalSignFilter::watch(QLineEdit* field) { field->installEventFilter(this); }
+void VitalSignFilter::watch(QLineEdit* field) {
+    field->installEventFilter(this);
+}
 
-bool VitalSignFilter::DisAllowChars(QLineEdit* field, QChar key)
-{
+bool VitalSignFilter::DisAllowChars(QLineEdit* field, QChar key) {
     if (key >= QLatin1Char('0') && key <= QLatin1Char('9'))
         return false;
     if (key != QLatin1Char('.'))
@@ -25,8 +27,7 @@ bool VitalSignFilter::DisAllowChars(QLineEdit* field, QChar key)
     return text.contains(QLatin1Char('.'));
 }
 
-bool VitalSignFilter::eventFilter(QObject* watched, QEvent* event)
-{
+bool VitalSignFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const QString text = static_cast<QKeyEvent*>(event)->text();
