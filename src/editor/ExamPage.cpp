@@ -70,11 +70,12 @@ QWidget* ExamPage::firstField() const {
 }
 
 void ExamPage::enter() {
-    if (isPosted())
+    if (isPosted()) {
         rules_.lock();
-    else
+    } else {
         for (ExamSystemGroup* group : systems_)
             rules_.rebuild(group->number());
+    }
     for (ExamSystemGroup* group : systems_)
         group->apply(rules_.enabling(group->number()));
 }

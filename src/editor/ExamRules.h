@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
+#include "editor/ExamSystems.h"
 
-class QString;
+#include <array>
 
 namespace kiv {
 
@@ -50,7 +50,7 @@ private:
     void clearFindings(int system);
 
     Dataset& summary_;
-    std::array<SystemEnabling, 8> enabling_;
+    std::array<SystemEnabling, examSystemCount> enabling_;
 };
 
 } // namespace kiv

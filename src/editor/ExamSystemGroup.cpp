@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace kiv {
 
@@ -36,12 +37,14 @@ ExamSystemGroup::ExamSystemGroup(const ExamSystem& system, FieldBinder& binder,
     if (system.othersOnOneLine) {
         auto* text = new QLineEdit(this);
         binder.bindText(text, system.others, FieldBinder::CharCase::Upper);
-        grid->addWidget(text, 0, 2, 1, boxesPerRow - 2);
+        grid->addWidget(text, 0, cell, 1, boxesPerRow - cell); // beside the finding
         others_ = text;
     } else {
         auto* memo = new QPlainTextEdit(this);
         memo->setTabChangesFocus(true);
-        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 2 * memo->frameWidth() + 8);
+        // Three lines show; more scroll.
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 2 * memo->frameWidth() +
+                             int(2 * memo->document()->documentMargin()));
         binder.bindMemo(memo, system.others);
         const int row = (cell + boxesPerRow - 1) / boxesPerRow;
         grid->addWidget(new QLabel(QStringLiteral("Others"), this), row, 0, Qt::AlignTop);
