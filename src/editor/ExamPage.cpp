@@ -1,0 +1,83 @@
+#include "editor/ExamPage.h"
+
+#include "data/DataModule.h"
+#include "editor/ExamSystemGroup.h"
+#include "editor/ExamSystems.h"
+#include "ui/FieldBinder.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kiv {
+
+ExamPage::ExamPage(EditorContext& context, const QString& heading, QWidget* parent)
+    : EditorPage(context, parent)
+    , binder_(new FieldBinder(*context.dm.qry_RFA, this))
+    , rules_(*context.dm.qry_RFA) {
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    auto* title = new QLabel(heading, content);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    column_->addWidget(title);
+
+    // The page may be taller than a small screen; Tab scrolls to the field.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes round the fields only
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+void ExamPage::addSystem(int number) {
+    auto* group = new ExamSystemGroup(examSystem(number), *binder_, context_.typing);
+    connect(group, &ExamSystemGroup::boxClicked, this, [this, group](int last, bool enable) {
+        rules_.ManagePE(group->number(), last, enable);
+        group->apply(rules_.enabling(group->number()));
+    });
+    systems_.append(group);
+    addFields(group, group->fields());
+}
+
+void ExamPage::addFields(QWidget* block, const QList<QWidget*>& fields) {
+    column_->addWidget(block);
+    fields_.append(fields);
+}
+
+void ExamPage::finishTabOrder() {
+    column_->addStretch(1);
+    for (qsizetype i = 1; i < fields_.size(); ++i)
+        setTabOrder(fields_.at(i - 1), fields_.at(i));
+}
+
+ExamSystemGroup* ExamPage::system(int number) const {
+    for (ExamSystemGroup* group : systems_)
+        if (group->number() == number)
+            return group;
+    return nullptr;
+}
+
+QWidget* ExamPage::firstField() const {
+    for (QWidget* field : fields_)
+        if (field->isEnabled())
+            return field;
+    return fields_.first();
+}
+
+void ExamPage::enter() {
+    if (isPosted()) {
+        rules_.lock();
+    } else {
+        for (ExamSystemGroup* group : systems_)
+            rules_.rebuild(group->number());
+    }
+    for (ExamSystemGroup* group : systems_)
+        group->apply(rules_.enabling(group->number()));
+}
+
+} // namespace kiv

@@ -1,0 +1,73 @@
+#include "editor/ExamPageA.h"
+
+#include "editor/ExamSystems.h"
+#include "editor/VitalSignFilter.h"
+#include "ui/FieldBinder.h"
+#include "ui/RequiredMark.h"
+#include "ui/TypingFilter.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kiv {
+
+ExamPageA::ExamPageA(EditorContext& context, QWidget* parent)
+    : ExamPage(context, QStringLiteral("Physical Examination A (Pertinent Findings per System)"),
+               parent) {
+    // As the printed form reads: general survey, vital signs, then the systems.
+    addSystem(examPageASystems[0]);
+    QWidget* vitals = buildVitalSigns();
+    addFields(vitals, {vitalFields.begin(), vitalFields.end()});
+    for (size_t i = 1; i < examPageASystems.size(); ++i)
+        addSystem(examPageASystems[i]);
+    finishTabOrder();
+}
+
+QWidget* ExamPageA::buildVitalSigns() {
+    auto* group = new QGroupBox(QStringLiteral("VITAL SIGNS"));
+    auto* row = new QHBoxLayout(group);
+    auto* filter = new VitalSignFilter(this);
+    const QStringList captions = {QStringLiteral("BP:"), QStringLiteral("/"), QStringLiteral("HR:"),
+                                  QStringLiteral("RR:"), QStringLiteral("Temp:")};
+    for (size_t i = 0; i < vitalFields.size(); ++i) {
+        auto* field = new QLineEdit(group);
+        field->setObjectName(vitalSigns()[i].column);
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9);
+        if (i < 2)
+            field->setAlignment(Qt::AlignRight);
+        binder().bindText(field, vitalSigns()[i].column, FieldBinder::CharCase::Upper);
+        filter->watch(field);
+        context_.typing.watch(field);
+        field->installEventFilter(this);
+        row->addWidget(new QLabel(captions.at(qsizetype(i)), group));
+        row->addWidget(field);
+        vitalFields[i] = field;
+    }
+    row->addStretch(1);
+    return group;
+}
+
+void ExamPageA::enter() {
+    const bool posted = isPosted();
+    for (QLineEdit* field : vitalFields)
+        field->setEnabled(!posted);
+    if (!posted)
+        UIPEExecute();
+    ExamPage::enter();
+}
+
+void ExamPageA::UIPEExecute() {
+    for (QLineEdit* field : vitalFields)
+        setRequiredMark(field, field->text().trimmed().isEmpty());
+}
+
+bool ExamPageA::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut)
+        UIPEExecute();
+    return ExamPage::eventFilter(watched, event);
+}
+
+} // namespace kiv

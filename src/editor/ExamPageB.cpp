@@ -1,0 +1,14 @@
+#include "editor/ExamPageB.h"
+
+#include "editor/ExamSystems.h"
+
+namespace kiv {
+
+ExamPageB::ExamPageB(EditorContext& context, QWidget* parent)
+    : ExamPage(context, QStringLiteral("Physical Examination (cont.)"), parent) {
+    for (int number : examPageBSystems)
+        addSystem(number);
+    finishTabOrder();
+}
+
+} // namespace kiv
