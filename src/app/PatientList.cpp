@@ -6,6 +6,7 @@
 #include "ui/DatasetGrid.h"
 #include "ui/Marks.h"
 #include "ui/Messages.h"
+#include "ui/UpperCaseValidator.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,7 +23,6 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
-#include <QValidator>
 
 namespace kiv {
 
@@ -43,16 +43,6 @@ enum GridColumn {
     PhysicianColumn,
     DispositionColumn,
     PostedColumn
-};
-
-// Whatever is typed or pasted arrives in capitals, as the hospital keeps names.
-class UpperCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        input = input.toUpper();
-        return Acceptable;
-    }
 };
 
 // Clicking into the box selects its text, so a new search overwrites the last.
