@@ -23,6 +23,8 @@ void UserAccounts::openList()
 void UserAccounts::search(const QString& text)
 {
     EditableQuery& accounts = *dm_.qry_User;
+    if (!accounts.database())
+        throw DatabaseError::notConnected();
     const QString pattern = accounts.database()->dialect().containsPattern(text);
     accounts.close();
     accounts.setFilter(QStringLiteral("WHERE NAME LIKE ?") + Dialect::likeEscape() +

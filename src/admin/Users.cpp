@@ -2,11 +2,11 @@
 
 #include "admin/UserTemp.h"
 #include "data/DataModule.h"
-#include "data/DatabaseError.h"
 #include "data/FieldRules.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Marks.h"
 #include "ui/Messages.h"
+#include "ui/SafeAction.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -115,12 +115,10 @@ void Tf_Users::followRight(QAction* right)
 
 void Tf_Users::showList()
 {
-    try {
-        accounts_.openList();
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
+    // Until the list is on screen its boxes belong to the main window.
+    QWidget* owner = isVisible() ? this : parentWidget();
+    if (!runSafely(messages_, owner, [this] { accounts_.openList(); }))
         return;
-    }
     setWindowTitle(QStringLiteral("Users"));
     show();
     raise();
@@ -129,22 +127,20 @@ void Tf_Users::showList()
 
 void Tf_Users::search()
 {
-    try {
-        accounts_.search(edtSearch->text());
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
-    }
+    runSafely(messages_, this, [this] { accounts_.search(edtSearch->text()); });
 }
 
 void Tf_Users::btnAddClick()
 {
-    if (accounts_.beginAdd())
+    bool begun = false;
+    if (runSafely(messages_, this, [&] { begun = accounts_.beginAdd(); }) && begun)
         finishEditing(userTemp_.exec() == QDialog::Accepted);
 }
 
 void Tf_Users::btnEditClick()
 {
-    if (accounts_.beginEdit())
+    bool begun = false;
+    if (runSafely(messages_, this, [&] { begun = accounts_.beginEdit(); }) && begun)
         finishEditing(userTemp_.exec() == QDialog::Accepted);
 }
 
@@ -154,11 +150,7 @@ void Tf_Users::finishEditing(bool save)
         accounts_.cancel();
         return;
     }
-    try {
-        accounts_.save(edtSearch->text());
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
-    }
+    runSafely(messages_, this, [this] { accounts_.save(edtSearch->text()); });
 }
 
 // The footer under the first column counts the rows.

@@ -2,8 +2,8 @@
 
 #include "app/ChangePassword.h"
 #include "app/MainWindow.h"
-#include "data/DatabaseError.h"
 #include "ui/Messages.h"
+#include "ui/SafeAction.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -60,12 +60,8 @@ Tf_Login::Tf_Login(Tdm_1& dm, Tf_Main& main, Tf_ChangePassword& changePassword, 
 bool Tf_Login::login(const QString& loginName, const QString& password)
 {
     std::optional<UserAccount> account;
-    try {
-        account = check_.check(loginName, password);
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
+    if (!runSafely(messages_, this, [&] { account = check_.check(loginName, password); }))
         return false;
-    }
     if (!account) {
         messages_.information(
             this, QStringLiteral("Please try again. User Name and Password are case sensitive."));
@@ -134,7 +130,7 @@ bool Tf_Login::eventFilter(QObject* watched, QEvent* event)
 
 void Tf_Login::changePassword()
 {
-    try {
+    runSafely(messages_, this, [this] {
         if (!passwordChange_.findAccount(edtUserName->text(), edtPassword->text())) {
             messages_.information(this, QStringLiteral("User and password not valid."));
             return;
@@ -144,9 +140,7 @@ void Tf_Login::changePassword()
             return;
         passwordChange_.store(*newPassword);
         messages_.information(this, QStringLiteral("You have successfully changed your password."));
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
-    }
+    });
 }
 
 } // namespace kiv

@@ -6,6 +6,7 @@
 #include "ui/DatasetGrid.h"
 #include "ui/Marks.h"
 #include "ui/Messages.h"
+#include "ui/SafeAction.h"
 #include "ui/UpperCaseValidator.h"
 
 #include <QButtonGroup>
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
@@ -300,13 +302,18 @@ QString PatientList::searchText() const {
 }
 
 void PatientList::search(const QString& text) {
-    grid->setColumnHidden(DispositionColumn, !rbDischarged->isChecked());
-    try {
-        criteria(text).run(dm_);
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
+    // A refresh tick while this search's error box is open must not open another.
+    if (searching_)
         return;
-    }
+    QScopedValueRollback busy(searching_, true);
+    grid->setColumnHidden(DispositionColumn, !rbDischarged->isChecked());
+    const bool searched = runSafely(messages_, this, [&] {
+        if (!dm_.isConnected())
+            throw DatabaseError::notConnected();
+        criteria(text).run(dm_);
+    });
+    if (!searched)
+        return;
     showCounts();
     if (hospid_ > 0)
         dm_.brw_IpdList->locate(QStringLiteral("ID"), hospid_);
