@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-wine
   xvfb xauth
   ccache
+  python3-sqlglot # the tests parse SQL Server statements with it, through /usr/bin/python3
 )
 
 missing=()

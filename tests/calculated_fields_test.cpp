@@ -23,10 +23,9 @@ protected:
     {
         const qint64 id = hospital.insert("HIS_HOSPITALRECORD", columns);
         query->close();
-        query->setFilter(query == dm.brw_IpdList ? QStringLiteral("WHERE D.ID = ?")
-                         : query == dm.qry_HospRec ? QStringLiteral("WHERE H.ID = ?")
-                                                   : QStringLiteral("WHERE D.ID = ?"),
-                         {id});
+        query->setFilter({query == dm.qry_HospRec ? QStringLiteral("WHERE H.ID = ?")
+                                                  : QStringLiteral("WHERE D.ID = ?"),
+                          {id}});
         query->open();
         return rowOf(*query);
     }

@@ -25,7 +25,7 @@ TEST(QueryReading, KeepsTextsNullsAndDateTimesApart) {
                                       "(3, 'SMITH', '', '', '2024-03-10 23:59:30')"));
 
     Query& list = *dm.brw_IpdList;
-    list.setFilter(QStringLiteral("WHERE D.ID > ?"), {0});
+    list.setFilter({QStringLiteral("WHERE D.ID > ?"), {0}});
     list.open();
     ASSERT_EQ(list.rowCount(), 3);
     auto at = [&list](int id, const char* field) {

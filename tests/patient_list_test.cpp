@@ -239,7 +239,7 @@ TEST_F(ListWindowTest, ShowsEachSummaryStateInColourAndCountsItInTheLegend) {
     EXPECT_EQ(marks, (QStringList{"red", "red", "red", "green"}));
     EXPECT_EQ(legend(), (QStringList{"Empty (1)", "Draft (2)", "Posted (1)"}));
     EXPECT_EQ(list.lblPatCount->text(), "No of Pat(s): 4");
-    EXPECT_EQ(dm.brw_RFA->rowCount(), 3) << "only the summaries of the range";
+    EXPECT_EQ(dm.brw_ListState->rowCount(), 3) << "only the summaries of the range";
 }
 
 TEST_F(ListWindowTest, ShowsTheGridWithTheListsColumns) {
@@ -380,14 +380,14 @@ TEST_F(ListWindowTest, ADatabaseErrorIsShownAndTheLegendKeepsItsCounts) {
     EXPECT_EQ(legend(), (QStringList{"Empty (0)", "Draft (0)", "Posted (1)"}));
 }
 
-TEST_F(ListWindowTest, WithoutALoggedInUserOnlyTheSummariesAreRead) {
+TEST_F(ListWindowTest, WithoutALoggedInUserOnlyTheSummaryStatesAreRead) {
     addSummary(admit({}), "Y");
     dm.tb_TempID->emptyTable();
 
     list.search(QString());
 
     EXPECT_FALSE(dm.brw_IpdList->isOpen());
-    EXPECT_TRUE(dm.brw_RFA->isOpen());
+    EXPECT_TRUE(dm.brw_ListState->isOpen());
     EXPECT_EQ(legend(), (QStringList{"Empty (0)", "Draft (0)", "Posted (0)"}));
 }
 

@@ -2,6 +2,7 @@
 #include "admin/UnpostRemarks.h"
 #include "app/MainWindow.h"
 #include "app/PatientList.h"
+#include "data/ColumnValues.h"
 #include "data/DataModule.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
@@ -108,7 +109,9 @@ protected:
         auto read = [&](const char* table, const char* key, const char* column) {
             const QVariant v = hospital.scalar(
                 QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, key), {id});
-            return v.isNull() ? QVariant() : v;
+            if (v.isNull())
+                return QVariant();
+            return QByteArray(column).endsWith("DATETIME") ? readAs(schema::Type::DateTime, v) : v;
         };
         auto summary = [&](const char* column) {
             return read("HIS_PHICCF4", "HOSPITALRECORDID", column);

@@ -2,6 +2,7 @@
 
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
+#include "data/Filters.h"
 #include "ui/Messages.h"
 
 namespace kiv {
@@ -18,7 +19,7 @@ QString Unposting::caption(const Dataset& list) {
            QLatin1Char(' ') + text("MIDDLENAME");
 }
 
-bool Unposting::run(const QVariant& admissionId, const AskRemarks& askRemarks) {
+bool Unposting::run(AdmissionId admissionId, const AskRemarks& askRemarks) {
     try {
         if (!findPostedSummary(admissionId)) {
             messages_.information(parent_, QStringLiteral("Record is still unposted!"));
@@ -40,10 +41,9 @@ bool Unposting::run(const QVariant& admissionId, const AskRemarks& askRemarks) {
     return true;
 }
 
-bool Unposting::findPostedSummary(const QVariant& admissionId) {
+bool Unposting::findPostedSummary(AdmissionId admissionId) {
     dm_.qry_RFA->close();
-    dm_.qry_RFA->setFilter(QStringLiteral("WHERE HOSPITALRECORDID = ? AND CF4POSTED = 'Y'"),
-                           {admissionId});
+    dm_.qry_RFA->setFilter(filters::postedSummary(admissionId));
     dm_.qry_RFA->open();
     return !dm_.qry_RFA->isEmpty();
 }
@@ -63,53 +63,40 @@ bool Unposting::acceptable(const QString& remarks) {
     return true;
 }
 
-bool Unposting::store(const QVariant& admissionId, const QString& remarks) {
+bool Unposting::store(AdmissionId admissionId, const QString& remarks) {
     try {
         writeDraft(admissionId, remarks);
         return true;
     } catch (const DatabaseError& error) {
-        messages_.error(parent_, error.text());
-    }
-    // The rolled-back rows still show the draft in memory; read them again.
-    try {
-        reload();
-    } catch (const DatabaseError& error) {
+        // Nothing was stored: the rows read as posted again, and no later
+        // save can write this refused unposting.
+        dm_.qry_RFA->cancelUpdates();
+        dm_.qry_PatRec->cancelUpdates();
         messages_.error(parent_, error.text());
     }
     return false;
 }
 
-// Both rows in one transaction, so the admission row never says "posted"
-// about a summary that is a draft.
-void Unposting::writeDraft(const QVariant& admissionId, const QString& remarks) {
-    Transaction transaction(*dm_.database());
+// Both rows in one save, so the admission row never says "posted" about a
+// summary that is a draft.
+void Unposting::writeDraft(AdmissionId admissionId, const QString& remarks) {
     EditableQuery& summary = *dm_.qry_RFA;
     summary.setValue(QStringLiteral("CF4POSTED"), QStringLiteral("N"));
     summary.setValue(QStringLiteral("UNPOSTREMARKS"), remarks);
     summary.post();
-    summary.applyUpdates();
 
     EditableQuery& admission = *dm_.qry_PatRec;
     admission.close();
-    admission.setFilter(QStringLiteral("WHERE ID = ?"), {admissionId});
+    admission.setFilter(filters::admissionRow(admissionId));
     admission.open();
     if (!admission.isEmpty()) {
         admission.edit();
         admission.setValue(QStringLiteral("CF4POSTED"), QStringLiteral("N"));
-        // Typed nulls, so that every server knows the columns' types.
-        admission.setValue(QStringLiteral("CF4POSTEDBY"), QVariant(QMetaType::fromType<int>()));
-        admission.setValue(QStringLiteral("CF4POSTEDDATETIME"),
-                           QVariant(QMetaType::fromType<QDateTime>()));
+        admission.setValue(QStringLiteral("CF4POSTEDBY"), QVariant());
+        admission.setValue(QStringLiteral("CF4POSTEDDATETIME"), QVariant());
         admission.post();
-        admission.applyUpdates();
     }
-    transaction.commit();
-}
-
-void Unposting::reload() {
-    dm_.qry_RFA->reopen();
-    if (dm_.qry_PatRec->hasPendingChanges())
-        dm_.qry_PatRec->reopen();
+    applyTogether({&summary, &admission});
 }
 
 } // namespace kiv

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/AdmissionId.h"
+
 #include <QString>
-#include <QVariant>
 #include <functional>
 #include <optional>
 
@@ -30,18 +31,17 @@ public:
     // Unposts the summary of the admission `admissionId`; true when it was
     // unposted, false when the user or the database stopped it (with the
     // box that says why already shown).
-    bool run(const QVariant& admissionId, const AskRemarks& askRemarks);
+    bool run(AdmissionId admissionId, const AskRemarks& askRemarks);
 
     // The remarks dialog's caption for the list's current row:
     // "(ADMISSIONTYPE) ID-LASTNAME, FIRSTNAME MIDDLENAME".
     static QString caption(const Dataset& list);
 
 private:
-    bool findPostedSummary(const QVariant& admissionId);
+    bool findPostedSummary(AdmissionId admissionId);
     bool acceptable(const QString& remarks);
-    bool store(const QVariant& admissionId, const QString& remarks);
-    void writeDraft(const QVariant& admissionId, const QString& remarks);
-    void reload();
+    bool store(AdmissionId admissionId, const QString& remarks);
+    void writeDraft(AdmissionId admissionId, const QString& remarks);
 
     Tdm_1& dm_;
     Messages& messages_;

@@ -2,6 +2,7 @@
 
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
+#include "data/Filters.h"
 #include "data/Session.h"
 
 namespace kiv {
@@ -10,13 +11,13 @@ void UserAccounts::openList()
 {
     EditableQuery& accounts = *dm_.qry_User;
     accounts.close();
-    accounts.setFilter(QStringLiteral("WHERE CANCELLED = 'N'"));
+    accounts.setFilter(filters::notCancelled());
     accounts.open();
     accounts.first();
 
     Query& physicians = *dm_.brw_Physicians;
     physicians.close();
-    physicians.setFilter(QStringLiteral("WHERE CANCELLED = 'N'"));
+    physicians.setFilter(filters::notCancelled());
     physicians.open();
 }
 
@@ -25,11 +26,8 @@ void UserAccounts::search(const QString& text)
     EditableQuery& accounts = *dm_.qry_User;
     if (!accounts.database())
         throw DatabaseError::notConnected();
-    const QString pattern = accounts.database()->dialect().containsPattern(text);
     accounts.close();
-    accounts.setFilter(QStringLiteral("WHERE NAME LIKE ?") + Dialect::likeEscape() +
-                           QStringLiteral(" AND CANCELLED = 'N'"),
-                       {pattern});
+    accounts.setFilter(filters::accountsNamed(accounts.database()->dialect(), text));
     accounts.open();
 }
 

@@ -1,6 +1,7 @@
 #include "app/LoginCheck.h"
 
 #include "data/DataModule.h"
+#include "data/Filters.h"
 
 namespace kiv {
 
@@ -18,9 +19,7 @@ std::optional<UserAccount> LoginCheck::check(const QString& loginName, const QSt
 {
     Query& users = *dm_.brw_User;
     users.close();
-    users.setFilter(QStringLiteral("where USERADMIN.LOGINNAME = ? and USERADMIN.LOGINPASSWORD = ? "
-                                   "and USERADMIN.CANCELLED = 'N'"),
-                    {loginName, password});
+    users.setFilter(filters::activeLogin(loginName, password));
     users.open();
     dm_.pharmacyLoc = false;
     if (users.isEmpty())

@@ -3,9 +3,12 @@
 #include "admin/Unposting.h"
 #include "app/LoginCheck.h"
 #include "app/PatientList.h"
+#include "app/UpdateNotice.h"
+#include "app/UpdateServers.h"
 #include "app/Version.h"
 #include "data/Config.h"
 #include "data/DataModule.h"
+#include "data/Filters.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
@@ -38,6 +41,7 @@ Tf_Main::Tf_Main(Tdm_1& dm, Messages& messages, const Clock& clock, QWidget* par
     QMenu* settings = menuBar()->addMenu(QStringLiteral("Settings"));
     actUsers = settings->addAction(QStringLiteral("Users"));
     actUsers->setEnabled(false);
+    actSystemUpdate = settings->addAction(QStringLiteral("System Update"));
 
     patientList = new PatientList(dm_, messages_, hospid, this);
     setCentralWidget(patientList);
@@ -52,6 +56,10 @@ Tf_Main::Tf_Main(Tdm_1& dm, Messages& messages, const Clock& clock, QWidget* par
 
     tmr_Update = new QTimer(this);
     tmr_Update->setInterval(1000000);
+    updateNotice = new UpdateNotice(messages_, UpdateServices::system(), this);
+    updateNotice->selfUpdate().terminate = [this] { terminate(); };
+    connect(tmr_Update, &QTimer::timeout, updateNotice, &UpdateNotice::tmr_UpdateTimer);
+    connect(actSystemUpdate, &QAction::triggered, updateNotice, &UpdateNotice::SystemUpdateClick);
 }
 
 Tf_Main::~Tf_Main() = default;
@@ -79,6 +87,7 @@ bool Tf_Main::startUp()
     setWindowTitle(version::mainCaption(dm_.brw_CompanyInfo->text(QStringLiteral("NAME"))));
     patientList->setDefaults(PatientListSearch::defaultRange(clock_.now()));
     search(QString());
+    updateNotice->hideTray();
     tmr_Update->start();
     return true;
 }
@@ -98,7 +107,7 @@ void Tf_Main::UnpostExecute()
     runSafely(messages_, this, [&] {
         const QString caption = Unposting::caption(list);
         Unposting unposting(dm_, messages_, this);
-        unposted = unposting.run(list.value(QStringLiteral("ID")),
+        unposted = unposting.run(AdmissionId::fromValue(list.value(QStringLiteral("ID"))),
                                  [&] { return askUnpostRemarks(caption); });
     });
     if (unposted)
@@ -135,6 +144,7 @@ void Tf_Main::connectDatabases()
     Config config;
     if (!Config::readFile(configPath_, config))
         messages_.warning(this, QStringLiteral("Config.txt not found. Please create a config textfile."));
+    updateNotice->setServers(UpdateServers(config));
     dm_.setDatabase(Database::open(config, QStringLiteral("db_1")));
     reportDatabase_ = Database::open(config, QStringLiteral("report.db_1"));
 }
@@ -142,7 +152,7 @@ void Tf_Main::connectDatabases()
 void Tf_Main::readCompanyInfo()
 {
     dm_.brw_CompanyInfo->close();
-    dm_.brw_CompanyInfo->setFilter(QStringLiteral("where ID = ?"), {1});
+    dm_.brw_CompanyInfo->setFilter(filters::byId(1));
     dm_.brw_CompanyInfo->open();
 }
 

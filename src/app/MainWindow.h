@@ -18,6 +18,7 @@ namespace kiv {
 class Messages;
 class PatientList;
 class Tdm_1;
+class UpdateNotice;
 struct UserAccount;
 
 // The main window: menus, status bar and the patient list; runs the start-up
@@ -73,10 +74,12 @@ public:
     QAction* actLogOff;
     QAction* actExit;
     QAction* actUsers;
+    QAction* actSystemUpdate;
     QAction* actUnpost; // the list's pop-up item
     PatientList* patientList;
     QLabel* userPanel; // second panel of the status bar: "User : " and the name
     QTimer* tmr_Update;
+    UpdateNotice* updateNotice;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,7 @@
 #include "app/PasswordChange.h"
 
 #include "data/DataModule.h"
+#include "data/Filters.h"
 
 #include <stdexcept>
 
@@ -10,8 +11,7 @@ bool PasswordChange::findAccount(const QString& loginName, const QString& passwo
 {
     EditableQuery& accounts = *dm_.qry_User;
     accounts.close();
-    accounts.setFilter(QStringLiteral("where LOGINNAME = ? and LOGINPASSWORD = ?"),
-                       {loginName, password});
+    accounts.setFilter(filters::account(loginName, password));
     accounts.open();
     return !accounts.isEmpty();
 }

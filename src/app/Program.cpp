@@ -11,6 +11,7 @@
 #include "data/DataModule.h"
 #include "demo/DemoHospital.h"
 #include "data/Schema.h"
+#include "data/ServerCheck.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -41,6 +42,14 @@ int createDemo(const QString& file, const QString& admissions)
     }
     std::printf("Demo hospital written to %s\n", qPrintable(file));
     return 0;
+}
+
+int checkServer()
+{
+    const ServerCheck::Report report = ServerCheck::checkConfigured(QString::fromLatin1(Config::fileName));
+    for (const QString& line : report.lines)
+        std::printf("%s\n", qPrintable(line));
+    return report.passed() ? 0 : 1;
 }
 
 // The windows of the program, each created once, in this order, and kept
@@ -88,7 +97,9 @@ int runProgram(int argc, char* argv[])
                                         QStringLiteral("Number of demo admissions."), QStringLiteral("N"));
     const QCommandLineOption tsql(QStringLiteral("tsql-schema"),
                                   QStringLiteral("Print the T-SQL script that sets up a test hospital database."));
-    parser.addOptions({demo, admissions, tsql});
+    const QCommandLineOption check(QStringLiteral("check-server"),
+                                   QStringLiteral("Try the database of config.txt without changing its tables."));
+    parser.addOptions({demo, admissions, tsql, check});
     parser.addHelpOption();
 
     {
@@ -99,6 +110,10 @@ int runProgram(int argc, char* argv[])
         if (parser.isSet(tsql)) {
             std::fputs(schema::tsqlScript().toUtf8().constData(), stdout);
             return 0;
+        }
+        if (parser.isSet(check)) {
+            QCoreApplication core(argc, argv);
+            return checkServer();
         }
         if (parser.isSet(demo)) {
             QCoreApplication core(argc, argv);

@@ -90,8 +90,6 @@ QVariant loadedUserName(const Dataset& users, const QVariant& id)
     return {};
 }
 
-qint64 admissionKey(const QVariant& link) { return std::llround(link.toDouble()); }
-
 // Where brw_IpdList keeps the fields its calculation reads and sets.
 struct ListColumns {
     ListColumns() = default;
@@ -147,23 +145,7 @@ void Tdm_1::addCalculatedFields()
     // Found once per opening, as the list computes its fields for every row.
     auto list = std::make_shared<ListColumns>();
     brw_IpdList->setCalculatedFields(
-        {ListColumns::calculatedNames(),
-         [this, list] {
-             *list = ListColumns(*brw_IpdList);
-             // One pass over the summaries, then a hash lookup per listed row.
-             summaryPostedByAdmission_.clear();
-             if (!brw_RFA->isOpen())
-                 return;
-             const int link = brw_RFA->fieldIndex(QStringLiteral("HOSPITALRECORDID"));
-             const int state = brw_RFA->fieldIndex(QStringLiteral("CF4POSTED"));
-             summaryPostedByAdmission_.reserve(brw_RFA->rowCount());
-             for (int row = 0; row < brw_RFA->rowCount(); ++row) {
-                 const qint64 key = admissionKey(brw_RFA->value(row, link));
-                 if (!summaryPostedByAdmission_.contains(key))
-                     summaryPostedByAdmission_.insert(
-                         key, brw_RFA->value(row, state).toString().trimmed() == QLatin1String("Y"));
-             }
-         },
+        {ListColumns::calculatedNames(), {brw_ListState}, [this, list] { *list = ListColumns(*brw_IpdList); },
          [this, list](RowView& row) {
              const ListColumns& c = *list;
              auto text = [&row](int column) { return row.value(column).toString(); };
@@ -184,14 +166,8 @@ void Tdm_1::addCalculatedFields()
                  row.set(c.admissionDate, admitted.date());
              row.set(c.medAbsDischarge, discharged.isValid() ? dateText(discharged.date())
                                                              : QStringLiteral("STILL ADMITTED"));
-             if (!brw_RFA->isOpen())
-                 return;
-             const auto found = summaryPostedByAdmission_.constFind(row.value(c.id).toLongLong());
-             SummaryState state = SummaryState::Empty;
-             if (found != summaryPostedByAdmission_.constEnd())
-                 state = *found ? SummaryState::Posted : SummaryState::Draft;
-             ++(state == SummaryState::Posted ? posted : state == SummaryState::Draft ? draft : empty);
-             row.set(c.state, stateLetter(state));
+             if (brw_ListState->isOpen())
+                 row.set(c.state, stateLetter(listStates().of(AdmissionId::fromValue(row.value(c.id)))));
          }});
 
     QStringList patientFields{QStringLiteral("MI"),        QStringLiteral("TRANSYES"),
@@ -200,7 +176,7 @@ void Tdm_1::addCalculatedFields()
                               QStringLiteral("HAMA"),      QStringLiteral("EXPIRED"),
                               QStringLiteral("ABSCONDED"), QStringLiteral("TRANSFERRED")};
     patientFields << momentFields(QStringLiteral("ADM")) << momentFields(QStringLiteral("DIS"));
-    brw_Patient->setCalculatedFields({patientFields, {}, [](RowView& row) {
+    brw_Patient->setCalculatedFields({patientFields, {}, {}, [](RowView& row) {
         const QString middle = row.text(QStringLiteral("MIDDLENAME"));
         if (!middle.isEmpty())
             row.set(QStringLiteral("MI"), middle.left(1) + QLatin1Char('.'));
@@ -220,7 +196,7 @@ void Tdm_1::addCalculatedFields()
     QStringList hciFields{QStringLiteral("ADDRESS")};
     for (int i = 1; i <= 9; ++i)
         hciFields << QStringLiteral("ACC%1").arg(i);
-    brw_HCI->setCalculatedFields({hciFields, {}, [](RowView& row) {
+    brw_HCI->setCalculatedFields({hciFields, {}, {}, [](RowView& row) {
         row.set(QStringLiteral("ADDRESS"), printAddressOf(row));
         const QVariant number = row.value(QStringLiteral("PHICACCREDITATIONNO"));
         if (number.isNull())
@@ -231,7 +207,7 @@ void Tdm_1::addCalculatedFields()
     }});
 
     qry_HospRec->setCalculatedFields(
-        {{QStringLiteral("ADDRESS"), QStringLiteral("GENDER")}, {}, [](RowView& row) {
+        {{QStringLiteral("ADDRESS"), QStringLiteral("GENDER")}, {}, {}, [](RowView& row) {
              row.set(QStringLiteral("ADDRESS"), printAddressOf(row));
              const QString sex = row.text(QStringLiteral("SEX"));
              row.set(QStringLiteral("GENDER"), sex == QLatin1String("MALE")     ? QStringLiteral("M")
@@ -239,32 +215,32 @@ void Tdm_1::addCalculatedFields()
                                                                                 : QString());
          }});
 
-    qry_RFA->setCalculatedFields({{QStringLiteral("OBGYN_NAY")}, {}, [](RowView& row) {
+    qry_RFA->setCalculatedFields({{QStringLiteral("OBGYN_NAY")}, {}, {}, [](RowView& row) {
         if (row.text(QStringLiteral("OBAPPLICABLE")) == QLatin1String("Y"))
             row.set(QStringLiteral("OBGYN_NAY"), P);
     }});
 
-    qry_DisSum->setCalculatedFields({{QStringLiteral("CREATEDBYNAME")}, {}, [this](RowView& row) {
+    qry_DisSum->setCalculatedFields({{QStringLiteral("CREATEDBYNAME")}, {qry_User}, {}, [this](RowView& row) {
         row.set(QStringLiteral("CREATEDBYNAME"),
                 loadedUserName(*qry_User, row.value(QStringLiteral("CREATEDBYID"))));
     }});
-    qry_PCR->setCalculatedFields({{QStringLiteral("CREATEDBYNAME")}, {}, [this](RowView& row) {
+    qry_PCR->setCalculatedFields({{QStringLiteral("CREATEDBYNAME")}, {qry_User}, {}, [this](RowView& row) {
         row.set(QStringLiteral("CREATEDBYNAME"),
                 loadedUserName(*qry_User, row.value(QStringLiteral("CREATEDBY"))));
     }});
 
-    qry_MedAbs->setCalculatedFields({{QStringLiteral("DATE")}, {}, [this](RowView& row) {
+    qry_MedAbs->setCalculatedFields({{QStringLiteral("DATE")}, {}, {}, [this](RowView& row) {
         const QVariant created = row.value(QStringLiteral("CREATEDDATETIME"));
-        row.set(QStringLiteral("DATE"), created.isNull() ? serverNow().date() : created.toDateTime().date());
+        row.set(QStringLiteral("DATE"), created.isNull() ? medAbsToday_ : created.toDateTime().date());
     }});
 
-    qry_User->setCalculatedFields({{QStringLiteral("ISDOCTOR")}, {}, [](RowView& row) {
+    qry_User->setCalculatedFields({{QStringLiteral("ISDOCTOR")}, {}, {}, [](RowView& row) {
         const QVariant pfid = row.value(QStringLiteral("PFID"));
         row.set(QStringLiteral("ISDOCTOR"), !pfid.isNull() && pfid.toLongLong() >= 1);
     }});
 
     tb_Drugs->setCalculatedFields(
-        {{QStringLiteral("DQTY"), QStringLiteral("TOTALCOST"), QStringLiteral("DOSAGEDESC")}, {},
+        {{QStringLiteral("DQTY"), QStringLiteral("TOTALCOST"), QStringLiteral("DOSAGEDESC")}, {}, {},
          [](RowView& row) {
              const QVariant qty = row.value(QStringLiteral("QTY"));
              const QString q = qty.isNull() ? QString() : shortestDecimal(qty.toDouble());

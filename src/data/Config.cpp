@@ -74,6 +74,8 @@ Config Config::read(QIODevice& device)
         {"kind:", &Config::kind},     {"driver:", &Config::driver},
         {"user:", &Config::user},     {"password:", &Config::password},
         {"odbc:", &Config::odbc},
+        {"versionserver:", &Config::versionServer},
+        {"downloadserver:", &Config::downloadServer},
     };
     Config config;
     for (const QString& line : splitLines(decode(device.readAll()))) {

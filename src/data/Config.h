@@ -21,6 +21,8 @@ struct Config {
     QString user;     // "user:" SQL Server login
     QString password; // "password:" never shown or logged
     QString odbc;     // "odbc:" further ODBC connection options, e.g. "Port=1433"
+    QString versionServer;  // "versionserver:" host (or URL) asked for newer builds
+    QString downloadServer; // "downloadserver:" host (or URL) the updater downloads from
 
     ServerKind serverKind() const;
     QString odbcDriver() const;

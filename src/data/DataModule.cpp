@@ -129,6 +129,11 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
     brw_ST = browse(QStringLiteral("brw_ST"),
                     {QStringLiteral("SELECT CURRENT_TIMESTAMP AS NOW"),
                      QStringLiteral("FROM SYS_COMPANYLIST"), filterLine, QStringLiteral(";")});
+    brw_ListState = browse(
+        QStringLiteral("brw_ListState"),
+        {QStringLiteral("SELECT CF4.HOSPITALRECORDID, CF4.CF4POSTED"), QStringLiteral("FROM HIS_PHICCF4 CF4"),
+         QStringLiteral("INNER JOIN HIS_HOSPITALRECORD HOSP ON HOSP.ID = CF4.HOSPITALRECORDID"),
+         filterLine, QStringLiteral("ORDER BY CF4.ID")});
     brw_User = browse(
         QStringLiteral("brw_User"),
         {QStringLiteral("select USERADMIN.*, HIS_PFRECORD.JOBTITLEID"), QStringLiteral("from USERADMIN "),
@@ -307,6 +312,13 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
                          QStringLiteral("QTY"), QStringLiteral("PRICE"), QStringLiteral("AMOUNT"),
                          QStringLiteral("ITEMID"), QStringLiteral("ORDER")});
 
+    // Expressions the schema cannot type.
+    brw_ServerDateTime->setFieldType(QStringLiteral("NOW"), schema::Type::DateTime);
+    brw_ST->setFieldType(QStringLiteral("NOW"), schema::Type::DateTime);
+    brw_drugs_datelastgenerated->setFieldType(QStringLiteral("LASTGENERATED"), schema::Type::DateTime);
+    qry_MedAbs->setAfterOpen([this] { medAbsToday_ = serverNow().date(); });
+    connect(brw_ListState, &Dataset::reset, this, [this] { listStates_.reset(); });
+
     addCalculatedFields();
 }
 
@@ -333,6 +345,13 @@ MemTable* Tdm_1::memory(const QString& name, const QStringList& fields)
 }
 
 QList<Query*> Tdm_1::queries() const { return queries_; }
+
+const SummaryStates& Tdm_1::listStates()
+{
+    if (!listStates_)
+        listStates_.emplace(*brw_ListState);
+    return *listStates_;
+}
 
 void Tdm_1::setDatabase(std::unique_ptr<Database> database)
 {

@@ -4,9 +4,9 @@
 #include "data/EditableQuery.h"
 #include "data/MemTable.h"
 #include "data/Query.h"
+#include "data/SummaryStates.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <memory>
 
 namespace kiv {
@@ -32,8 +32,11 @@ public:
     QDateTime serverTime();
 
     QList<Query*> queries() const;
+    // The summary states of brw_ListState's rows, built once per opening.
+    const SummaryStates& listStates();
 
-    // Program-wide values.
+    // Program-wide values. The counts of the listed admissions' summary
+    // states are set by the list's search.
     int posted = 0;
     int draft = 0;
     int empty = 0;
@@ -105,6 +108,10 @@ public:
     Query* brw_icdcode;
     Query* brw_refLetter;
     Query* brw_refForm;
+    // The summary state of every listed admission: the admission and the
+    // posting flag of its summaries, lowest ID first. The list reads only
+    // this of the summaries; the editor keeps brw_RFA for its one admission.
+    Query* brw_ListState;
 
     // In-memory tables.
     MemTable* tb_TempID;
@@ -127,8 +134,10 @@ private:
 
     std::unique_ptr<Database> database_;
     QList<Query*> queries_;
-    // Whether brw_RFA's summary of an admission is posted, built once per opening of the list.
-    QHash<qint64, bool> summaryPostedByAdmission_;
+    // The date a medical abstract without a creation time shows, read from
+    // the server once per opening of qry_MedAbs.
+    QDate medAbsToday_;
+    std::optional<SummaryStates> listStates_;
 };
 
 } // namespace kiv

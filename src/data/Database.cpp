@@ -95,6 +95,7 @@ QSqlDatabase Database::sql() const { return QSqlDatabase::database(name_, false)
 
 QSqlQuery Database::exec(const QString& text, const QVariantList& values)
 {
+    ++statements_;
     QSqlQuery query(sql());
     query.setForwardOnly(true);
     if (!query.prepare(dialect_->translate(text)))
@@ -112,6 +113,9 @@ qint64 Database::insert(const QString& text, const QVariantList& values)
     if (dialect_->lastIdQuery().isEmpty()) {
         while (!query.isSelect() && query.nextResult()) {
         }
+        // A trigger's refusal can arrive after the insert's row count.
+        if (!query.isSelect() && query.lastError().isValid())
+            throw DatabaseError(query.lastError());
         if (!query.next())
             throw DatabaseError(QStringLiteral("The new row's ID could not be read back."));
         return query.value(0).toLongLong();
@@ -122,7 +126,7 @@ qint64 Database::insert(const QString& text, const QVariantList& values)
 QVariant Database::scalar(const QString& text, const QVariantList& values)
 {
     QSqlQuery query = exec(text, values);
-    return query.next() ? dialect_->fromServerAsStored(query.value(0)) : QVariant();
+    return query.next() ? query.value(0) : QVariant();
 }
 
 void Database::transaction()

@@ -34,7 +34,10 @@ public:
     QSqlQuery exec(const QString& sql, const QVariantList& values = {});
     // Runs an INSERT and returns the new row's ID.
     qint64 insert(const QString& sql, const QVariantList& values);
-    // The first column of the first row, as stored.
+    // How many statements this connection has run, for tests that watch for
+    // round trips.
+    quint64 statementCount() const { return statements_; }
+    // The first column of the first row, as the driver hands it over.
     QVariant scalar(const QString& sql, const QVariantList& values = {});
 
     void transaction();
@@ -48,6 +51,7 @@ public:
 private:
     QString name_;
     std::unique_ptr<Dialect> dialect_;
+    quint64 statements_ = 0;
 };
 
 // Commits at `commit()`, rolls back when left without it: writes that belong

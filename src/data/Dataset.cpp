@@ -1,6 +1,6 @@
 #include "data/Dataset.h"
 
-#include "data/Dialect.h"
+#include "data/ColumnValues.h"
 
 #include <stdexcept>
 
@@ -10,25 +10,43 @@ QVariant RowView::value(const QString& field) const { return value(dataset_.fiel
 
 QVariant RowView::value(int column) const
 {
-    return column < 0 ? QVariant() : dataset_.read(column, values_.at(column));
+    if (column < 0)
+        return {};
+    if (dataset_.isCalculated(column))
+        return calculated_.at(column - dataset_.dataFieldCount());
+    return dataset_.value(row_, column);
 }
 
 QString RowView::text(const QString& field) const { return value(field).toString().trimmed(); }
 
 void RowView::set(const QString& field, const QVariant& value)
 {
-    const int i = dataset_.fieldIndex(field);
-    if (i < 0)
+    const int column = dataset_.fieldIndex(field);
+    if (column < 0)
         throw std::logic_error("no field " + field.toStdString());
-    values_[i] = value;
+    set(column, value);
+}
+
+void RowView::set(int column, const QVariant& value)
+{
+    if (!dataset_.isCalculated(column))
+        throw std::logic_error("a calculation may set calculated fields only");
+    calculated_.set(column - dataset_.dataFieldCount(), value);
 }
 
 Dataset::Dataset(const QString& name, QObject* parent) : QObject(parent) { setObjectName(name); }
 
-bool Dataset::isCalculated(const QString& field) const
+Dataset::~Dataset() = default;
+
+int Dataset::fieldIndex(const QString& field) const
 {
-    const int i = fieldIndex(field);
-    return i >= dataFieldCount_;
+    const auto found = index_.constFind(field.toUpper());
+    return found == index_.constEnd() ? -1 : *found;
+}
+
+std::optional<schema::Type> Dataset::fieldType(int column) const
+{
+    return column >= 0 && column < dataFieldCount() ? types_[size_t(column)] : std::nullopt;
 }
 
 void Dataset::setCurrentRow(int row)
@@ -67,35 +85,65 @@ QVariant Dataset::value(int row, const QString& field) const
 
 QVariant Dataset::value(int row, int column) const
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= rowCount() || column < 0 || column >= fields_.size())
         return {};
-    const Row& r = rows_[size_t(row)];
-    const QVariant& v = r.values.at(column);
-    // Values typed by the user are taken as they are; only what the server
-    // handed over is converted.
-    const bool fromServer = r.values.isSharedWith(r.original) ||
-                            (column < r.original.size() && v == r.original.at(column));
-    return fromServer ? read(column, v) : v;
+    if (isCalculated(column))
+        return calculatedOf(row).at(column - dataFieldCount());
+    return stored(rows_[size_t(row)], column);
 }
 
-QVariant Dataset::read(int column, const QVariant& stored) const
+QVariant Dataset::stored(const Row& row, int column) const
 {
-    if (!reader_ || stored.isNull() || column >= dataFieldCount_)
-        return stored;
-    return reader_->fromServer(stored);
+    const std::optional<schema::Type>& type = types_[size_t(column)];
+    return type ? readAs(*type, row.values.at(column)) : row.values.at(column);
 }
 
 QString Dataset::text(const QString& field) const { return value(field).toString().trimmed(); }
 
-void Dataset::setCalculatedFields(CalculatedFields calculated)
+const RowValues& Dataset::calculatedOf(int row) const
 {
-    calculated_ = std::move(calculated);
-    setFields(fields_.mid(0, dataFieldCount_));
+    const Row& r = rows_[size_t(row)];
+    if (!r.calculated) {
+        if (!prepared_ && calculated_.prepare)
+            calculated_.prepare();
+        prepared_ = true;
+        auto values = std::make_unique<RowValues>(int(calculated_.names.size()));
+        if (calculated_.calculate) {
+            RowView view(*this, row, *values);
+            calculated_.calculate(view);
+        }
+        r.calculated = std::move(values);
+    }
+    return *r.calculated;
 }
 
-void Dataset::setFields(const QStringList& dataFields)
+void Dataset::invalidateCalculated()
 {
-    dataFieldCount_ = int(dataFields.size());
+    prepared_ = false;
+    for (Row& row : rows_)
+        row.calculated.reset();
+    emit calculatedChanged();
+}
+
+void Dataset::setCalculatedFields(CalculatedFields calculated)
+{
+    for (Dataset* source : std::as_const(calculated_.sources))
+        disconnect(source, nullptr, this, nullptr);
+    calculated_ = std::move(calculated);
+    for (Dataset* source : std::as_const(calculated_.sources)) {
+        connect(source, &Dataset::reset, this, &Dataset::invalidateCalculated);
+        connect(source, &Dataset::rowChanged, this, &Dataset::invalidateCalculated);
+        connect(source, &Dataset::calculatedChanged, this, &Dataset::invalidateCalculated);
+    }
+    setFields(fields_.mid(0, dataFieldCount()), types_);
+    invalidateCalculated();
+}
+
+void Dataset::setFields(const QStringList& dataFields,
+                        std::vector<std::optional<schema::Type>> types)
+{
+    types.resize(size_t(dataFields.size()));
+    types_ = std::move(types);
     fields_ = dataFields;
     fields_ += calculated_.names;
     index_.clear();
@@ -106,18 +154,7 @@ void Dataset::setFields(const QStringList& dataFields)
 void Dataset::beginFill()
 {
     clearRows();
-    if (calculated_.prepare)
-        calculated_.prepare();
-}
-
-void Dataset::addRow(QList<QVariant> dataValues)
-{
-    Row row;
-    dataValues.resize(fields_.size());
-    row.values = std::move(dataValues);
-    calculate(row);
-    row.original = row.values;
-    rows_.push_back(std::move(row));
+    prepared_ = false;
 }
 
 void Dataset::endFill()
@@ -132,46 +169,51 @@ void Dataset::clearRows()
 {
     rows_.clear();
     current_ = -1;
-    editBuffer_.clear();
+    beforeEdit_.reset();
 }
 
-void Dataset::calculate(Row& row)
+void Dataset::closeRows()
 {
-    if (!calculated_.calculate)
-        return;
-    for (int i = dataFieldCount_; i < fields_.size(); ++i)
-        row.values[i] = QVariant();
-    RowView view(*this, row.values);
-    calculated_.calculate(view);
+    clearRows();
+    state_ = State::Inactive;
+    emit reset();
+    emit currentChanged(-1);
+}
+
+void Dataset::requireOpen(const char* operation) const
+{
+    if (!isOpen())
+        throw std::logic_error(name().toStdString() + ": " + operation + " on a closed dataset");
 }
 
 void Dataset::requireCurrentRow(const char* operation) const
 {
-    if (!isOpen())
-        throw std::logic_error(name().toStdString() + ": " + operation + " on a closed dataset");
-    if (current_ < 0 && state_ != State::Insert)
+    requireOpen(operation);
+    if (current_ < 0)
         throw std::logic_error(name().toStdString() + ": " + operation + " without a current row");
 }
 
 void Dataset::edit()
 {
-    requireCurrentRow("edit");
+    requireOpen("edit");
     if (isEditing())
         return;
-    editBuffer_ = rows_[size_t(current_)].values;
+    if (isEmpty()) {
+        append();
+        return;
+    }
+    requireCurrentRow("edit");
+    beforeEdit_ = std::make_unique<RowValues>(rows_[size_t(current_)].values);
     state_ = State::Edit;
 }
 
 void Dataset::append()
 {
-    if (!isOpen())
-        throw std::logic_error(name().toStdString() + ": append on a closed dataset");
+    requireOpen("append");
     if (isEditing())
         post();
-    Row row;
-    row.values.resize(fields_.size());
-    row.status = RowStatus::Inserted;
-    calculate(row);
+    Row row{RowValues(dataFieldCount())};
+    row.status = keepsPendingChanges() ? RowStatus::Inserted : RowStatus::Unchanged;
     rows_.push_back(std::move(row));
     current_ = rowCount() - 1;
     state_ = State::Insert;
@@ -186,12 +228,14 @@ void Dataset::setValue(const QString& field, const QVariant& value)
     const int column = fieldIndex(field);
     if (column < 0)
         throw std::logic_error(name().toStdString() + " has no field " + field.toStdString());
+    if (isCalculated(column))
+        throw std::logic_error(name().toStdString() + ": " + field.toStdString() + " is calculated");
     Row& row = rows_[size_t(current_)];
-    const QVariant before = this->value(current_, column);
+    const QVariant before = row.values.at(column);
     if (before == value && before.isNull() == value.isNull())
         return;
-    row.values[column] = value;
-    calculate(row);
+    row.values.set(column, value);
+    row.calculated.reset();
     emit rowChanged(current_);
 }
 
@@ -200,22 +244,23 @@ void Dataset::post()
     if (!isEditing())
         return;
     Row& row = rows_[size_t(current_)];
-    if (!keepsPendingChanges()) {
-        row.status = RowStatus::Unchanged;
-        row.original = row.values;
-    } else if (row.status == RowStatus::Unchanged && row.values != row.original) {
+    if (keepsPendingChanges() && row.status == RowStatus::Unchanged &&
+        !(row.values == *beforeEdit_)) {
+        row.original = std::move(beforeEdit_);
         row.status = RowStatus::Modified;
     }
     state_ = State::Browse;
-    editBuffer_.clear();
+    beforeEdit_.reset();
 }
 
 void Dataset::cancel()
 {
     if (state_ == State::Edit) {
-        rows_[size_t(current_)].values = editBuffer_;
+        Row& row = rows_[size_t(current_)];
+        row.values = std::move(*beforeEdit_);
+        row.calculated.reset();
         state_ = State::Browse;
-        editBuffer_.clear();
+        beforeEdit_.reset();
         emit rowChanged(current_);
     } else if (state_ == State::Insert) {
         rows_.erase(rows_.begin() + current_);
@@ -224,6 +269,24 @@ void Dataset::cancel()
         emit reset();
         emit currentChanged(current_);
     }
+}
+
+void Dataset::remove()
+{
+    requireCurrentRow("remove");
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == State::Edit)
+        cancel();
+    Row& row = rows_[size_t(current_)];
+    if (keepsPendingChanges() && row.status != RowStatus::Inserted)
+        keepRemoved(std::move(row));
+    rows_.erase(rows_.begin() + current_);
+    current_ = std::min(current_, rowCount() - 1);
+    emit reset();
+    emit currentChanged(current_);
 }
 
 } // namespace kiv

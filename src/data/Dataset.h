@@ -1,22 +1,29 @@
 #pragma once
 
+#include "data/RowValues.h"
+#include "data/Schema.h"
+
 #include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace kiv {
 
 class Dataset;
-class Dialect;
 
-// One row as the calculated-field rules see it: read any field, set the
-// calculated ones.
+// One row as a calculated-field rule sees it: read any field of the row, set
+// the calculated ones.
 class RowView {
 public:
-    RowView(const Dataset& dataset, QList<QVariant>& values) : dataset_(dataset), values_(values) {}
+    RowView(const Dataset& dataset, int row, RowValues& calculated)
+        : dataset_(dataset), row_(row), calculated_(calculated)
+    {
+    }
     QVariant value(const QString& field) const;
     // The value as text with leading and trailing blanks removed.
     QString text(const QString& field) const;
@@ -24,23 +31,29 @@ public:
     void set(const QString& field, const QVariant& value);
     // By position, for rules that find their fields once per opening.
     QVariant value(int column) const;
-    void set(int column, const QVariant& value) { values_[column] = value; }
+    void set(int column, const QVariant& value);
 
 private:
     const Dataset& dataset_;
-    QList<QVariant>& values_;
+    int row_;
+    RowValues& calculated_;
 };
 
+// Calculated fields are pure: functions of the row and of the `sources`
+// datasets. They are computed when read and kept per row until the row, or
+// one of the sources, changes. They never touch the database.
 struct CalculatedFields {
     QStringList names;
-    // Runs once before the rows of an opening are calculated.
-    std::function<void()> prepare;
-    std::function<void(RowView&)> calculate;
+    QList<Dataset*> sources = {};
+    // Runs before the first row is calculated after an opening or a change
+    // of a source: finding columns, building lookups over the sources.
+    std::function<void()> prepare = {};
+    std::function<void(RowView&)> calculate = {};
 };
 
 // Rows held in memory with a current row, in-memory editing (edit, append,
-// post, cancel) and calculated fields computed whenever a row is read.
-// Queries and in-memory tables build on it.
+// post, cancel, remove) and calculated fields. Queries and in-memory tables
+// build on it.
 class Dataset : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +61,7 @@ public:
     enum class RowStatus { Unchanged, Modified, Inserted };
 
     explicit Dataset(const QString& name, QObject* parent = nullptr);
+    ~Dataset() override;
 
     QString name() const { return objectName(); }
     State state() const { return state_; }
@@ -55,9 +69,14 @@ public:
     bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
 
     const QStringList& fieldNames() const { return fields_; }
-    int fieldIndex(const QString& field) const { return index_.value(field.toUpper(), -1); }
+    int fieldIndex(const QString& field) const;
     bool hasField(const QString& field) const { return fieldIndex(field) >= 0; }
-    bool isCalculated(const QString& field) const;
+    bool isCalculated(int column) const { return column >= dataFieldCount(); }
+    bool isCalculated(const QString& field) const { return isCalculated(fieldIndex(field)); }
+    int dataFieldCount() const { return int(types_.size()); }
+    // The column's type in the hospital schema; none for calculated fields,
+    // expressions and the fields of in-memory tables.
+    std::optional<schema::Type> fieldType(int column) const;
 
     int rowCount() const { return int(rows_.size()); }
     bool isEmpty() const { return rows_.empty(); }
@@ -67,60 +86,73 @@ public:
     // Moves to the first row whose field equals value; false when none does.
     bool locate(const QString& field, const QVariant& value);
 
+    // Values as the program reads them: converted by the column's type
+    // (date-times from the server's text), calculated fields computed.
     QVariant value(const QString& field) const { return value(current_, field); }
     QVariant value(int row, const QString& field) const;
     QVariant value(int row, int column) const;
     QString text(const QString& field) const;
-    // A stored value as the program reads it.
-    QVariant read(int column, const QVariant& stored) const;
     RowStatus rowStatus(int row) const { return rows_.at(size_t(row)).status; }
 
     void setCalculatedFields(CalculatedFields calculated);
 
+    // Edits the current row; on an empty dataset starts a new one.
     void edit();
     void append();
     void setValue(const QString& field, const QVariant& value);
     void post();
     void cancel();
+    // Removes the current row (for queries: deleted from the database by the
+    // next save).
+    void remove();
 
 signals:
     void reset();
     void rowChanged(int row);
     void currentChanged(int row);
+    // Calculated values of every row may read differently now.
+    void calculatedChanged();
 
 protected:
     struct Row {
-        QList<QVariant> values;
-        QList<QVariant> original; // as last read from or written to the database
+        explicit Row(RowValues v) : values(std::move(v)) {}
+        RowValues values;
+        // As read from the database, while the row has changes not yet saved.
+        std::unique_ptr<RowValues> original;
         RowStatus status = RowStatus::Unchanged;
+        mutable std::unique_ptr<RowValues> calculated;
     };
 
-    void setFields(const QStringList& dataFields);
+    void setFields(const QStringList& dataFields, std::vector<std::optional<schema::Type>> types);
     void beginFill();
-    void addRow(QList<QVariant> dataValues);
+    void addRow(RowValues values) { rows_.emplace_back(std::move(values)); }
     void endFill();
     void clearRows();
-    // Whether post keeps the change pending for a later apply (queries) or
+    void closeRows();
+    // Whether post keeps the change pending for a later save (queries) or
     // commits it at once (in-memory tables).
     virtual bool keepsPendingChanges() const { return false; }
-    void calculate(Row& row);
-    // Queries keep the values as the server handed them over and convert
-    // them when they are read, so columns nobody reads cost nothing.
-    void setReader(const Dialect* reader) { reader_ = reader; }
+    // A removed row that had been saved, kept by queries for the next save.
+    virtual void keepRemoved(Row&&) {}
+    void invalidateCalculated();
+    QVariant stored(const Row& row, int column) const;
 
     std::vector<Row> rows_;
     State state_ = State::Inactive;
 
 private:
+    const RowValues& calculatedOf(int row) const;
+    void requireOpen(const char* operation) const;
     void requireCurrentRow(const char* operation) const;
 
     QStringList fields_;
     QHash<QString, int> index_;
-    int dataFieldCount_ = 0;
+    std::vector<std::optional<schema::Type>> types_;
     CalculatedFields calculated_;
+    mutable bool prepared_ = false;
     int current_ = -1;
-    const Dialect* reader_ = nullptr;
-    QList<QVariant> editBuffer_;
+    // The current row as it was when editing began, for cancel.
+    std::unique_ptr<RowValues> beforeEdit_;
 };
 
 } // namespace kiv

@@ -19,15 +19,9 @@ public:
     virtual bool isSqlite() const = 0;
     // Rewrites the stored texts' SQL Server spellings where the server needs another.
     virtual QString translate(const QString& sql) const = 0;
-    // Values on their way to the server, and back as the program reads them:
-    // fixed-width text without its padding, dates as date-times.
+    // Values on their way to the server. How they read back is the column
+    // type's business (data/ColumnValues.h), the same for every server.
     virtual QVariant toServer(const QVariant& value) const = 0;
-    QVariant fromServer(const QVariant& value) const;
-    // The same, but the text kept exactly as stored, padding included.
-    QVariant fromServerAsStored(const QVariant& value) const
-    {
-        return value.typeId() == QMetaType::QString ? convertText(value) : value;
-    }
     // The identity of the row just inserted by `insert` (an INSERT statement),
     // executed with its bound values; returns the new ID.
     virtual QString insertReturningId(const QString& insert) const = 0;
@@ -40,8 +34,6 @@ public:
 
 protected:
     virtual QString escapeLike(const QString& text) const = 0;
-    // A text the server handed over, its trailing blanks already removed.
-    virtual QVariant convertText(const QVariant& text) const { return text; }
 };
 
 } // namespace kiv

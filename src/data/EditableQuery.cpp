@@ -1,19 +1,32 @@
 #include "data/EditableQuery.h"
 
+#include "data/ColumnValues.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
-#include "data/Schema.h"
+
+#include <stdexcept>
 
 namespace kiv {
 
+namespace {
+
+const QString idField = QStringLiteral("ID");
+
+} // namespace
+
 EditableQuery::EditableQuery(const QString& name, const QStringList& lines,
                              const QString& updateTable, KeyMode keyMode, QObject* parent)
-    : Query(name, lines, parent), updateTable_(updateTable), keyMode_(keyMode)
+    : Query(name, lines, parent), updateTable_(updateTable),
+      table_(schema::findTable(updateTable)), keyMode_(keyMode)
 {
+    if (!table_)
+        throw std::logic_error(name.toStdString() + ": no table " + updateTable.toStdString());
 }
 
 bool EditableQuery::hasPendingChanges() const
 {
+    if (!removed_.empty())
+        return true;
     for (const Row& row : rows_)
         if (row.status != RowStatus::Unchanged)
             return true;
@@ -22,48 +35,106 @@ bool EditableQuery::hasPendingChanges() const
 
 // Only real columns of the update table are written: joined names, aliases
 // and calculated fields stay in memory.
-bool EditableQuery::isTableColumn(const QString& field) const
+bool EditableQuery::isTableColumn(int column) const
 {
-    if (isCalculated(field))
+    if (isCalculated(column))
         return false;
-    const schema::Table* table = schema::findTable(updateTable_);
-    const schema::Column* column = table ? table->column(field) : nullptr;
-    return table ? column != nullptr && !column->identity : field != QLatin1String("ID");
+    const schema::Column* c = table_->column(fieldNames().at(column));
+    return c != nullptr && !c->identity;
 }
 
-void EditableQuery::applyUpdates()
+// Nulls go out typed, so that every server knows the column's type.
+QVariant EditableQuery::boundValue(int column, const QVariant& value) const
+{
+    if (!value.isNull())
+        return value;
+    return typedNull(table_->column(fieldNames().at(column))->type);
+}
+
+QVariant EditableQuery::keyOf(const Row& row) const
+{
+    const int id = fieldIndex(idField);
+    if (id < 0 || isCalculated(id))
+        throw DatabaseError(QStringLiteral("%1: the changes cannot be saved, the rows carry no ID.")
+                                .arg(name()));
+    const RowValues& read = row.original ? *row.original : row.values;
+    return read.at(id);
+}
+
+void EditableQuery::applyUpdates() { applyTogether({this}); }
+
+EditableQuery::NewIds EditableQuery::writePending()
 {
     if (isEditing())
         post();
-    QStringList failures;
-    for (Row& row : rows_) {
-        if (row.status == RowStatus::Unchanged)
-            continue;
-        try {
-            if (row.status == RowStatus::Inserted)
-                insertRow(row);
-            else
-                updateRow(row);
-            row.original = row.values;
-            row.status = RowStatus::Unchanged;
-        } catch (const DatabaseError& error) {
-            failures << error.text();
-        }
+    NewIds newIds;
+    for (const Row& row : removed_)
+        deleteRow(row);
+    for (int i = 0; i < rowCount(); ++i) {
+        const Row& row = rows_[size_t(i)];
+        if (row.status == RowStatus::Inserted)
+            newIds.emplace_back(i, insertRow(row));
+        else if (row.status == RowStatus::Modified)
+            updateRow(row);
     }
-    if (!failures.isEmpty())
-        throw DatabaseError(failures.join(QLatin1Char('\n')));
+    return newIds;
 }
 
-void EditableQuery::insertRow(Row& row)
+void EditableQuery::settle(const NewIds& newIds)
+{
+    const int id = fieldIndex(idField);
+    for (const auto& [row, newId] : newIds)
+        if (id >= 0)
+            rows_[size_t(row)].values.set(id, newId);
+    for (Row& row : rows_) {
+        row.status = RowStatus::Unchanged;
+        row.original.reset();
+    }
+    removed_.clear();
+    if (!newIds.empty())
+        for (const auto& written : newIds)
+            emit rowChanged(written.first);
+}
+
+void EditableQuery::cancelUpdates()
+{
+    if (isEditing())
+        cancel();
+    std::vector<Row> kept;
+    for (Row& row : rows_) {
+        if (row.status == RowStatus::Inserted)
+            continue;
+        if (row.original)
+            row.values = std::move(*row.original);
+        row.original.reset();
+        row.calculated.reset();
+        row.status = RowStatus::Unchanged;
+        kept.push_back(std::move(row));
+    }
+    for (Row& row : removed_) {
+        if (row.original)
+            row.values = std::move(*row.original);
+        row.original.reset();
+        row.calculated.reset();
+        row.status = RowStatus::Unchanged;
+        kept.push_back(std::move(row));
+    }
+    removed_.clear();
+    const int current = std::min(currentRow(), int(kept.size()) - 1);
+    rows_ = std::move(kept);
+    endFill();
+    setCurrentRow(current);
+}
+
+qint64 EditableQuery::insertRow(const Row& row)
 {
     QStringList columns;
     QStringList marks;
     QVariantList values;
-    for (int i = 0; i < fieldNames().size(); ++i) {
-        const QString& field = fieldNames().at(i);
-        if (row.values.at(i).isNull() || !isTableColumn(field))
+    for (int i = 0; i < dataFieldCount(); ++i) {
+        if (row.values.isNull(i) || !isTableColumn(i))
             continue;
-        columns << field;
+        columns << fieldNames().at(i);
         marks << QStringLiteral("?");
         values << row.values.at(i);
     }
@@ -72,26 +143,24 @@ void EditableQuery::insertRow(Row& row)
                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(updateTable_, columns.join(QStringLiteral(", ")),
                                        marks.join(QStringLiteral(", ")));
-    const qint64 id = database()->insert(sql, values);
-    const int idColumn = fieldIndex(QStringLiteral("ID"));
-    if (idColumn >= 0)
-        row.values[idColumn] = id;
+    return database()->insert(sql, values);
 }
 
-void EditableQuery::updateRow(Row& row)
+void EditableQuery::updateRow(const Row& row)
 {
+    const QVariant key = keyOf(row);
     QStringList assignments;
     QStringList conditions{QStringLiteral("ID = ?")};
     QVariantList values;
-    QVariantList keyValues{row.original.at(fieldIndex(QStringLiteral("ID")))};
-    for (int i = 0; i < fieldNames().size(); ++i) {
-        const QString& field = fieldNames().at(i);
-        const QVariant& now = row.values.at(i);
-        const QVariant& before = row.original.at(i);
-        if ((now == before && now.isNull() == before.isNull()) || !isTableColumn(field))
+    QVariantList keyValues{key};
+    for (int i = 0; i < dataFieldCount(); ++i) {
+        const QVariant now = row.values.at(i);
+        const QVariant before = row.original->at(i);
+        if ((now == before && now.isNull() == before.isNull()) || !isTableColumn(i))
             continue;
+        const QString& field = fieldNames().at(i);
         assignments << field + QStringLiteral(" = ?");
-        values << now;
+        values << boundValue(i, now);
         if (keyMode_ == KeyMode::IdAndChangedColumns) {
             if (before.isNull()) {
                 conditions << field + QStringLiteral(" IS NULL");
@@ -107,10 +176,41 @@ void EditableQuery::updateRow(Row& row)
                                            .arg(updateTable_, assignments.join(QStringLiteral(", ")),
                                                 conditions.join(QStringLiteral(" AND "))),
                                        values + keyValues);
+    requireRowsAffected(query, key);
+}
+
+void EditableQuery::deleteRow(const Row& row)
+{
+    const QVariant key = keyOf(row);
+    QSqlQuery query =
+        database()->exec(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(updateTable_), {key});
+    requireRowsAffected(query, key);
+}
+
+void EditableQuery::requireRowsAffected(QSqlQuery& query, const QVariant& key) const
+{
     if (query.numRowsAffected() == 0)
         throw DatabaseError(QStringLiteral("%1: the row with ID %2 was not found; another "
                                            "workstation may have changed it.")
-                                .arg(updateTable_, keyValues.first().toString()));
+                                .arg(updateTable_, key.toString()));
+}
+
+void applyTogether(const QList<EditableQuery*>& queries)
+{
+    if (queries.isEmpty())
+        return;
+    Database* database = queries.first()->database();
+    if (!database)
+        throw DatabaseError(QStringLiteral("There is no connection to the database."));
+    std::vector<EditableQuery::NewIds> written;
+    {
+        Transaction transaction(*database);
+        for (EditableQuery* query : queries)
+            written.push_back(query->writePending());
+        transaction.commit();
+    }
+    for (qsizetype i = 0; i < queries.size(); ++i)
+        queries[i]->settle(written[size_t(i)]);
 }
 
 } // namespace kiv

@@ -2,11 +2,13 @@
 
 #include "data/Query.h"
 
+class QSqlQuery;
+
 namespace kiv {
 
 // A query whose rows are edited in memory and written back to its update
-// table by `applyUpdates`. Rows are found by `ID`, or with `matchChanged` by
-// `ID` and the old values of the changed columns.
+// table by a save. Rows are found by `ID`, or with `matchChanged` by `ID` and
+// the old values of the changed columns.
 class EditableQuery : public Query {
     Q_OBJECT
 public:
@@ -18,20 +20,45 @@ public:
     const QString& updateTable() const { return updateTable_; }
     bool hasPendingChanges() const;
 
-    // Writes every pending row. A row that fails stays pending, the others are
-    // written; afterwards the failures are thrown together as one DatabaseError.
+    // Saves this query's pending changes in one transaction (see applyTogether).
     void applyUpdates();
+    // Drops every pending change: changed rows read as fetched again, new
+    // rows go, removed rows come back.
+    void cancelUpdates();
+
+    // The two halves of a save, for applyTogether: write every pending change
+    // inside the caller's transaction, leaving memory as it is; then, once
+    // the transaction has committed, take the written state as the new
+    // original. The new rows' IDs are handed from one to the other.
+    using NewIds = std::vector<std::pair<int, qint64>>;
+    NewIds writePending();
+    void settle(const NewIds& newIds);
 
 protected:
     bool keepsPendingChanges() const override { return true; }
+    void keepRemoved(Row&& row) override { removed_.push_back(std::move(row)); }
+    void afterClose() override { removed_.clear(); }
 
 private:
-    bool isTableColumn(const QString& field) const;
-    void insertRow(Row& row);
-    void updateRow(Row& row);
+    bool isTableColumn(int column) const;
+    QVariant boundValue(int column, const QVariant& value) const;
+    qint64 insertRow(const Row& row);
+    void updateRow(const Row& row);
+    void deleteRow(const Row& row);
+    QVariant keyOf(const Row& row) const;
+    void requireRowsAffected(QSqlQuery& query, const QVariant& key) const;
 
     QString updateTable_;
+    const schema::Table* table_;
     KeyMode keyMode_;
+    std::vector<Row> removed_;
 };
+
+// Saves the pending changes of several queries in one transaction on their
+// database: all of them reach the database or none. Rows become clean only
+// after the commit; when anything fails, the transaction rolls back, every
+// query keeps all its pending changes (new rows stay new) and the error is
+// thrown as DatabaseError.
+void applyTogether(const QList<EditableQuery*>& queries);
 
 } // namespace kiv

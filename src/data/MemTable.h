@@ -4,12 +4,16 @@
 
 namespace kiv {
 
-// An in-memory table: fields declared in code, rows filled by the program,
-// posts committed at once.
+// An in-memory table: fields declared in code or taken from another dataset,
+// rows filled by the program, posts committed at once.
 class MemTable : public Dataset {
     Q_OBJECT
 public:
     MemTable(const QString& name, const QStringList& fields, QObject* parent = nullptr);
+
+    // The data fields of `source`, with their types, become this table's
+    // fields. The table must be closed.
+    void takeFieldsOf(const Dataset& source);
 
     void open();
     void close();
@@ -19,9 +23,6 @@ public:
         close();
         open();
     }
-
-private:
-    QStringList declared_;
 };
 
 } // namespace kiv

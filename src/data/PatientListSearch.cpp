@@ -51,9 +51,9 @@ Filter PatientListSearch::filter(const Dialect& dialect, const QString& alias) c
 
 void PatientListSearch::run(Tdm_1& dm) const {
     const Dialect& dialect = dm.database()->dialect();
-    dm.brw_RFA->close();
-    dm.brw_RFA->setFilter(filter(dialect, QStringLiteral("HOSP")));
-    dm.brw_RFA->open();
+    dm.brw_ListState->close();
+    dm.brw_ListState->setFilter(filter(dialect, QStringLiteral("HOSP")));
+    dm.brw_ListState->open();
     dm.posted = 0;
     dm.draft = 0;
     dm.empty = 0;
@@ -62,6 +62,10 @@ void PatientListSearch::run(Tdm_1& dm) const {
     dm.brw_IpdList->close();
     dm.brw_IpdList->setFilter(filter(dialect, QStringLiteral("D")));
     dm.brw_IpdList->open();
+    const SummaryStates::Counts counts = dm.listStates().count(*dm.brw_IpdList);
+    dm.posted = counts.posted;
+    dm.draft = counts.draft;
+    dm.empty = counts.empty;
 }
 
 PatientListSearch::Range PatientListSearch::defaultRange(const QDateTime& now) {

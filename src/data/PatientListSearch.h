@@ -27,8 +27,8 @@ struct PatientListSearch {
     // list, "HOSP" for the summaries joined to it), every value bound.
     Filter filter(const Dialect& dialect, const QString& alias) const;
 
-    // Reopens brw_RFA and, while a user is logged in, brw_IpdList, whose
-    // calculated fields count the summary states into the data module's
+    // Reopens brw_ListState and, while a user is logged in, brw_IpdList, and
+    // counts the listed admissions' summary states into the data module's
     // `posted`, `draft` and `empty`. Throws DatabaseError.
     void run(Tdm_1& dm) const;
 

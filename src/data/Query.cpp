@@ -1,15 +1,18 @@
 #include "data/Query.h"
 
+#include "data/ColumnValues.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
 #include <stdexcept>
 
 namespace kiv {
 
 Query::Query(const QString& name, const QStringList& lines, QObject* parent)
-    : Dataset(name, parent), lines_(lines), filterLine_(findFilterLine(lines))
+    : Dataset(name, parent), lines_(lines), filterLine_(findFilterLine(lines)),
+      tables_(sourceTables(lines))
 {
 }
 
@@ -25,6 +28,19 @@ int Query::findFilterLine(const QStringList& lines)
         return threeInARow ? i + 1 : i;
     }
     return -1;
+}
+
+// The tables after FROM and JOIN, in order: a field's type is that of the
+// first of them with a column of its name.
+QStringList Query::sourceTables(const QStringList& lines)
+{
+    static const QRegularExpression table(QStringLiteral("\\b(?:FROM|JOIN)\\s+(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (const QString& line : lines)
+        for (const QRegularExpressionMatch& m : table.globalMatch(line))
+            tables << m.captured(1);
+    return tables;
 }
 
 void Query::setFilter(const Filter& filter)
@@ -44,13 +60,42 @@ QStringList Query::lines() const
     return out;
 }
 
-bool Query::isSameText(const QVariant& a, const QVariant& b)
+// A join may bring the same column name twice (ID of both tables); the later
+// ones are named NAME_1, NAME_2, so none hides another.
+QStringList Query::uniqueNames(const QStringList& fetched) const
 {
-    if (a.typeId() != QMetaType::QString || b.typeId() != QMetaType::QString)
-        return false;
-    const QString& s = *static_cast<const QString*>(a.constData());
-    // Empty and null texts compare equal but are not the same value.
-    return !s.isEmpty() && s == *static_cast<const QString*>(b.constData());
+    QStringList names;
+    QHash<QString, int> seen;
+    for (const QString& name : fetched) {
+        const int before = seen.value(name, 0);
+        seen.insert(name, before + 1);
+        names << (before == 0 ? name : name + QStringLiteral("_%1").arg(before));
+    }
+    return names;
+}
+
+std::vector<std::optional<schema::Type>> Query::typesOf(const QStringList& fetched) const
+{
+    std::vector<std::optional<schema::Type>> types;
+    QHash<QString, int> seen;
+    for (const QString& name : fetched) {
+        // The k-th field of a name comes from the k-th table that has it.
+        int skip = seen.value(name, 0);
+        seen.insert(name, skip + 1);
+        std::optional<schema::Type> type;
+        if (hints_.contains(name))
+            type = hints_.value(name);
+        for (const QString& tableName : tables_) {
+            if (type)
+                break;
+            const schema::Table* table = schema::findTable(tableName);
+            const schema::Column* column = table ? table->column(name) : nullptr;
+            if (column && skip-- == 0)
+                type = column->type;
+        }
+        types.push_back(type);
+    }
+    return types;
 }
 
 void Query::open()
@@ -60,47 +105,79 @@ void Query::open()
     if (!database_)
         throw DatabaseError::notConnected();
     QSqlQuery query = database_->exec(sqlText(), filter_.values);
-    const QSqlRecord record = query.record();
-    const int columns = record.count();
-    QStringList names;
-    for (int i = 0; i < columns; ++i)
-        names << record.fieldName(i).toUpper();
-    setFields(names);
+    fill(query);
+    if (afterOpen_) {
+        state_ = State::Browse;
+        try {
+            afterOpen_();
+        } catch (...) {
+            clearRows();
+            state_ = State::Inactive;
+            throw;
+        }
+    }
+    endFill();
+}
 
-    setReader(&database_->dialect());
-    const qsizetype width = fieldNames().size();
+namespace {
+
+bool isSameText(const QVariant& a, const QVariant& b)
+{
+    if (a.typeId() != QMetaType::QString || b.typeId() != QMetaType::QString)
+        return false;
+    const QString& s = *static_cast<const QString*>(a.constData());
+    // Empty and null texts compare equal but are not the same value.
+    return !s.isEmpty() && s == *static_cast<const QString*>(b.constData());
+}
+
+} // namespace
+
+void Query::fill(QSqlQuery& query)
+{
+    const QSqlRecord record = query.record();
+    const int width = record.count();
+    QStringList fetched;
+    for (int i = 0; i < width; ++i)
+        fetched << record.fieldName(i).toUpper();
+    std::vector<std::optional<schema::Type>> types = typesOf(fetched);
+    std::vector<bool> padded(static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i)
+        padded[size_t(i)] = types[size_t(i)] == schema::Type::Char;
+    setFields(uniqueNames(fetched), std::move(types));
+
     beginFill();
+    std::vector<QVariant> values(static_cast<size_t>(width));
+    // Flags, codes and places repeat down a column: keep one shared text
+    // instead of a copy per row.
+    std::vector<QVariant> above(static_cast<size_t>(width));
     while (query.next()) {
-        // Calculated fields stay null here until the row is calculated.
-        QList<QVariant> values(width);
-        QVariant* out = values.data();
-        const QVariant* above = rows_.empty() ? nullptr : rows_.back().values.constData();
-        for (int i = 0; i < columns; ++i) {
+        for (int i = 0; i < width; ++i) {
             QVariant value = query.value(i);
-            // Most of a summary's columns are empty; an untyped null costs
-            // nothing to keep or to free.
             if (value.isNull())
                 continue;
-            // Flags, codes and places repeat down a column: keep one shared
-            // text instead of a copy per row.
-            out[i] = above && isSameText(value, above[i]) ? above[i] : std::move(value);
+            if (padded[size_t(i)])
+                value = withoutPadding(std::move(value));
+            if (isSameText(value, above[size_t(i)])) {
+                values[size_t(i)] = above[size_t(i)];
+            } else {
+                values[size_t(i)] = value;
+                above[size_t(i)] = std::move(value);
+            }
         }
-        addRow(std::move(values));
+        addRow(RowValues(values.data(), width));
     }
-    if (query.lastError().isValid())
+    if (query.lastError().isValid()) {
+        clearRows();
         throw DatabaseError(query.lastError());
-    endFill();
+    }
 }
 
 void Query::close()
 {
     if (!isOpen())
         return;
-    clearRows();
-    state_ = State::Inactive;
     afterClose();
-    emit reset();
-    emit currentChanged(-1);
+    closeRows();
 }
 
 } // namespace kiv

@@ -2,12 +2,17 @@
 
 #include "data/Dataset.h"
 
+#include <QHash>
+
+class QSqlQuery;
+
 namespace kiv {
 
 class Database;
 
 // A WHERE clause with its values bound as parameters ("?" placeholders);
-// values never become part of the text.
+// values never become part of the text. Built by the functions of
+// data/Filters.h.
 struct Filter {
     QString clause;
     QVariantList values;
@@ -26,13 +31,15 @@ public:
 
     // Replaces the filter line. The query must be closed.
     void setFilter(const Filter& filter);
-    void setFilter(const QString& clause, const QVariantList& values = {})
-    {
-        setFilter(Filter{clause, values});
-    }
     const Filter& filter() const { return filter_; }
     QStringList lines() const;
     QString sqlText() const { return lines().join(QLatin1Char('\n')); }
+
+    // The type of a field the schema cannot name (an expression under an alias).
+    void setFieldType(const QString& field, schema::Type type) { hints_.insert(field.toUpper(), type); }
+    // Runs after every opening, before the rows are shown; a DatabaseError
+    // thrown there leaves the query closed.
+    void setAfterOpen(std::function<void()> afterOpen) { afterOpen_ = std::move(afterOpen); }
 
     // Runs the text; a failure throws DatabaseError and leaves the query closed.
     void open();
@@ -48,12 +55,18 @@ protected:
 
 private:
     static int findFilterLine(const QStringList& lines);
-    static bool isSameText(const QVariant& a, const QVariant& b);
+    static QStringList sourceTables(const QStringList& lines);
+    QStringList uniqueNames(const QStringList& fetched) const;
+    std::vector<std::optional<schema::Type>> typesOf(const QStringList& fetched) const;
+    void fill(QSqlQuery& query);
 
     QStringList lines_;
     int filterLine_;
+    QStringList tables_;
+    QHash<QString, schema::Type> hints_;
     Filter filter_;
     Database* database_ = nullptr;
+    std::function<void()> afterOpen_;
 };
 
 } // namespace kiv

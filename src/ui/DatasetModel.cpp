@@ -18,6 +18,10 @@ DatasetModel::DatasetModel(Dataset& dataset, QList<Column> columns, QObject* par
     connect(&dataset_, &Dataset::rowChanged, this, [this](int row) {
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
+    connect(&dataset_, &Dataset::calculatedChanged, this, [this] {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
 }
 
 void DatasetModel::resolveFields()
@@ -79,6 +83,33 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && columns_.at(index.column()).editable)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    dataset_.setCurrentRow(index.row());
+    dataset_.edit();
+    dataset_.setValue(columns_.at(index.column()).field, value);
+    return true;
+}
+
+double DatasetModel::sum(int section) const
+{
+    const int field = section < 0 ? -1 : fieldIndexes_.at(section);
+    double total = 0;
+    for (int row = 0; field >= 0 && row < rowCount(); ++row)
+        total += dataset_.value(row, field).toDouble();
+    return total;
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const

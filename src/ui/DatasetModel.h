@@ -24,6 +24,10 @@ public:
         std::function<QVariant(int row)> background = {};
         // Decoration (an icon) in place of the text.
         std::function<QVariant(const QVariant&)> decoration = {};
+        // Typed into by the user, straight into the row.
+        bool editable = false;
+        // The texts an editable column offers in a drop-down.
+        std::function<QStringList()> choices = {};
     };
 
     DatasetModel(Dataset& dataset, QList<Column> columns, QObject* parent = nullptr);
@@ -32,6 +36,12 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Puts the value into the row through the dataset's editing.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The sum of a column's values over every row.
+    double sum(int section) const;
 
     Dataset& dataset() const { return dataset_; }
     const Column& column(int section) const { return columns_.at(section); }
