@@ -411,6 +411,30 @@ TEST_F(Login, ALongerPasswordThanTheColumnIsRefused)
     EXPECT_EQ(storedPassword(id), "pw");
 }
 
+TEST_F(Login, ARefusedChangeLeavesNothingPending)
+{
+    const qint64 id = addUser("ANA", "pw", "ANA SANTOS");
+    hospital.db().exec("CREATE TRIGGER refuse BEFORE UPDATE ON USERADMIN "
+                       "BEGIN SELECT RAISE(ABORT, 'passwords are locked by the HR import'); END");
+    showDialog();
+    QTest::keyClicks(login.edtUserName, "ANA");
+    QTest::keyClicks(login.edtPassword, "pw");
+    EXPECT_TRUE(pressF3([&] {
+        for (QLineEdit* box : {changePassword.edtNewPassword, changePassword.edtConfirmPassword}) {
+            QTest::keyClicks(box, "new");
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        QTest::mouseClick(changePassword.btnChangePassword, Qt::LeftButton);
+    }));
+    const QStringList boxes = messages.take();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains("passwords are locked by the HR import")) << boxes[0].toStdString();
+    EXPECT_EQ(storedPassword(id), "pw");
+    EXPECT_FALSE(dm.qry_User->hasPendingChanges()) << "no later save may write it";
+    EXPECT_EQ(dm.qry_User->text("LOGINPASSWORD"), "pw");
+    EXPECT_TRUE(login.isVisible());
+}
+
 TEST_F(Login, AGoodChangeIsStored)
 {
     const struct Case {

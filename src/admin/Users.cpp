@@ -134,23 +134,27 @@ void Tf_Users::btnAddClick()
 {
     bool begun = false;
     if (runSafely(messages_, this, [&] { begun = accounts_.beginAdd(); }) && begun)
-        finishEditing(userTemp_.exec() == QDialog::Accepted);
+        editAccount();
 }
 
 void Tf_Users::btnEditClick()
 {
     bool begun = false;
     if (runSafely(messages_, this, [&] { begun = accounts_.beginEdit(); }) && begun)
-        finishEditing(userTemp_.exec() == QDialog::Accepted);
+        editAccount();
 }
 
-void Tf_Users::finishEditing(bool save)
+// A refused save shows the error over the credentials, which stay open with
+// what was typed; closing them drops the row, so no later save can write it.
+void Tf_Users::editAccount()
 {
-    if (!save) {
+    const bool saved = userTemp_.editRow(
+        [this] { return runSafely(messages_, &userTemp_, [this] { accounts_.save(); }); });
+    if (!saved) {
         accounts_.cancel();
         return;
     }
-    runSafely(messages_, this, [this] { accounts_.save(edtSearch->text()); });
+    search();
 }
 
 // The footer under the first column counts the rows.
