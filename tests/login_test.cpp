@@ -2,15 +2,19 @@
 #include "app/ChangePassword.h"
 #include "app/Login.h"
 #include "app/MainWindow.h"
+#include "app/Version.h"
 #include "data/DataModule.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
@@ -334,6 +338,46 @@ TEST_F(Login, LogOffKeepsTheSessionUntilAnotherLoginSucceeds)
     EXPECT_EQ(messages.take(), QStringList{tryAgain});
     EXPECT_EQ(terminations, 1);
     EXPECT_EQ(main.session.userid, nurse);
+}
+
+TEST_F(Login, OpensInTheMiddleOfTheDesktopWideEnoughForItsCaption)
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath("config.txt"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("kind:sqlite\ndb:" + hospital.file().toUtf8() + "\n");
+    config.close();
+    main.setConfigPath(config.fileName());
+    // As the program has them: the caption of start-up, the main window as parent.
+    login.setWindowTitle(version::loginCaption());
+    login.setParent(&main, login.windowFlags());
+
+    QList<QRect> seen;
+    main.runLogin = [&] {
+        QTimer::singleShot(0, &login, [&] {
+            seen << login.geometry();
+            login.hide(); // leaves without a final check
+        });
+        login.exec();
+    };
+    // At start-up the main window is on screen but not yet where it ends up.
+    const QRect desktop = main.screen()->availableGeometry();
+    main.move(desktop.center());
+    main.show();
+    QCoreApplication::processEvents();
+    main.move(desktop.topLeft());
+    main.actLogOff->trigger();
+
+    ASSERT_EQ(seen.size(), 2);
+    for (const QRect& shown : seen) {
+        EXPECT_LE((shown.center() - desktop.center()).manhattanLength(), 2)
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    }
+    QFont bold = login.font();
+    bold.setBold(true);
+    EXPECT_GT(login.width(), QFontMetrics(bold).horizontalAdvance(version::loginCaption()));
+    EXPECT_EQ(login.minimumSize(), login.maximumSize()) << "fixed size";
+    EXPECT_EQ(terminations, 0);
 }
 
 TEST_F(Login, ExitAsksFirst)

@@ -3,6 +3,7 @@
 #include "app/ChangePassword.h"
 #include "app/MainWindow.h"
 #include "ui/Messages.h"
+#include "ui/Placement.h"
 #include "ui/SafeAction.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,21 @@ Tf_Login::Tf_Login(Tdm_1& dm, Tf_Main& main, Tf_ChangePassword& changePassword, 
     layout->addLayout(boxes);
     layout->addWidget(btnLogin);
     layout->addWidget(version, 0, Qt::AlignRight);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    fitToCaption();
+}
+
+// Fixed size, but never narrower than the caption set at start-up.
+void Tf_Login::fitToCaption()
+{
+    const QSize content = sizeHint();
+    setFixedSize(qMax(content.width(), captionWidth(this)), content.height());
+}
+
+void Tf_Login::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange)
+        fitToCaption();
 }
 
 bool Tf_Login::login(const QString& loginName, const QString& password)
@@ -94,6 +109,9 @@ void Tf_Login::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     loggedIn_ = false;
+    // On the desktop, not over the main window, which at start-up may not
+    // have its final size yet.
+    centreOnScreen(this);
     raise();
     activateWindow();
     edtUserName->clear();
