@@ -3,6 +3,7 @@
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/FieldRules.h"
+#include "ui/DateEdit.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Marks.h"
 #include "ui/Messages.h"
@@ -12,7 +13,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -154,12 +154,8 @@ QWidget* PatientList::createFilterBand() {
     auto* row = new QHBoxLayout(band);
     row->setContentsMargins(0, 0, 0, 0);
 
-    dtFrom = new QDateEdit(band);
-    dtTo = new QDateEdit(band);
-    for (QDateEdit* date : {dtFrom, dtTo}) {
-        date->setCalendarPopup(true);
-        date->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    }
+    dtFrom = new DateEdit(band);
+    dtTo = new DateEdit(band);
     cbFilter = new QComboBox(band);
     cbFilter->addItems(PatientListSearch::columnCaptions());
     edtSearch = new SearchBox(band);

@@ -41,7 +41,7 @@ public:
     // running (a refresh tick under its error box) is skipped.
     void search(const QString& text);
 
-    QDateEdit* dtFrom;
+    QDateEdit* dtFrom; // DateEdit, dates typed whole
     QDateEdit* dtTo;
     QComboBox* cbFilter;
     QLineEdit* edtSearch;

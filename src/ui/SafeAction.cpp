@@ -7,8 +7,7 @@
 
 namespace kiv {
 
-bool runSafely(Messages& messages, QWidget* parent, const std::function<void()>& work)
-{
+bool runSafely(Messages& messages, QWidget* parent, const std::function<void()>& work) {
     try {
         work();
         return true;

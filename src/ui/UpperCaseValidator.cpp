@@ -2,8 +2,7 @@
 
 namespace kiv {
 
-QString UpperCaseValidator::toUpper(const QString& text)
-{
+QString UpperCaseValidator::toUpper(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
@@ -20,8 +19,7 @@ QString UpperCaseValidator::toUpper(const QString& text)
     return out;
 }
 
-QValidator::State UpperCaseValidator::validate(QString& input, int&) const
-{
+QValidator::State UpperCaseValidator::validate(QString& input, int&) const {
     input = toUpper(input);
     return Acceptable;
 }
