@@ -1,4 +1,5 @@
 #include "data/Config.h"
+#include "support/QtPrinters.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -18,9 +19,11 @@ Config parse(const QByteArray& bytes)
 struct Case {
     const char* what;
     QByteArray file;
-    QByteArray server; // Latin-1, as the file is read
-    QByteArray db;
+    QString server;
+    QString db;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 class ConfigReading : public testing::TestWithParam<Case> {};
 
@@ -28,8 +31,8 @@ TEST_P(ConfigReading, GivesServerAndDatabase)
 {
     const Case& c = GetParam();
     const Config config = parse(c.file);
-    EXPECT_EQ(config.server.toLatin1(), c.server) << c.what;
-    EXPECT_EQ(config.db.toLatin1(), c.db) << c.what;
+    EXPECT_EQ(config.server, c.server) << c.what;
+    EXPECT_EQ(config.db, c.db) << c.what;
 }
 
 
@@ -43,13 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"blank before the key ignored", " server:HISSRV\n db:HOSP\n", "", ""},
         Case{"colon inside the value kept", "server:HISSRV:1433\ndb:a:b\n", "HISSRV:1433", "a:b"},
         Case{"last occurrence wins", "db:FIRST\nserver:A\ndb:SECOND\n", "A", "SECOND"},
-        Case{"value cut to 100 characters", "db:" + QByteArray(150, 'x') + "\n", "", QByteArray(100, 'x')},
+        Case{"value cut to 100 characters", "db:" + QByteArray(150, 'x') + "\n", "", QString(100, 'x')},
         Case{"empty file", "", "", ""},
         Case{"only other lines", "# hospital\n\nport:1433\n", "", ""},
         Case{"key without value", "server:\ndb:", "", ""},
-        Case{"non-text bytes", QByteArray("server:\xff\xfe\x01SRV\0x\ndb:H\x80", 21),
-             QByteArray("\xff\xfe\x01SRV\0x", 8), "H\x80"},
-        Case{"very long line", QByteArray(1 << 20, 'z') + "\nserver:S\n", "S", ""}));
+        Case{"non-text bytes", QByteArray("server:\xff\xfe\x01SRV\0x\ndb:H\x81", 21),
+             QString::fromUtf16(u"\u00ff\u00fe\u0001SRV\u0000x", 8), QString::fromUtf16(u"H\u0081")},
+        Case{"very long line", QByteArray(1 << 20, 'z') + "\nserver:S\n", "S", ""},
+        Case{"UTF-8 byte-order mark before the first key", "\xEF\xBB\xBFserver:S\xC3\xA9\ndb:D\n",
+             QString::fromUtf16(u"S\u00e9"), "D"},
+        Case{"a mark only counts at the start", "db:D\n\xEF\xBB\xBFserver:S\n", "", "D"},
+        Case{"lines ending in a bare CR", "server:S\rdb:D\r", "S", "D"},
+        Case{"CR CR LF leaves no CR", "server:S\r\r\ndb:D\r\r\n", "S", "D"},
+        Case{"a lone CR inside a line ends it", "server:S\rX\ndb:D", "S", "D"},
+        Case{"Windows-1252, not Latin-1", "server:\x80\x93S\x94\xE9\ndb:\x9F\n",
+             QString::fromUtf16(u"\u20ac\u201cS\u201d\u00e9"), QString::fromUtf16(u"\u0178")}));
 
 TEST(Config, OwnKeysHaveTheHospitalDefaults)
 {

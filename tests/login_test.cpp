@@ -2,15 +2,19 @@
 #include "app/ChangePassword.h"
 #include "app/Login.h"
 #include "app/MainWindow.h"
+#include "app/Version.h"
 #include "data/DataModule.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
@@ -336,6 +340,46 @@ TEST_F(Login, LogOffKeepsTheSessionUntilAnotherLoginSucceeds)
     EXPECT_EQ(main.session.userid, nurse);
 }
 
+TEST_F(Login, OpensInTheMiddleOfTheDesktopWideEnoughForItsCaption)
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath("config.txt"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("kind:sqlite\ndb:" + hospital.file().toUtf8() + "\n");
+    config.close();
+    main.setConfigPath(config.fileName());
+    // As the program has them: the caption of start-up, the main window as parent.
+    login.setWindowTitle(version::loginCaption());
+    login.setParent(&main, login.windowFlags());
+
+    QList<QRect> seen;
+    main.runLogin = [&] {
+        QTimer::singleShot(0, &login, [&] {
+            seen << login.geometry();
+            login.hide(); // leaves without a final check
+        });
+        login.exec();
+    };
+    // At start-up the main window is on screen but not yet where it ends up.
+    const QRect desktop = main.screen()->availableGeometry();
+    main.move(desktop.center());
+    main.show();
+    QCoreApplication::processEvents();
+    main.move(desktop.topLeft());
+    main.actLogOff->trigger();
+
+    ASSERT_EQ(seen.size(), 2);
+    for (const QRect& shown : seen) {
+        EXPECT_LE((shown.center() - desktop.center()).manhattanLength(), 2)
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    }
+    QFont bold = login.font();
+    bold.setBold(true);
+    EXPECT_GT(login.width(), QFontMetrics(bold).horizontalAdvance(version::loginCaption()));
+    EXPECT_EQ(login.minimumSize(), login.maximumSize()) << "fixed size";
+    EXPECT_EQ(terminations, 0);
+}
+
 TEST_F(Login, ExitAsksFirst)
 {
     messages.answerNext(false);
@@ -409,6 +453,30 @@ TEST_F(Login, ALongerPasswordThanTheColumnIsRefused)
         EXPECT_TRUE(changePassword.isVisible()) << "the user may shorten it";
     }));
     EXPECT_EQ(storedPassword(id), "pw");
+}
+
+TEST_F(Login, ARefusedChangeLeavesNothingPending)
+{
+    const qint64 id = addUser("ANA", "pw", "ANA SANTOS");
+    hospital.db().exec("CREATE TRIGGER refuse BEFORE UPDATE ON USERADMIN "
+                       "BEGIN SELECT RAISE(ABORT, 'passwords are locked by the HR import'); END");
+    showDialog();
+    QTest::keyClicks(login.edtUserName, "ANA");
+    QTest::keyClicks(login.edtPassword, "pw");
+    EXPECT_TRUE(pressF3([&] {
+        for (QLineEdit* box : {changePassword.edtNewPassword, changePassword.edtConfirmPassword}) {
+            QTest::keyClicks(box, "new");
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        QTest::mouseClick(changePassword.btnChangePassword, Qt::LeftButton);
+    }));
+    const QStringList boxes = messages.take();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains("passwords are locked by the HR import")) << boxes[0].toStdString();
+    EXPECT_EQ(storedPassword(id), "pw");
+    EXPECT_FALSE(dm.qry_User->hasPendingChanges()) << "no later save may write it";
+    EXPECT_EQ(dm.qry_User->text("LOGINPASSWORD"), "pw");
+    EXPECT_TRUE(login.isVisible());
 }
 
 TEST_F(Login, AGoodChangeIsStored)

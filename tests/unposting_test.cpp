@@ -129,7 +129,7 @@ protected:
     ScriptedMessages messages;
     FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
     Tf_Main window;
-    Tf_UnpostRemarks dialog;
+    Tf_UnpostRemarks dialog{messages};
     QStringList askedCaptions;
 };
 
@@ -174,11 +174,6 @@ TEST_F(UnpostTest, RemarksDecideWhetherAnythingIsWritten) {
          &Tf_UnpostRemarks::btnUnpost,
          {"warning: Remarks cannot be empty!"},
          std::nullopt},
-        {"longer than the column",
-         [&](Tf_UnpostRemarks& d) { d.mmoRemarks->setPlainText(longest + "S"); },
-         &Tf_UnpostRemarks::btnUnpost,
-         {"warning: Remarks cannot be longer than 500 characters; these have 501."},
-         std::nullopt},
         {"as long as the column",
          [&](Tf_UnpostRemarks& d) { d.mmoRemarks->setPlainText(longest); },
          &Tf_UnpostRemarks::btnUnpost,
@@ -204,6 +199,37 @@ TEST_F(UnpostTest, RemarksDecideWhetherAnythingIsWritten) {
         EXPECT_EQ(stored(id), c.storedRemarks ? unpostedRows(*c.storedRemarks) : postedRows);
         EXPECT_FALSE(dm.qry_RFA->isEditing());
     }
+}
+
+// A refusal of ours keeps the dialog and everything typed in it.
+TEST_F(UnpostTest, RemarksTooLongKeepTheDialogOpenWithTheText) {
+    const qint64 id = admitWithSummary("Y");
+    listAndSelect(id);
+    const QString typed = QString(500, QLatin1Char('R')) + QStringLiteral("S");
+    bool openAfterRefusal = false;
+    QString keptText;
+    window.askUnpostRemarks = [&](const QString& caption) {
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::keyClicks(dialog.mmoRemarks, typed);
+            dialog.btnUnpost->click();
+            EXPECT_EQ(messages.take(),
+                      QStringList{
+                          "warning: Remarks cannot be longer than 500 characters; these have 501."});
+            openAfterRefusal = dialog.isVisible();
+            keptText = dialog.mmoRemarks->toPlainText();
+            EXPECT_EQ(stored(id), postedRows) << "nothing written while the dialog is open";
+            QTest::keyClick(dialog.mmoRemarks, Qt::Key_Backspace);
+            dialog.btnUnpost->click();
+        });
+        return dialog.ask(caption);
+    };
+
+    window.actUnpost->trigger();
+
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(keptText, typed);
+    EXPECT_EQ(messages.take(), QStringList{"information: Record has been unposted successfully!"});
+    EXPECT_EQ(stored(id), unpostedRows(QString(500, QLatin1Char('R'))));
 }
 
 TEST_F(UnpostTest, AfterUnpostingTheRowIsADraftInTheList) {

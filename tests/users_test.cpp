@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -324,19 +325,123 @@ TEST_F(Users, EditWithoutARowOpensNothing)
     EXPECT_FALSE(withCredentials([&] { QTest::mouseClick(users.btnEdit, Qt::LeftButton); }));
 }
 
-TEST_F(Users, AFailedWriteShowsTheDatabaseError)
+// The database refuses the account (a lock, a trigger): the credentials stay
+// open with what was typed; "&Save" again writes that row once, "&Close" drops
+// it, and a later save of another account never writes it.
+TEST_F(Users, ARefusedSaveIsRetriedOrDroppedAndNeverWrittenLater)
 {
-    addUser("AMY", "AMY ADAMS");
-    users.showList();
-    hospital.db().exec("ALTER TABLE USERADMIN RENAME TO USERADMIN_GONE");
-    withCredentials([&] { QTest::mouseClick(users.btnAdd, Qt::LeftButton); },
-                    [&] {
-                        QTest::keyClicks(userTemp.edtUserName, "nurse2");
-                        QTest::mouseClick(userTemp.btnSave, Qt::LeftButton);
-                    });
-    const QStringList boxes = messages.take();
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith("error: ")) << boxes[0].toStdString();
+    Database& db = hospital.db();
+    db.exec("CREATE TABLE ACCOUNT_LOCK (LOCKED INTEGER)");
+    db.exec("INSERT INTO ACCOUNT_LOCK VALUES (0)");
+    db.exec("CREATE TABLE WRITES (WHAT TEXT)");
+    for (const QString when : {"INSERT", "UPDATE"}) {
+        db.exec("CREATE TRIGGER refuse_" + when + " BEFORE " + when +
+                " ON USERADMIN WHEN (SELECT LOCKED FROM ACCOUNT_LOCK) = 1 "
+                "BEGIN SELECT RAISE(ABORT, 'accounts are locked by the HR import'); END");
+        db.exec("CREATE TRIGGER log_" + when + " AFTER " + when + " ON USERADMIN BEGIN " +
+                "INSERT INTO WRITES VALUES ('" + when + " ' || NEW.LOGINNAME); END");
+    }
+    const auto lock = [&](bool locked) { db.exec("UPDATE ACCOUNT_LOCK SET LOCKED = ?", {locked}); };
+    const auto writes = [&] {
+        QStringList out;
+        QSqlQuery query = db.exec("SELECT WHAT FROM WRITES ORDER BY rowid");
+        while (query.next())
+            out << query.value(0).toString();
+        return out;
+    };
+
+    const struct Case {
+        const char* what;
+        bool add;   // or edit BEN
+        bool retry; // or close
+        QStringList writes;
+        QStringList names;
+    } cases[] = {
+        {"added, refused twice, then saved",
+         true,
+         true,
+         {"INSERT NURSE2", "UPDATE AMY"},
+         {"AMY B ADAMS", "BEN BAUTISTA", "NEW NURSE"}},
+        {"added, refused, then closed",
+         true,
+         false,
+         {"UPDATE AMY"},
+         {"AMY B ADAMS", "BEN BAUTISTA"}},
+        {"edited, refused twice, then saved",
+         false,
+         true,
+         {"UPDATE BEN", "UPDATE AMY"},
+         {"AMY B ADAMS", "BEN B BAUTISTA"}},
+        {"edited, refused, then closed",
+         false,
+         false,
+         {"UPDATE AMY"},
+         {"AMY B ADAMS", "BEN BAUTISTA"}},
+    };
+    const auto expectRefusal = [&] {
+        const QStringList boxes = messages.take();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith("error: ")) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains("accounts are locked by the HR import"))
+            << boxes[0].toStdString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec("DELETE FROM USERADMIN");
+        const qint64 amy = addUser("AMY", "AMY ADAMS");
+        const qint64 ben = addUser("BEN", "BEN BAUTISTA");
+        db.exec("DELETE FROM WRITES");
+        users.showList();
+        lock(true);
+
+        const auto trigger = [&] {
+            if (!c.add) {
+                ASSERT_TRUE(dm.qry_User->locate("ID", ben));
+            }
+            QTest::mouseClick(c.add ? users.btnAdd : users.btnEdit, Qt::LeftButton);
+        };
+        EXPECT_TRUE(withCredentials(trigger, [&] {
+            if (c.add) {
+                QTest::keyClicks(userTemp.edtUserName, "nurse2");
+                QTest::keyClicks(userTemp.edtPassword, "pw");
+                QTest::keyClicks(userTemp.edtName, "new nurse");
+            } else {
+                userTemp.edtName->selectAll();
+                QTest::keyClicks(userTemp.edtName, "ben b bautista");
+            }
+            QTest::mouseClick(userTemp.btnSave, Qt::LeftButton);
+            expectRefusal();
+            EXPECT_TRUE(userTemp.isVisible()) << "the credentials stay open";
+            EXPECT_EQ(userTemp.edtUserName->text(), c.add ? "NURSE2" : "BEN");
+            EXPECT_EQ(userTemp.edtName->text(), c.add ? "NEW NURSE" : "BEN B BAUTISTA");
+            if (!c.retry)
+                return; // closed by "&Close"
+            QTest::mouseClick(userTemp.btnSave, Qt::LeftButton);
+            expectRefusal(); // once more
+            lock(false);
+            QTest::mouseClick(userTemp.btnSave, Qt::LeftButton);
+            EXPECT_FALSE(userTemp.isVisible());
+        }));
+        lock(false);
+        EXPECT_FALSE(dm.qry_User->hasPendingChanges());
+
+        // A later save of another account.
+        ASSERT_TRUE(dm.qry_User->locate("ID", amy));
+        EXPECT_TRUE(withCredentials([&] { QTest::mouseClick(users.btnEdit, Qt::LeftButton); },
+                                    [&] {
+                                        userTemp.edtName->selectAll();
+                                        QTest::keyClicks(userTemp.edtName, "amy b adams");
+                                        QTest::mouseClick(userTemp.btnSave, Qt::LeftButton);
+                                    }));
+        EXPECT_TRUE(messages.take().isEmpty());
+        EXPECT_EQ(writes(), c.writes);
+        EXPECT_EQ(gridNames(), c.names);
+        QStringList storedNames;
+        QSqlQuery query = db.exec("SELECT NAME FROM USERADMIN ORDER BY NAME");
+        while (query.next())
+            storedNames << query.value(0).toString();
+        EXPECT_EQ(storedNames, c.names);
+    }
 }
 
 TEST_F(Users, OnlyAdministratorsReachTheList)

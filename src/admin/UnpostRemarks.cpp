@@ -1,5 +1,8 @@
 #include "admin/UnpostRemarks.h"
 
+#include "admin/Unposting.h"
+#include "ui/Messages.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,8 +11,9 @@
 
 namespace kiv {
 
-Tf_UnpostRemarks::Tf_UnpostRemarks(QWidget* parent)
-    : QDialog(parent) {
+Tf_UnpostRemarks::Tf_UnpostRemarks(Messages& messages, QWidget* parent)
+    : QDialog(parent)
+    , messages_(messages) {
     setObjectName(QStringLiteral("f_UnpostRemarks"));
     heading = new QLabel(QStringLiteral("Remarks to Unpost"), this);
     QFont bold = heading->font();
@@ -21,7 +25,7 @@ Tf_UnpostRemarks::Tf_UnpostRemarks(QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     btnUnpost = buttons->addButton(QStringLiteral("Unpost"), QDialogButtonBox::AcceptRole);
     btnClose = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &Tf_UnpostRemarks::btnUnpostClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -38,6 +42,17 @@ std::optional<QString> Tf_UnpostRemarks::ask(const QString& caption) {
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     return mmoRemarks->toPlainText();
+}
+
+// Empty remarks close the dialog and are refused by the unposting itself.
+void Tf_UnpostRemarks::btnUnpostClick() {
+    if (const std::optional<QString> refusal =
+            Unposting::lengthRefusal(mmoRemarks->toPlainText())) {
+        messages_.warning(this, *refusal);
+        mmoRemarks->setFocus();
+        return;
+    }
+    accept();
 }
 
 } // namespace kiv

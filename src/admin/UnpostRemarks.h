@@ -9,11 +9,14 @@ class QPushButton;
 
 namespace kiv {
 
-// Asks for the reason to unpost a clinical summary.
+class Messages;
+
+// Asks for the reason to unpost a clinical summary. Remarks too long for the
+// summary are refused on "Unpost" with the dialog kept open, the text as typed.
 class Tf_UnpostRemarks : public QDialog {
     Q_OBJECT
 public:
-    explicit Tf_UnpostRemarks(QWidget* parent = nullptr);
+    explicit Tf_UnpostRemarks(Messages& messages, QWidget* parent = nullptr);
 
     // Shows the dialog modally with an empty box under `caption`; the remarks
     // as typed when closed with "Unpost", nothing otherwise.
@@ -23,6 +26,11 @@ public:
     QPlainTextEdit* mmoRemarks;
     QPushButton* btnUnpost;
     QPushButton* btnClose;
+
+private:
+    void btnUnpostClick();
+
+    Messages& messages_;
 };
 
 } // namespace kiv

@@ -53,14 +53,19 @@ bool Unposting::acceptable(const QString& remarks) {
         messages_.warning(parent_, QStringLiteral("Remarks cannot be empty!"));
         return false;
     }
-    if (remarks.size() > maxRemarksLength) {
-        messages_.warning(parent_, QStringLiteral("Remarks cannot be longer than %1 characters; "
-                                                  "these have %2.")
-                                       .arg(maxRemarksLength)
-                                       .arg(remarks.size()));
+    if (const std::optional<QString> refusal = lengthRefusal(remarks)) {
+        messages_.warning(parent_, *refusal);
         return false;
     }
     return true;
+}
+
+std::optional<QString> Unposting::lengthRefusal(const QString& remarks) {
+    if (remarks.size() <= maxRemarksLength)
+        return std::nullopt;
+    return QStringLiteral("Remarks cannot be longer than %1 characters; these have %2.")
+        .arg(maxRemarksLength)
+        .arg(remarks.size());
 }
 
 bool Unposting::store(AdmissionId admissionId, const QString& remarks) {

@@ -25,6 +25,8 @@ public:
 
     // UNPOSTREMARKS is varchar(500).
     static constexpr int maxRemarksLength = 500;
+    // Why remarks longer than the column are refused; nothing when they fit.
+    static std::optional<QString> lengthRefusal(const QString& remarks);
 
     Unposting(Tdm_1& dm, Messages& messages, QWidget* parent);
 

@@ -24,6 +24,8 @@ void UserAccounts::openList()
 void UserAccounts::search(const QString& text)
 {
     EditableQuery& accounts = *dm_.qry_User;
+    if (!accounts.database())
+        throw DatabaseError::notConnected();
     accounts.close();
     accounts.setFilter(filters::accountsNamed(accounts.database()->dialect(), text));
     accounts.open();
@@ -46,17 +48,16 @@ bool UserAccounts::beginEdit()
     return true;
 }
 
-void UserAccounts::save(const QString& searchText)
+// A refused write leaves the row pending as typed, so that the same dialog
+// can try again; nothing else saves qry_User while it is open, and closing it
+// drops the row (cancel).
+void UserAccounts::save()
 {
     EditableQuery& accounts = *dm_.qry_User;
-    QDateTime now;
-    try {
-        now = dm_.serverNow();
-    } catch (const DatabaseError&) {
-        accounts.cancel();
-        throw;
-    }
-    if (accounts.state() == Dataset::State::Insert) {
+    const QDateTime now = dm_.serverNow();
+    const bool added = accounts.rowStatus(accounts.currentRow()) == Dataset::RowStatus::Inserted;
+    accounts.edit();
+    if (added) {
         accounts.setValue(QStringLiteral("CREATEDBY"), session_.userid);
         accounts.setValue(QStringLiteral("CREATEDDATETIME"), now);
         accounts.setValue(QStringLiteral("CANCELLED"), QStringLiteral("N"));
@@ -66,12 +67,11 @@ void UserAccounts::save(const QString& searchText)
     }
     accounts.post();
     accounts.applyUpdates();
-    search(searchText);
 }
 
 void UserAccounts::cancel()
 {
-    dm_.qry_User->cancel();
+    dm_.qry_User->cancelUpdates();
 }
 
 } // namespace kiv

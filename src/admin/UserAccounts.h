@@ -24,11 +24,11 @@ public:
     bool beginAdd();
     // The current row in edit mode; false when there is none.
     bool beginEdit();
-    // Stamps and writes the row begun, then searches again with `searchText`.
-    // Throws DatabaseError: without the server time the row is dropped; a row
-    // the database refused stays pending in qry_User until its next search.
-    void save(const QString& searchText);
-    // Drops the new row or the changes.
+    // Stamps and writes the row begun. Throws DatabaseError when the server
+    // time cannot be read or the database refuses the row; the row then keeps
+    // its values for another `save` or a `cancel`, and is written by nothing else.
+    void save();
+    // Drops the new row or the changes, refused ones included.
     void cancel();
 
 private:

@@ -39,7 +39,7 @@ Tf_UserTemp::Tf_UserTemp(Tdm_1& dm, QWidget* parent) : QDialog(parent)
     for (QPushButton* button : {btnClose, btnSave})
         button->setAutoDefault(false);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnSave, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnSave, &QPushButton::clicked, this, &Tf_UserTemp::btnSaveClick);
 
     binder_ = new FieldBinder(*dm.qry_User, this);
     binder_->bindText(edtUserName, QStringLiteral("LOGINNAME"), FieldBinder::CharCase::Upper);
@@ -69,6 +69,18 @@ Tf_UserTemp::Tf_UserTemp(Tdm_1& dm, QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     edtName->setMinimumWidth(fontMetrics().averageCharWidth() * 45);
+}
+
+bool Tf_UserTemp::editRow(std::function<bool()> save)
+{
+    save_ = std::move(save);
+    return exec() == QDialog::Accepted;
+}
+
+void Tf_UserTemp::btnSaveClick()
+{
+    if (save_())
+        accept();
 }
 
 // Every account opens with its password masked.

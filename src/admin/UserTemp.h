@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +21,11 @@ class Tf_UserTemp : public QDialog {
 public:
     explicit Tf_UserTemp(Tdm_1& dm, QWidget* parent = nullptr);
 
+    // Shows the dialog modally. "&Save" runs `save` and closes the dialog only
+    // when it succeeds, so a refused save keeps everything typed for another
+    // try. True when saved, false when closed without a save.
+    bool editRow(std::function<bool()> save);
+
     QLineEdit* edtUserName;
     QLineEdit* edtPassword;
     QToolButton* btnShowPassword;
@@ -35,8 +41,10 @@ protected:
 
 private:
     void btnShowPasswordClick();
+    void btnSaveClick();
 
     FieldBinder* binder_;
+    std::function<bool()> save_;
 };
 
 } // namespace kiv

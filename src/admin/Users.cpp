@@ -2,11 +2,11 @@
 
 #include "admin/UserTemp.h"
 #include "data/DataModule.h"
-#include "data/DatabaseError.h"
 #include "data/FieldRules.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Marks.h"
 #include "ui/Messages.h"
+#include "ui/SafeAction.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -115,12 +115,10 @@ void Tf_Users::followRight(QAction* right)
 
 void Tf_Users::showList()
 {
-    try {
-        accounts_.openList();
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
+    // Until the list is on screen its boxes belong to the main window.
+    QWidget* owner = isVisible() ? this : parentWidget();
+    if (!runSafely(messages_, owner, [this] { accounts_.openList(); }))
         return;
-    }
     setWindowTitle(QStringLiteral("Users"));
     show();
     raise();
@@ -129,36 +127,34 @@ void Tf_Users::showList()
 
 void Tf_Users::search()
 {
-    try {
-        accounts_.search(edtSearch->text());
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
-    }
+    runSafely(messages_, this, [this] { accounts_.search(edtSearch->text()); });
 }
 
 void Tf_Users::btnAddClick()
 {
-    if (accounts_.beginAdd())
-        finishEditing(userTemp_.exec() == QDialog::Accepted);
+    bool begun = false;
+    if (runSafely(messages_, this, [&] { begun = accounts_.beginAdd(); }) && begun)
+        editAccount();
 }
 
 void Tf_Users::btnEditClick()
 {
-    if (accounts_.beginEdit())
-        finishEditing(userTemp_.exec() == QDialog::Accepted);
+    bool begun = false;
+    if (runSafely(messages_, this, [&] { begun = accounts_.beginEdit(); }) && begun)
+        editAccount();
 }
 
-void Tf_Users::finishEditing(bool save)
+// A refused save shows the error over the credentials, which stay open with
+// what was typed; closing them drops the row, so no later save can write it.
+void Tf_Users::editAccount()
 {
-    if (!save) {
+    const bool saved = userTemp_.editRow(
+        [this] { return runSafely(messages_, &userTemp_, [this] { accounts_.save(); }); });
+    if (!saved) {
         accounts_.cancel();
         return;
     }
-    try {
-        accounts_.save(edtSearch->text());
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
-    }
+    search();
 }
 
 // The footer under the first column counts the rows.

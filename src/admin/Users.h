@@ -47,7 +47,7 @@ public:
 private:
     void btnAddClick();
     void btnEditClick();
-    void finishEditing(bool save);
+    void editAccount();
     void showCount();
 
     Tdm_1& dm_;

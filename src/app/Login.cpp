@@ -2,8 +2,9 @@
 
 #include "app/ChangePassword.h"
 #include "app/MainWindow.h"
-#include "data/DatabaseError.h"
 #include "ui/Messages.h"
+#include "ui/Placement.h"
+#include "ui/SafeAction.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -54,18 +55,28 @@ Tf_Login::Tf_Login(Tdm_1& dm, Tf_Main& main, Tf_ChangePassword& changePassword, 
     layout->addLayout(boxes);
     layout->addWidget(btnLogin);
     layout->addWidget(version, 0, Qt::AlignRight);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    fitToCaption();
+}
+
+// Fixed size, but never narrower than the caption set at start-up.
+void Tf_Login::fitToCaption()
+{
+    const QSize content = sizeHint();
+    setFixedSize(qMax(content.width(), captionWidth(this)), content.height());
+}
+
+void Tf_Login::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange)
+        fitToCaption();
 }
 
 bool Tf_Login::login(const QString& loginName, const QString& password)
 {
     std::optional<UserAccount> account;
-    try {
-        account = check_.check(loginName, password);
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
+    if (!runSafely(messages_, this, [&] { account = check_.check(loginName, password); }))
         return false;
-    }
     if (!account) {
         messages_.information(
             this, QStringLiteral("Please try again. User Name and Password are case sensitive."));
@@ -98,6 +109,9 @@ void Tf_Login::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     loggedIn_ = false;
+    // On the desktop, not over the main window, which at start-up may not
+    // have its final size yet.
+    centreOnScreen(this);
     raise();
     activateWindow();
     edtUserName->clear();
@@ -134,7 +148,7 @@ bool Tf_Login::eventFilter(QObject* watched, QEvent* event)
 
 void Tf_Login::changePassword()
 {
-    try {
+    runSafely(messages_, this, [this] {
         if (!passwordChange_.findAccount(edtUserName->text(), edtPassword->text())) {
             messages_.information(this, QStringLiteral("User and password not valid."));
             return;
@@ -144,9 +158,7 @@ void Tf_Login::changePassword()
             return;
         passwordChange_.store(*newPassword);
         messages_.information(this, QStringLiteral("You have successfully changed your password."));
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
-    }
+    });
 }
 
 } // namespace kiv

@@ -16,9 +16,9 @@ class Tdm_1;
 class Tf_ChangePassword;
 class Tf_Main;
 
-// The login dialog. A valid name and password start the session of the main
-// window; closing the dialog without one ends the program. F3 in either box
-// changes the password of the account typed.
+// The login dialog, centred on the desktop. A valid name and password start
+// the session of the main window; closing the dialog without one ends the
+// program. F3 in either box changes the password of the account typed.
 class Tf_Login : public QDialog {
     Q_OBJECT
 public:
@@ -39,10 +39,12 @@ public:
     void done(int result) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitToCaption();
     void btnLoginClick();
     void changePassword();
 

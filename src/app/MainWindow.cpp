@@ -9,9 +9,9 @@
 #include "data/Config.h"
 #include "data/DataModule.h"
 #include "data/Filters.h"
-#include "data/DatabaseError.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Messages.h"
+#include "ui/SafeAction.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -77,13 +77,11 @@ void Tf_Main::showEvent(QShowEvent* event)
 bool Tf_Main::startUp()
 {
     started_ = true;
-    try {
-        connectDatabases();
-        readCompanyInfo();
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
+    if (!runSafely(messages_, this, [this] {
+            connectDatabases();
+            readCompanyInfo();
+        }))
         return false;
-    }
     if (runLogin)
         runLogin();
     setWindowTitle(version::mainCaption(dm_.brw_CompanyInfo->text(QStringLiteral("NAME"))));
@@ -105,9 +103,14 @@ void Tf_Main::UnpostExecute()
     const Dataset& list = *dm_.brw_IpdList;
     if (list.currentRow() < 0)
         return;
-    const QString caption = Unposting::caption(list);
-    Unposting unposting(dm_, messages_, this);
-    if (unposting.run(AdmissionId::fromValue(list.value(QStringLiteral("ID"))), [&] { return askUnpostRemarks(caption); }))
+    bool unposted = false;
+    runSafely(messages_, this, [&] {
+        const QString caption = Unposting::caption(list);
+        Unposting unposting(dm_, messages_, this);
+        unposted = unposting.run(AdmissionId::fromValue(list.value(QStringLiteral("ID"))),
+                                 [&] { return askUnpostRemarks(caption); });
+    });
+    if (unposted)
         search(patientList->searchText());
 }
 

@@ -1,6 +1,7 @@
 #include "app/PasswordChange.h"
 
 #include "data/DataModule.h"
+#include "data/DatabaseError.h"
 #include "data/Filters.h"
 
 #include <stdexcept>
@@ -25,7 +26,13 @@ void PasswordChange::store(const QString& newPassword)
     accounts.edit();
     accounts.setValue(QStringLiteral("LOGINPASSWORD"), newPassword);
     accounts.post();
-    accounts.applyUpdates();
+    try {
+        accounts.applyUpdates();
+    } catch (const DatabaseError&) {
+        // A refused password must not be written by the next save of qry_User.
+        accounts.cancelUpdates();
+        throw;
+    }
 }
 
 } // namespace kiv

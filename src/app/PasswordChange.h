@@ -20,7 +20,8 @@ public:
     // Opens qry_User on the account; false when no account has this name and
     // password. Database failures throw DatabaseError.
     bool findAccount(const QString& loginName, const QString& password);
-    // Writes the new password on the account found. Throws DatabaseError.
+    // Writes the new password on the account found. Throws DatabaseError, and
+    // then leaves nothing pending.
     void store(const QString& newPassword);
 
 private:

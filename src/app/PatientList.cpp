@@ -3,14 +3,16 @@
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/FieldRules.h"
+#include "ui/DateEdit.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Marks.h"
 #include "ui/Messages.h"
+#include "ui/SafeAction.h"
+#include "ui/UpperCaseValidator.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,10 +21,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
-#include <QValidator>
 
 namespace kiv {
 
@@ -43,16 +45,6 @@ enum GridColumn {
     PhysicianColumn,
     DispositionColumn,
     PostedColumn
-};
-
-// Whatever is typed or pasted arrives in capitals, as the hospital keeps names.
-class UpperCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        input = input.toUpper();
-        return Acceptable;
-    }
 };
 
 // Clicking into the box selects its text, so a new search overwrites the last.
@@ -162,12 +154,8 @@ QWidget* PatientList::createFilterBand() {
     auto* row = new QHBoxLayout(band);
     row->setContentsMargins(0, 0, 0, 0);
 
-    dtFrom = new QDateEdit(band);
-    dtTo = new QDateEdit(band);
-    for (QDateEdit* date : {dtFrom, dtTo}) {
-        date->setCalendarPopup(true);
-        date->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    }
+    dtFrom = new DateEdit(band);
+    dtTo = new DateEdit(band);
     cbFilter = new QComboBox(band);
     cbFilter->addItems(PatientListSearch::columnCaptions());
     edtSearch = new SearchBox(band);
@@ -310,13 +298,18 @@ QString PatientList::searchText() const {
 }
 
 void PatientList::search(const QString& text) {
-    grid->setColumnHidden(DispositionColumn, !rbDischarged->isChecked());
-    try {
-        criteria(text).run(dm_);
-    } catch (const DatabaseError& error) {
-        messages_.error(this, error.text());
+    // A refresh tick while this search's error box is open must not open another.
+    if (searching_)
         return;
-    }
+    QScopedValueRollback busy(searching_, true);
+    grid->setColumnHidden(DispositionColumn, !rbDischarged->isChecked());
+    const bool searched = runSafely(messages_, this, [&] {
+        if (!dm_.isConnected())
+            throw DatabaseError::notConnected();
+        criteria(text).run(dm_);
+    });
+    if (!searched)
+        return;
     showCounts();
     if (hospid_ > 0)
         dm_.brw_IpdList->locate(QStringLiteral("ID"), hospid_);

@@ -37,9 +37,11 @@ public:
 
     // Runs the list's two queries with the band's settings and `text`,
     // recounts the legend and returns the cursor to the last opened admission.
+    // A failure shows the error box; a search asked for while one is still
+    // running (a refresh tick under its error box) is skipped.
     void search(const QString& text);
 
-    QDateEdit* dtFrom;
+    QDateEdit* dtFrom; // DateEdit, dates typed whole
     QDateEdit* dtTo;
     QComboBox* cbFilter;
     QLineEdit* edtSearch;
@@ -67,6 +69,7 @@ private:
     const qint64& hospid_;
     QIcon tick_;
     QIcon cross_;
+    bool searching_ = false;
 };
 
 } // namespace kiv

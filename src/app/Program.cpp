@@ -63,6 +63,7 @@ struct Windows {
         // f_UserTemp comes later in the order; f_Users only keeps the reference.
         , f_Users(dm_1, f_Main.session, f_UserTemp, messages, &f_Main)
         , f_UserTemp(dm_1, &f_Main)
+        , f_UnpostRemarks(messages)
     {
         f_Login.setWindowTitle(version::loginCaption());
         f_Main.runLogin = [this] { f_Login.exec(); };

@@ -6,9 +6,11 @@ class QIODevice;
 
 namespace kiv {
 
-// The workstation's config.txt. A key counts only at the very first character
-// of a line (case-sensitive); the value is what follows the first colon, with
-// leading blanks removed and cut to 100 characters; the last occurrence wins.
+// The workstation's config.txt, in Windows-1252 or, behind a byte-order mark,
+// UTF-8; CR LF, LF and CR end lines. A key counts only at the very first
+// character of a line (case-sensitive); the value is what follows the first
+// colon, with leading blanks removed and cut to 100 characters; the last
+// occurrence wins.
 struct Config {
     enum class ServerKind { SqlServer, Sqlite };
 

@@ -23,18 +23,37 @@ Database::~Database()
     QSqlDatabase::removeDatabase(name_);
 }
 
+namespace {
+
+// An attribute value in braces with every closing brace doubled, as the ODBC
+// rules have it: nothing inside can end the value or add an attribute.
+QString braced(const QString& value)
+{
+    QString escaped = value;
+    escaped.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + escaped + QLatin1Char('}');
+}
+
+} // namespace
+
 QString Database::odbcConnectionString(const Config& config)
 {
     // Fixed parameters of the hospital connection: SQL Server authentication,
     // several active result sets, the application name the hospital's DBAs
-    // know, and this workstation's name. The password is set apart from this
-    // text (QSqlDatabase::setPassword) so it never appears in it.
-    QString text = QStringLiteral("DRIVER={%1};Server=%2;Database=%3;APP=Zorvane;WSID=%4;"
+    // know, and this workstation's name. The login goes into this text braced:
+    // Qt would append it unquoted.
+    QString text = QStringLiteral("DRIVER=%1;Server=%2;Database=%3;UID=%4;PWD=%5;APP=Zorvane;WSID=%6;"
                                   "Trusted_Connection=No;MARS_Connection=Yes;ClientCharset=UTF-8;")
-                       .arg(config.odbcDriver(), config.server, config.db,
-                            QSysInfo::machineHostName().left(30));
-    if (!config.odbc.isEmpty())
-        text += config.odbc;
+                       .arg(braced(config.odbcDriver()), braced(config.server), braced(config.db),
+                            braced(config.loginUser()), braced(config.loginPassword()),
+                            braced(QSysInfo::machineHostName().left(30)));
+    // Further options, written in ODBC's own syntax by whoever keeps config.txt.
+    text += config.odbc;
+    // Qt's ODBC driver takes any text containing ".dsn" for a file DSN and puts
+    // "FILEDSN=" before it; an empty first attribute leaves that prefix empty,
+    // and the driver manager then ignores it.
+    if (text.contains(QLatin1String(".dsn"), Qt::CaseInsensitive))
+        text.prepend(QLatin1Char(';'));
     return text;
 }
 
@@ -46,8 +65,6 @@ std::unique_ptr<Database> Database::open(const Config& config, const QString& co
     auto database = std::make_unique<Database>(connectionName, Dialect::sqlServer());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
     db.setDatabaseName(odbcConnectionString(config));
-    db.setUserName(config.loginUser());
-    db.setPassword(config.loginPassword());
     if (!db.open())
         throw DatabaseError(db.lastError());
     return database;

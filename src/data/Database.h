@@ -44,6 +44,8 @@ public:
     void commit();
     void rollback();
 
+    // What the ODBC driver receives for a SQL Server `config`, login included,
+    // every value quoted so that no character in it can add an option.
     static QString odbcConnectionString(const Config& config);
 
 private:

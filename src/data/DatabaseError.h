@@ -18,6 +18,14 @@ public:
 
     const QString& text() const { return text_; }
 
+    // What every database access meets after start-up could not connect.
+    static DatabaseError notConnected()
+    {
+        return DatabaseError(QStringLiteral("There is no connection to the hospital database. Check "
+                                            "the server and database in config.txt and start the "
+                                            "program again."));
+    }
+
     static QString clientText(const QSqlError& error)
     {
         const QString db = error.databaseText().trimmed();

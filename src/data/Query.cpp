@@ -103,7 +103,7 @@ void Query::open()
     if (isOpen())
         return;
     if (!database_)
-        throw std::logic_error(name().toStdString() + " has no database");
+        throw DatabaseError::notConnected();
     QSqlQuery query = database_->exec(sqlText(), filter_.values);
     fill(query);
     if (afterOpen_) {

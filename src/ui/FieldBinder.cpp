@@ -1,6 +1,7 @@
 #include "ui/FieldBinder.h"
 
 #include "data/Dataset.h"
+#include "ui/UpperCaseValidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,22 +11,10 @@
 #include <QTextCursor>
 #include <QPointer>
 #include <QScopedValueRollback>
-#include <QValidator>
 
 namespace kiv {
 
 namespace {
-
-// Turns what is typed or pasted into upper case as it arrives.
-class UpperCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
 
 // Keys arrive as whatever integer type the driver reads; compare by value.
 bool sameKey(const QVariant& a, const QVariant& b)

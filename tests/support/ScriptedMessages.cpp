@@ -25,6 +25,8 @@ bool ScriptedMessages::show(Kind kind, QWidget*, const QString& title, const QSt
     if (!title.isEmpty())
         record += QStringLiteral(" [%1]").arg(title);
     shown_ << record + QStringLiteral(": ") + text;
+    if (whileShown)
+        whileShown();
     if (kind != Kind::Confirmation)
         return false;
     if (answers_.isEmpty()) {

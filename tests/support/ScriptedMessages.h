@@ -3,6 +3,7 @@
 #include "ui/Messages.h"
 
 #include <QList>
+#include <functional>
 #include <QStringList>
 
 namespace kiv::test {
@@ -16,6 +17,8 @@ public:
     ~ScriptedMessages() override;
 
     void answerNext(bool yes) { answers_.append(yes); }
+    // Runs while each box is open, as timers and events do under a real one.
+    std::function<void()> whileShown;
     QStringList take();
     const QStringList& shown() const { return shown_; }
 

@@ -1,0 +1,22 @@
+#include "ui/SafeAction.h"
+
+#include "data/DatabaseError.h"
+#include "ui/Messages.h"
+
+#include <exception>
+
+namespace kiv {
+
+bool runSafely(Messages& messages, QWidget* parent, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const DatabaseError& error) {
+        messages.error(parent, error.text());
+    } catch (const std::exception& error) {
+        messages.error(parent, QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
+} // namespace kiv
