@@ -38,6 +38,12 @@ inline Column time(const QString& n) { return {n, Type::Time}; }
 inline Column binary(const QString& n) { return {n, Type::Binary}; }
 inline Column flag(const QString& n) { return fixedText(n, 1); }
 
+// Whether the demo and test databases index the column: the links to an
+// admission and to a sale or return, by which the program finds the rows of
+// one admission, and the admission's dates, by which the list searches. A
+// hospital's own server keeps its own indexes.
+bool isIndexed(const Column& column);
+
 // Every table of the hospital database that the program reads or writes.
 const std::vector<Table>& hospitalTables();
 const Table* findTable(const QString& name);
