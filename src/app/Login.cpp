@@ -7,6 +7,7 @@
 #include "ui/SafeAction.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -101,8 +102,16 @@ void Tf_Login::done(int result)
 {
     const bool valid = loggedIn_ || login(edtUserName->text(), edtPassword->text());
     QDialog::done(result);
-    if (!valid)
+    if (!valid && endsProgram_)
         terminate();
+}
+
+// The editor's Override: the same dialog, but whoever gives up on it keeps
+// the session and the editor's unsaved edits as they were.
+void Tf_Login::execForOverride()
+{
+    QScopedValueRollback keep(endsProgram_, false);
+    exec();
 }
 
 void Tf_Login::showEvent(QShowEvent* event)

@@ -28,6 +28,9 @@ public:
     // The login check with these texts; on success the main window holds the
     // new session. A refusal or a database error is shown and keeps the dialog.
     bool login(const QString& loginName, const QString& password);
+    // Shown from the editor's Override: closing it without a valid login
+    // leaves everything as it was instead of ending the program.
+    void execForOverride();
 
     // Asks the application to end; by default it leaves the event loop.
     std::function<void()> terminate;
@@ -54,6 +57,7 @@ private:
     LoginCheck check_;
     PasswordChange passwordChange_;
     bool loggedIn_ = false; // since the dialog was last shown
+    bool endsProgram_ = true; // when closed without a valid login
 };
 
 } // namespace kiv

@@ -9,11 +9,15 @@
 #include "data/Config.h"
 #include "data/DataModule.h"
 #include "data/Filters.h"
+#include "data/FieldRules.h"
+#include "editor/AdmissionOpening.h"
+#include "editor/RFA.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -49,6 +53,9 @@ Tf_Main::Tf_Main(Tdm_1& dm, Messages& messages, const Clock& clock, QWidget* par
     actUnpost->setEnabled(false);
     connect(actUnpost, &QAction::triggered, this, &Tf_Main::UnpostExecute);
     patientList->grid->addAction(actUnpost);
+    actViewPat = new QAction(QStringLiteral("&View Patient"), this);
+    connect(actViewPat, &QAction::triggered, this, &Tf_Main::ViewPatExecute);
+    connect(patientList->grid, &QAbstractItemView::doubleClicked, actViewPat, &QAction::trigger);
 
     statusBar()->addWidget(new QLabel(this), 1);
     userPanel = new QLabel(this);
@@ -112,6 +119,68 @@ void Tf_Main::UnpostExecute()
     });
     if (unposted)
         search(patientList->searchText());
+}
+
+void Tf_Main::setEditor(Tf_RFA* editor)
+{
+    editor_ = editor;
+    editor_->closed = [this] { editorClosed(); };
+}
+
+void Tf_Main::ViewPatExecute()
+{
+    const Dataset& list = *dm_.brw_IpdList;
+    if (!editor_ || list.currentRow() < 0)
+        return;
+    const AdmissionId clicked = AdmissionId::fromValue(list.value(QStringLiteral("ID")));
+    if (editor_->isVisible()) {
+        // The first admission's close handling refreshes the list, which
+        // puts the cursor back on it; the clicked one is found again.
+        editor_->close();
+        if (!dm_.brw_IpdList->locate(QStringLiteral("ID"), clicked.bound()))
+            return;
+    }
+    runSafely(messages_, this, [this, clicked] { openAdmission(clicked); });
+}
+
+void Tf_Main::openAdmission(AdmissionId admission)
+{
+    AdmissionOpening opening(dm_);
+    if (const auto holder = opening.heldElsewhere(admission, session.userid))
+        if (!openDespiteHolder(*holder))
+            return;
+    opening.loadAdmission(admission);
+    patientList->tmr_Refresh->stop();
+    hospid = admission.value();
+    MemTable& open = *dm_.tb_OpenAdmission;
+    open.close();
+    open.takeFieldsOf(*dm_.brw_IpdList);
+    open.open();
+    open.appendCopy(*dm_.brw_IpdList, dm_.brw_IpdList->currentRow());
+    opening.loadSummary(admission);
+    editor_->present(admission);
+}
+
+bool Tf_Main::openDespiteHolder(const RecordHolder& holder)
+{
+    const QString since = holder.since.isValid()
+                              ? rules::dateText(holder.since.date()) + QLatin1Char(' ') +
+                                    rules::timeText(holder.since.time())
+                              : QStringLiteral("an unknown time");
+    return messages_.confirm(
+        this, QStringLiteral("This clinical summary is open on another workstation.\n\n"
+                             "User: %1\nWorkstation: %2\nSince: %3\n\n"
+                             "Changes saved there and here overwrite each other. Open it anyway?")
+                  .arg(holder.name, holder.address.isEmpty() ? QStringLiteral("unknown") : holder.address,
+                       since));
+}
+
+void Tf_Main::editorClosed()
+{
+    if (patientList->chkAutoRefresh->isChecked())
+        patientList->tmr_Refresh->start();
+    else
+        search(patientList->searchText().trimmed());
 }
 
 void Tf_Main::beginSession(const UserAccount& account)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HostAddress.h"
+#include "data/AdmissionId.h"
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "data/Session.h"
@@ -17,6 +18,8 @@ namespace kiv {
 
 class Messages;
 class PatientList;
+class Tf_RFA;
+struct RecordHolder;
 class Tdm_1;
 class UpdateNotice;
 struct UserAccount;
@@ -64,6 +67,11 @@ public:
     void search(const QString& text);
     // Unposts the summary of the list's current admission, asking for remarks.
     void UnpostExecute();
+    // Opens the list's current admission in the editor (a double click on
+    // the list). An admission already open is closed first.
+    void ViewPatExecute();
+    // The clinical-summary editor, created with the program.
+    void setEditor(Tf_RFA* editor);
     // Shows the unpost remarks dialog modally under the given caption; wired
     // by the program entry.
     std::function<std::optional<QString>(const QString& caption)> askUnpostRemarks;
@@ -76,6 +84,7 @@ public:
     QAction* actUsers;
     QAction* actSystemUpdate;
     QAction* actUnpost; // the list's pop-up item
+    QAction* actViewPat;
     PatientList* patientList;
     QLabel* userPanel; // second panel of the status bar: "User : " and the name
     QTimer* tmr_Update;
@@ -87,6 +96,9 @@ protected:
 private:
     void connectDatabases();
     void readCompanyInfo();
+    void openAdmission(AdmissionId admission);
+    bool openDespiteHolder(const RecordHolder& holder);
+    void editorClosed();
 
     Tdm_1& dm_;
     Messages& messages_;
@@ -95,6 +107,7 @@ private:
     bool started_ = false;
     std::unique_ptr<Database> reportDatabase_;
     std::unique_ptr<platform::HostAddress> hostAddress_ = platform::HostAddress::system();
+    Tf_RFA* editor_ = nullptr;
 };
 
 } // namespace kiv

@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "ui/Progress.h"
 #include "app/Version.h"
+#include "editor/RFA.h"
 #include "data/DataModule.h"
 #include "demo/DemoHospital.h"
 #include "data/Schema.h"
@@ -64,7 +65,10 @@ struct Windows {
         , f_Users(dm_1, f_Main.session, f_UserTemp, messages, &f_Main)
         , f_UserTemp(dm_1, &f_Main)
         , f_UnpostRemarks(messages)
+        , f_RFA(dm_1, messages, f_Main.session, [this] { return f_Main.GetIPAddress(); })
     {
+        f_Main.setEditor(&f_RFA);
+        f_RFA.runOverrideLogin = [this] { f_Login.execForOverride(); };
         f_Login.setWindowTitle(version::loginCaption());
         f_Main.runLogin = [this] { f_Login.exec(); };
         f_Users.followRight(f_Main.actUsers);
@@ -82,6 +86,7 @@ struct Windows {
     Tf_UserTemp f_UserTemp;
     // Parentless, so that it opens centred on the desktop.
     Tf_UnpostRemarks f_UnpostRemarks;
+    Tf_RFA f_RFA;
 };
 
 } // namespace

@@ -1,0 +1,343 @@
+#include "editor/RFA.h"
+
+#include "data/DataModule.h"
+#include "data/DatabaseError.h"
+#include "data/FieldRules.h"
+#include "data/Session.h"
+#include "editor/ExamPageA.h"
+#include "editor/ExamPageB.h"
+#include "editor/ReasonPage.h"
+#include "editor/SignsPage.h"
+#include "ui/FieldBinder.h"
+#include "ui/Messages.h"
+#include "ui/SafeAction.h"
+#include "ui/TypingFilter.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kiv {
+
+namespace {
+
+const char* const pageCaptions[Tf_RFA::PageCount] = {
+    "Reason for Admission",
+    "Pertinent Signs and Symptoms / ROS",
+    "Physical Examination A",
+    "Physical Examination B",
+    "Doctors Order",
+    "Drugs and Medicine",
+    "Discharge Summary",
+    "OB History and Physical Examination",
+    "Medical Abstract",
+    "Patient's Clinical Record I",
+    "Patient's Clinical Record II",
+    "Prenatal Consultation",
+    "Delivery Outcome && Postpartum Care",
+    "Refferal Form",
+    "Refferal Letter",
+};
+
+const char* const documentCaptions[] = {"CF4",
+                                        "Discharge Summary",
+                                        "Medical Abstract ",
+                                        "Patient's Clinical Record",
+                                        "OB History and PE",
+                                        "CF3",
+                                        "Refferal"};
+
+QLabel* boldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// The workstation's default date-time format, as the header shows it.
+QString localDateTime(const QVariant& value)
+{
+    return QLocale::system().toString(value.toDateTime(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session,
+               std::function<QString()> address, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , dm_(dm)
+    , messages_(messages)
+    , session_(session)
+    , address_(std::move(address))
+    , typing_(new TypingFilter(messages, this))
+    , context_{dm, messages, *typing_}
+    , header_(new FieldBinder(*dm.qry_RFA, this))
+    , save_(dm)
+{
+    setObjectName(QStringLiteral("f_RFA"));
+    setWindowTitle(QStringLiteral("Patient's Clinical Summary"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createHeader());
+    layout->addWidget(createDocumentBar());
+    cxPageControl1 = new QTabWidget(this);
+    layout->addWidget(cxPageControl1, 1);
+    layout->addWidget(createBottomBar());
+    createPages();
+}
+
+Tf_RFA::~Tf_RFA() = default;
+
+QWidget* Tf_RFA::createHeader()
+{
+    auto* header = new QWidget(this);
+    auto* grid = new QGridLayout(header);
+    lblPatient = boldLabel(QString(), header);
+    lblAdmitted = new QLabel(header);
+    lblDischargedCaption = new QLabel(QStringLiteral("DISCHARGED"), header);
+    lblDischargedColon = new QLabel(QStringLiteral(":"), header);
+    lblDischarged = new QLabel(header);
+    grid->addWidget(new QLabel(QStringLiteral("PATIENT :"), header), 0, 0);
+    grid->addWidget(lblPatient, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("ADMITTED"), header), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral(":"), header), 1, 1);
+    grid->addWidget(lblAdmitted, 1, 2);
+    grid->addWidget(lblDischargedCaption, 2, 0);
+    grid->addWidget(lblDischargedColon, 2, 1);
+    grid->addWidget(lblDischarged, 2, 2);
+    grid->setColumnStretch(3, 1);
+
+    cboKIV = new QComboBox(header);
+    cboKIV->setMinimumWidth(260);
+    cboKIV->setEnabled(false);
+    header_->bindLookup(cboKIV, QStringLiteral("KIVID"), *dm_.brw_KIV, QStringLiteral("ID"),
+                        QStringLiteral("NAME"));
+    connect(cboKIV, &QComboBox::activated, this, &Tf_RFA::KIVCloseUp);
+    btnOverride = new QToolButton(header);
+    btnOverride->setText(QStringLiteral("Override"));
+    connect(btnOverride, &QToolButton::clicked, this, &Tf_RFA::OverrideExecute);
+    chkPost = new QCheckBox(QStringLiteral("POST CLINICAL SUMMARY"), header);
+    // Posting comes with its checks; until then nothing may store a posted state.
+    chkPost->setEnabled(false);
+    header_->bindFlag(chkPost, QStringLiteral("CF4POSTED"));
+    grid->addWidget(new QLabel(QStringLiteral("KIV"), header), 0, 4);
+    grid->addWidget(cboKIV, 0, 5);
+    grid->addWidget(btnOverride, 0, 6);
+    grid->addWidget(chkPost, 1, 5, 1, 2);
+    return header;
+}
+
+QWidget* Tf_RFA::createDocumentBar()
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const char* caption : documentCaptions) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), bar);
+        button->setFocusPolicy(Qt::NoFocus);
+        documentButtons << button;
+        row->addWidget(button);
+        // The companion documents arrive with their own pages.
+        button->setEnabled(documentButtons.size() == 1);
+    }
+    row->addStretch();
+    connect(documentButtons.first(), &QPushButton::clicked, this, [this] {
+        runSafely(messages_, this, [this] {
+            prompt = false;
+            if (SaveExecute())
+                selectCF4();
+        });
+    });
+    return bar;
+}
+
+QWidget* Tf_RFA::createBottomBar()
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    btnPrint = new QPushButton(QStringLiteral("Print"), bar);
+    btnPrint->setEnabled(false); // the printouts come with the report layer
+    btnClose = new QPushButton(QStringLiteral("&Close"), bar);
+    btnSave = new QPushButton(QStringLiteral("&Save"), bar);
+    row->addWidget(btnPrint);
+    row->addStretch();
+    row->addWidget(btnClose);
+    row->addWidget(btnSave);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnSave, &QPushButton::clicked, this,
+            [this] { runSafely(messages_, this, [this] { btnSaveClick(); }); });
+    return bar;
+}
+
+void Tf_RFA::createPages()
+{
+    reasonPage = new ReasonPage(context_, cxPageControl1);
+    pages = {reasonPage, new SignsPage(context_, cxPageControl1),
+             new ExamPageA(context_, cxPageControl1), new ExamPageB(context_, cxPageControl1)};
+    for (int page = 0; page < PageCount; ++page) {
+        QWidget* widget = page < pages.size() ? static_cast<QWidget*>(pages.at(page))
+                                              : new QWidget(cxPageControl1);
+        cxPageControl1->addTab(widget, QString::fromUtf8(pageCaptions[page]));
+    }
+    connect(reasonPage, &ReasonPage::refreshed, this, &Tf_RFA::showPageRefresh);
+    connect(cxPageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        runSafely(messages_, this, [this, page] { cxPageControl1Change(page); });
+    });
+}
+
+// The page-0 refresh reaches the header: the responsible physician is chosen
+// only after Override.
+void Tf_RFA::showPageRefresh(bool /*posted*/) { cboKIV->setEnabled(false); }
+
+void Tf_RFA::present(AdmissionId admission)
+{
+    refid = admission;
+    open_ = true;
+    showMaximized();
+    FormShow();
+}
+
+void Tf_RFA::FormShow()
+{
+    raise();
+    activateWindow();
+    fillHeader();
+    isShow = true;
+    cxPageControl1->setCurrentIndex(dm_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
+    selectCF4();
+    isShow = false;
+    for (QPushButton* button : documentButtons.mid(1))
+        button->setVisible(!dm_.pharmacyLoc);
+    chkPost->setVisible(dm_.postCF4);
+    btnPrint->setVisible(dm_.postCF4);
+    dm_.promptSaveDrugs = true;
+    prompt = false;
+    SaveExecute();
+}
+
+void Tf_RFA::fillHeader()
+{
+    const Dataset& row = *dm_.tb_OpenAdmission;
+    auto text = [&row](const char* field) { return row.text(QLatin1String(field)); };
+    lblPatient->setText(QLatin1Char('(') + text("ADMISSIONTYPE") + QStringLiteral(") ") + text("ID") +
+                        QLatin1Char('-') + text("LASTNAME") + QStringLiteral(", ") + text("FIRSTNAME") +
+                        QLatin1Char(' ') + text("MIDDLENAME"));
+    lblAdmitted->setText(localDateTime(row.value(QStringLiteral("DATETIMEADMITTED"))));
+    const QVariant discharged = row.value(QStringLiteral("DATETIMEDISCHARGED"));
+    for (QLabel* label : {lblDischargedCaption, lblDischargedColon, lblDischarged})
+        label->setVisible(!discharged.isNull());
+    lblDischarged->setText(discharged.isNull() ? QString() : localDateTime(discharged));
+}
+
+void Tf_RFA::selectCF4()
+{
+    report = 1;
+    saved = false;
+    prompt = false;
+    // Pages 4 and 5 (orders, drugs) come with their own issues of work; the
+    // pharmacy sees only the drug page's place.
+    for (int page = 0; page < PageCount; ++page) {
+        const bool cf4 = page <= DrugsAndMedicine;
+        const bool built = page < pages.size() || (page == DrugsAndMedicine && dm_.pharmacyLoc);
+        cxPageControl1->setTabVisible(page, cf4 && built && (!dm_.pharmacyLoc || page == DrugsAndMedicine));
+    }
+    cxPageControl1->setTabText(DrugsAndMedicine, dm_.pharmacyLoc
+                                                     ? QStringLiteral("Drugs and Medicine (Rx Access)")
+                                                     : QStringLiteral("Drugs and Medicine"));
+}
+
+Saver Tf_RFA::saver() const { return {session_.userid, session_.username, address_ ? address_() : QString()}; }
+
+bool Tf_RFA::SaveExecute()
+{
+    QString reported;
+    try {
+        reported = save_.run(refid, saver(), [this] { reasonPage->composePastHistory(); });
+    } catch (const DatabaseError& error) {
+        messages_.error(this, error.text());
+        return false;
+    }
+    if (prompt)
+        messages_.information(this, reported);
+    return true;
+}
+
+void Tf_RFA::btnSaveClick()
+{
+    prompt = true;
+    if (dm_.qry_RFA->text(QStringLiteral("CF4POSTED")) != QLatin1String("Y")) {
+        SaveExecute();
+        return;
+    }
+    messages_.information(this, QStringLiteral("Saved successfully"));
+}
+
+void Tf_RFA::cxPageControl1Change(int page)
+{
+    if (report != 1 || page < 0 || page >= pages.size())
+        return;
+    pages.at(page)->enter();
+    if (QWidget* first = pages.at(page)->firstField())
+        first->setFocus();
+}
+
+// A responsible physician chosen from the list is stored at once.
+void Tf_RFA::KIVCloseUp(int index)
+{
+    const QVariant id = cboKIV->itemData(index);
+    if (!dm_.brw_KIV->locate(QStringLiteral("ID"), id))
+        return;
+    EditableQuery& summary = *dm_.qry_RFA;
+    summary.edit();
+    summary.setValue(QStringLiteral("KIVNAME"), dm_.brw_KIV->value(QStringLiteral("NAME")));
+    try {
+        summary.applyUpdates();
+    } catch (const DatabaseError& error) {
+        messages_.error(this, error.text());
+    }
+    summary.edit();
+}
+
+void Tf_RFA::OverrideExecute()
+{
+    if (runOverrideLogin)
+        runOverrideLogin();
+    cboKIV->setEnabled(true);
+}
+
+void Tf_RFA::closeEvent(QCloseEvent* event)
+{
+    if (open_) {
+        open_ = false;
+        runSafely(messages_, this, [this] { FormClose(); });
+    }
+    QWidget::closeEvent(event);
+}
+
+// Closing drops what was not saved; the mark goes, the admission row gets
+// the posting state, and the list refreshes.
+void Tf_RFA::FormClose()
+{
+    dm_.promptSaveDrugs = false;
+    try {
+        save_.releaseMark(refid);
+        save_.copyPosting(refid);
+    } catch (const DatabaseError& error) {
+        messages_.error(this, error.text());
+    }
+    dm_.promptSaveDrugs = true;
+    if (closed)
+        closed();
+}
+
+} // namespace kiv

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "data/AdmissionId.h"
+#include "editor/EditorPage.h"
+#include "editor/SummarySave.h"
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace kiv {
+
+class FieldBinder;
+class Messages;
+class ReasonPage;
+class Tdm_1;
+class TypingFilter;
+struct Session;
+
+// The clinical-summary editor: one admission at a time, its header with the
+// responsible physician, the document buttons, the fifteen pages and the
+// save. It composes the pages; the rules live in the pages and in plain
+// classes (AdmissionOpening, SummarySave).
+class Tf_RFA : public QWidget {
+    Q_OBJECT
+public:
+    // `session` is the main window's, read at every save; `address` gives the
+    // workstation's address for the record-holder mark.
+    Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session,
+           std::function<QString()> address, QWidget* parent = nullptr);
+    ~Tf_RFA() override;
+
+    enum Page {
+        ReasonForAdmission, SignsAndSymptoms, ExaminationA, ExaminationB, DoctorsOrder,
+        DrugsAndMedicine, DischargeSummary, ObHistory, MedicalAbstract, ClinicalRecordI,
+        ClinicalRecordII, PrenatalConsultation, DeliveryOutcome, ReferralForm, ReferralLetter,
+        PageCount
+    };
+
+    // Shows the editor for the admission the open sequence loaded and runs
+    // the show handling: header, CF4 pages, visibility by rights, the first
+    // silent save with the record-holder mark.
+    void present(AdmissionId admission);
+    AdmissionId admission() const { return refid; }
+
+    // The save of the clinical summary; false (with the error box shown)
+    // when the database refused it.
+    bool SaveExecute();
+    void btnSaveClick();
+    // Selects the CF4 document: pages 0 to 5 as the session may see them.
+    void selectCF4();
+    void OverrideExecute();
+
+    // Shows the login dialog for Override; wired by the program entry.
+    std::function<void()> runOverrideLogin;
+    // After the close handling: the main window refreshes its list.
+    std::function<void()> closed;
+
+    // Editor fields.
+    AdmissionId refid;
+    int report = 1;
+    bool prompt = false;
+    bool saved = false;
+    bool isShow = false;
+
+    QLabel* lblPatient;
+    QLabel* lblAdmitted;
+    QLabel* lblDischargedCaption;
+    QLabel* lblDischargedColon;
+    QLabel* lblDischarged;
+    QComboBox* cboKIV;
+    QToolButton* btnOverride;
+    QCheckBox* chkPost;
+    QList<QPushButton*> documentButtons; // "CF4" first
+    QTabWidget* cxPageControl1;
+    QPushButton* btnPrint;
+    QPushButton* btnClose;
+    QPushButton* btnSave;
+    ReasonPage* reasonPage;
+    QList<EditorPage*> pages; // pages 0 to 3
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* createHeader();
+    QWidget* createDocumentBar();
+    QWidget* createBottomBar();
+    void createPages();
+    void fillHeader();
+    void FormShow();
+    void FormClose();
+    void cxPageControl1Change(int page);
+    void KIVCloseUp(int index);
+    void showPageRefresh(bool posted);
+    Saver saver() const;
+
+    Tdm_1& dm_;
+    Messages& messages_;
+    const Session& session_;
+    std::function<QString()> address_;
+    TypingFilter* typing_;
+    EditorContext context_;
+    FieldBinder* header_;
+    SummarySave save_;
+    bool open_ = false;
+};
+
+} // namespace kiv
