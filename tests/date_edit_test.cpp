@@ -2,6 +2,8 @@
 #include "app/PatientList.h"
 #include "data/DataModule.h"
 #include "data/MemTable.h"
+#include "editor/ReasonPage.h"
+#include "support/OpenSummary.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "ui/DateEdit.h"
@@ -131,6 +133,7 @@ TEST_F(DateField, AnEmptyBoundFieldTakesAWholeDate) {
     EXPECT_EQ(shown(), "12/01/2026");
 }
 
+// Every date field of the program is this editor.
 TEST(DateFields, ThePatientListTypesDatesWhole) {
     test::ScriptedMessages messages;
     Tdm_1 dm;
@@ -144,6 +147,18 @@ TEST(DateFields, ThePatientListTypesDatesWhole) {
         QTest::keyClicks(date, "12/01/2026");
         EXPECT_EQ(date->date(), QDate(2026, 12, 1));
     }
+}
+
+TEST(DateFields, TheLastMenstruationPeriodTypesDatesWhole) {
+    test::OpenSummary summary;
+    ReasonPage page(summary.context);
+    summary.open({{"OBAPPLICABLE", "N"}});
+    page.enter();
+    ASSERT_NE(qobject_cast<DateEdit*>(page.dtpLMP), nullptr);
+    ASSERT_TRUE(page.dtpLMP->isEnabled());
+    page.dtpLMP->selectAll();
+    QTest::keyClicks(page.dtpLMP, "02/11/2024");
+    EXPECT_EQ(summary.dm.qry_RFA->value("LMP").toDate(), QDate(2024, 2, 11));
 }
 
 TEST(DateTyping, OnlyFixedNumericFormatsAreTypedWhole) {

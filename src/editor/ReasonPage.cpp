@@ -4,6 +4,7 @@
 #include "editor/ObGynHistory.h"
 #include "editor/PageFields.h"
 #include "editor/PastHistory.h"
+#include "ui/DateEdit.h"
 #include "ui/FieldBinder.h"
 #include "ui/RequiredMark.h"
 #include "ui/TabOrder.h"
@@ -88,8 +89,7 @@ ReasonPage::ReasonPage(EditorContext& context, QWidget* parent)
         obGrid->addWidget(edit, 1, column++);
         edtObGyn << edit;
     }
-    dtpLMP = new QDateEdit(obBox);
-    dtpLMP->setCalendarPopup(true);
+    dtpLMP = new DateEdit(obBox);
     bindField(*summary_, dtpLMP, obGynHistory::lmpColumn);
     obGrid->addWidget(new QLabel(QStringLiteral("LAST MENSTRUATION PERIOD"), obBox), 0, column);
     obGrid->addWidget(dtpLMP, 1, column);
