@@ -101,6 +101,7 @@ TEST_F(EditorWindow, OpeningANewAdmissionStoresItsSummaryWithTheMark)
     EXPECT_EQ(window.hospid, admission);
     EXPECT_FALSE(window.patientList->tmr_Refresh->isActive());
     EXPECT_EQ(editor.cxPageControl1->currentIndex(), Tf_RFA::ReasonForAdmission);
+    EXPECT_EQ(editor.focusWidget(), editor.reasonPage->firstField()) << "ready to type";
     QStringList tabs;
     for (int page = 0; page < Tf_RFA::PageCount; ++page)
         if (editor.cxPageControl1->isTabVisible(page))

@@ -18,19 +18,31 @@ const Table* findTable(const QString& name)
     return nullptr;
 }
 
-bool isIndexed(const Column& c)
+QList<QStringList> indexes(const Table& table)
 {
     static const QStringList indexed{
         QStringLiteral("HOSPITALRECORDID"), QStringLiteral("HOSPRECID"),
         QStringLiteral("HOSPITALRECNO"),    QStringLiteral("HOSPID"),
         QStringLiteral("REFID"),            QStringLiteral("HEADERID"),
         QStringLiteral("DATETIMEADMITTED"), QStringLiteral("DATETIMEDISCHARGED")};
-    return !c.identity && indexed.contains(c.name);
+    QList<QStringList> out;
+    for (const Column& c : table.columns) {
+        if (c.identity || !indexed.contains(c.name))
+            continue;
+        QStringList columns{c.name};
+        if (table.name == QLatin1String("HIS_PHICCF4"))
+            columns << QStringLiteral("CF4POSTED");
+        out << columns;
+    }
+    return out;
 }
 
 namespace {
 
-QString indexName(const Table& t, const Column& c) { return QStringLiteral("IX_%1_%2").arg(t.name, c.name); }
+QString indexName(const Table& t, const QStringList& columns)
+{
+    return QStringLiteral("IX_%1_%2").arg(t.name, columns.first());
+}
 
 QString tsqlType(const Column& c)
 {
@@ -78,9 +90,9 @@ QStringList sqliteStatements()
                                 : QStringLiteral("%1 %2").arg(c.name, sqliteType(c)));
         }
         statements << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(t.name, cols.join(QStringLiteral(",\n  ")));
-        for (const Column& c : t.columns)
-            if (isIndexed(c))
-                statements << QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(indexName(t, c), t.name, c.name);
+        for (const QStringList& columns : indexes(t))
+            statements << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                              .arg(indexName(t, columns), t.name, columns.join(QStringLiteral(", ")));
     }
     return statements;
 }
@@ -98,11 +110,10 @@ QString tsqlScript()
         }
         script += QStringLiteral("IF OBJECT_ID(N'dbo.%1', N'U') IS NULL\nCREATE TABLE [dbo].[%1] (\n  %2\n);\nGO\n\n")
                       .arg(t.name, cols.join(QStringLiteral(",\n  ")));
-        for (const Column& c : t.columns)
-            if (isIndexed(c))
-                script += QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'%1')\n"
-                                         "CREATE INDEX [%1] ON [dbo].[%2] ([%3]);\nGO\n\n")
-                              .arg(indexName(t, c), t.name, c.name);
+        for (const QStringList& columns : indexes(t))
+            script += QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'%1')\n"
+                                     "CREATE INDEX [%1] ON [dbo].[%2] ([%3]);\nGO\n\n")
+                          .arg(indexName(t, columns), t.name, columns.join(QStringLiteral("], [")));
     }
     return script;
 }

@@ -38,11 +38,13 @@ inline Column time(const QString& n) { return {n, Type::Time}; }
 inline Column binary(const QString& n) { return {n, Type::Binary}; }
 inline Column flag(const QString& n) { return fixedText(n, 1); }
 
-// Whether the demo and test databases index the column: the links to an
-// admission and to a sale or return, by which the program finds the rows of
-// one admission, and the admission's dates, by which the list searches. A
-// hospital's own server keeps its own indexes.
-bool isIndexed(const Column& column);
+// The indexes of the demo and test databases, each a list of columns: the
+// links to an admission and to a sale or return, by which the program finds
+// the rows of one admission, and the admission's dates, by which the list
+// searches; the summaries' link carries the posting flag, so the list learns
+// the summary states from the index alone. A hospital's own server keeps its
+// own indexes.
+QList<QStringList> indexes(const Table& table);
 
 // Every table of the hospital database that the program reads or writes.
 const std::vector<Table>& hospitalTables();

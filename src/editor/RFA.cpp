@@ -223,6 +223,9 @@ void Tf_RFA::FormShow()
     dm_.promptSaveDrugs = true;
     prompt = false;
     SaveExecute();
+    // The page shown first gets its refresh and focus like any page entered,
+    // also when it was already the current one.
+    cxPageControl1Change(cxPageControl1->currentIndex());
 }
 
 void Tf_RFA::fillHeader()
