@@ -101,24 +101,19 @@ void EditableQuery::cancelUpdates()
     if (isEditing())
         cancel();
     std::vector<Row> kept;
-    for (Row& row : rows_) {
-        if (row.status == RowStatus::Inserted)
-            continue;
+    auto keepAsRead = [&kept](Row& row) {
         if (row.original)
             row.values = std::move(*row.original);
         row.original.reset();
         row.calculated.reset();
         row.status = RowStatus::Unchanged;
         kept.push_back(std::move(row));
-    }
-    for (Row& row : removed_) {
-        if (row.original)
-            row.values = std::move(*row.original);
-        row.original.reset();
-        row.calculated.reset();
-        row.status = RowStatus::Unchanged;
-        kept.push_back(std::move(row));
-    }
+    };
+    for (Row& row : rows_)
+        if (row.status != RowStatus::Inserted)
+            keepAsRead(row);
+    for (Row& row : removed_)
+        keepAsRead(row);
     removed_.clear();
     const int current = std::min(currentRow(), int(kept.size()) - 1);
     rows_ = std::move(kept);
