@@ -226,6 +226,9 @@ void PatientList::createGrid() {
     header->setSectionResizeMode(QHeaderView::Stretch);
     for (int narrow : {IdColumn, CaseNoColumn, AdmissionTypeColumn, PostedColumn})
         header->setSectionResizeMode(narrow, QHeaderView::ResizeToContents);
+    // Fitted to the rows on screen: measuring a thousand rows per search
+    // would compute their calculated fields for nothing.
+    header->setResizeContentsPrecision(0);
     grid->setColumnHidden(DispositionColumn, true);
     connect(dm_.brw_IpdList, &Dataset::reset, this, &PatientList::showPatientCount);
 }
