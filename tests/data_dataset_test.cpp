@@ -3,6 +3,7 @@
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
+#include "data/PatientListSearch.h"
 #include "support/QtPrinters.h"
 #include "support/TestHospital.h"
 
@@ -318,6 +319,34 @@ TEST_F(DatasetLayer, ListStateTheLowestSummaryDecidesAndEachAdmissionCountsOnce)
 
     dm.brw_ListState->close();
     EXPECT_TRUE(dm.brw_IpdList->value(0, "CF4POSTED").isNull()) << "only while the states are open";
+}
+
+// The states come from the listed admissions' ID range: an admission inside
+// the range but outside the search changes no count.
+TEST_F(DatasetLayer, SearchCountsOnlyTheListedAdmissions)
+{
+    const QDateTime inRange(QDate(2024, 3, 10), QTime(8, 0));
+    const auto admit = [this](const QDateTime& at) {
+        return hospital.insert("HIS_HOSPITALRECORD", {{"LASTNAME", "X"}, {"CANCELLED", "N"}, {"DATETIMEADMITTED", at}});
+    };
+    const qint64 posted = admit(inRange);
+    const qint64 outside = admit(inRange.addYears(-1));
+    admit(inRange);
+    hospital.insert("HIS_PHICCF4", {{"HOSPITALRECORDID", double(posted)}, {"CF4POSTED", "Y"}});
+    hospital.insert("HIS_PHICCF4", {{"HOSPITALRECORDID", double(outside)}, {"CF4POSTED", "N"}});
+    dm.tb_TempID->open();
+    dm.tb_TempID->append();
+    dm.tb_TempID->setValue("TYPE", "D");
+    dm.tb_TempID->post();
+    PatientListSearch search;
+    search.from = QDate(2024, 3, 1);
+    search.to = QDate(2024, 3, 31);
+    search.run(dm);
+    EXPECT_EQ(dm.brw_IpdList->rowCount(), 2);
+    EXPECT_EQ(dm.brw_ListState->rowCount(), 2) << "the range holds the outside admission's summary";
+    EXPECT_EQ(dm.posted, 1);
+    EXPECT_EQ(dm.draft, 0);
+    EXPECT_EQ(dm.empty, 1);
 }
 
 // A value reads by its column's type: the same typed, saved, and (but for a

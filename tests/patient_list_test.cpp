@@ -380,14 +380,14 @@ TEST_F(ListWindowTest, ADatabaseErrorIsShownAndTheLegendKeepsItsCounts) {
     EXPECT_EQ(legend(), (QStringList{"Empty (0)", "Draft (0)", "Posted (1)"}));
 }
 
-TEST_F(ListWindowTest, WithoutALoggedInUserOnlyTheSummaryStatesAreRead) {
+TEST_F(ListWindowTest, WithoutALoggedInUserNothingIsRead) {
     addSummary(admit({}), "Y");
     dm.tb_TempID->emptyTable();
 
     list.search(QString());
 
     EXPECT_FALSE(dm.brw_IpdList->isOpen());
-    EXPECT_TRUE(dm.brw_ListState->isOpen());
+    EXPECT_FALSE(dm.brw_ListState->isOpen());
     EXPECT_EQ(legend(), (QStringList{"Empty (0)", "Draft (0)", "Posted (0)"}));
 }
 

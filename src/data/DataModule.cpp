@@ -129,11 +129,9 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
     brw_ST = browse(QStringLiteral("brw_ST"),
                     {QStringLiteral("SELECT CURRENT_TIMESTAMP AS NOW"),
                      QStringLiteral("FROM SYS_COMPANYLIST"), filterLine, QStringLiteral(";")});
-    brw_ListState = browse(
-        QStringLiteral("brw_ListState"),
-        {QStringLiteral("SELECT CF4.HOSPITALRECORDID, CF4.CF4POSTED"), QStringLiteral("FROM HIS_PHICCF4 CF4"),
-         QStringLiteral("INNER JOIN HIS_HOSPITALRECORD HOSP ON HOSP.ID = CF4.HOSPITALRECORDID"),
-         filterLine, QStringLiteral("ORDER BY CF4.ID")});
+    brw_ListState = browse(QStringLiteral("brw_ListState"),
+                           {QStringLiteral("SELECT ID, HOSPITALRECORDID, CF4POSTED"),
+                            QStringLiteral("FROM HIS_PHICCF4"), filterLine, QStringLiteral(";")});
     brw_User = browse(
         QStringLiteral("brw_User"),
         {QStringLiteral("select USERADMIN.*, HIS_PFRECORD.JOBTITLEID"), QStringLiteral("from USERADMIN "),

@@ -108,9 +108,10 @@ public:
     Query* brw_icdcode;
     Query* brw_refLetter;
     Query* brw_refForm;
-    // The summary state of every listed admission: the admission and the
-    // posting flag of its summaries, lowest ID first. The list reads only
-    // this of the summaries; the editor keeps brw_RFA for its one admission.
+    // The summary state of the listed admissions: ID, admission and posting
+    // flag of the summaries of the listed admissions' ID range. The list
+    // reads only this of the summaries; the editor keeps brw_RFA for its one
+    // admission.
     Query* brw_ListState;
 
     // In-memory tables.

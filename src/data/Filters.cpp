@@ -41,6 +41,11 @@ Filter activeLogin(const QString& loginName, const QString& password)
             {loginName, password}};
 }
 
+Filter summariesBetween(AdmissionId first, AdmissionId last)
+{
+    return {QStringLiteral("WHERE HOSPITALRECORDID BETWEEN ? AND ?"), {first.bound(), last.bound()}};
+}
+
 Filter heldByOthers(AdmissionId id, qint64 userId)
 {
     return {QStringLiteral("WHERE HOSPITALRECORDID = ? AND (RECORDHOLDERID <> ? AND RECORDHOLDERID IS "

@@ -32,6 +32,8 @@ Filter account(const QString& loginName, const QString& password);
 // professional-fee records.
 Filter activeLogin(const QString& loginName, const QString& password);
 
+// The summaries of the admissions from `first` to `last`.
+Filter summariesBetween(AdmissionId first, AdmissionId last);
 // The opening of an admission in the editor.
 // Its summary while another user holds it and it is not posted.
 Filter heldByOthers(AdmissionId id, qint64 userId);

@@ -2,6 +2,9 @@
 
 #include "data/DataModule.h"
 #include "data/Dialect.h"
+#include "data/Filters.h"
+
+#include <algorithm>
 
 namespace kiv {
 
@@ -50,18 +53,29 @@ Filter PatientListSearch::filter(const Dialect& dialect, const QString& alias) c
 }
 
 void PatientListSearch::run(Tdm_1& dm) const {
-    const Dialect& dialect = dm.database()->dialect();
-    dm.brw_ListState->close();
-    dm.brw_ListState->setFilter(filter(dialect, QStringLiteral("HOSP")));
-    dm.brw_ListState->open();
     dm.posted = 0;
     dm.draft = 0;
     dm.empty = 0;
     if (!userLoggedIn(dm))
         return;
-    dm.brw_IpdList->close();
-    dm.brw_IpdList->setFilter(filter(dialect, QStringLiteral("D")));
-    dm.brw_IpdList->open();
+    Query& list = *dm.brw_IpdList;
+    list.close();
+    list.setFilter(filter(dm.database()->dialect(), QStringLiteral("D")));
+    list.open();
+    // The states of the listed admissions' ID range: an index range in the
+    // summaries, where repeating the list's filter over a join would read
+    // the admissions a second time.
+    const int id = list.fieldIndex(QStringLiteral("ID"));
+    qint64 first = 0;
+    qint64 last = -1;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const qint64 admission = list.value(row, id).toLongLong();
+        first = row == 0 ? admission : std::min(first, admission);
+        last = row == 0 ? admission : std::max(last, admission);
+    }
+    dm.brw_ListState->close();
+    dm.brw_ListState->setFilter(filters::summariesBetween(AdmissionId(first), AdmissionId(last)));
+    dm.brw_ListState->open();
     const SummaryStates::Counts counts = dm.listStates().count(*dm.brw_IpdList);
     dm.posted = counts.posted;
     dm.draft = counts.draft;

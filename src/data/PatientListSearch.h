@@ -27,9 +27,10 @@ struct PatientListSearch {
     // list, "HOSP" for the summaries joined to it), every value bound.
     Filter filter(const Dialect& dialect, const QString& alias) const;
 
-    // Reopens brw_ListState and, while a user is logged in, brw_IpdList, and
-    // counts the listed admissions' summary states into the data module's
-    // `posted`, `draft` and `empty`. Throws DatabaseError.
+    // While a user is logged in, reopens brw_IpdList and the states of its
+    // admissions (brw_ListState), and counts the listed admissions' summary
+    // states into the data module's `posted`, `draft` and `empty`. Throws
+    // DatabaseError.
     void run(Tdm_1& dm) const;
 
     // The range a new list starts with: from the first day of the month

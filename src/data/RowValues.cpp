@@ -99,55 +99,55 @@ struct RowValues::Block {
     }
 
     // A block holding `values` (width of them, nulls skipped; none at all
-    // without values).
+    // without values). One pass gathers the row into scratch buffers kept
+    // from row to row; the block is then one allocation and three copies.
     static Block* build(const QVariant* values, int width)
     {
+        thread_local std::vector<quint64> presence;
+        thread_local std::vector<Slot> slotList;
+        thread_local std::vector<char16_t> text;
+        thread_local std::vector<const QVariant*> others;
         const int words = (width + 63) / 64;
-        int count = 0, characters = 0, others = 0;
+        presence.assign(std::size_t(words), 0);
+        slotList.clear();
+        text.clear();
+        others.clear();
         for (int i = 0; values && i < width; ++i) {
             const QVariant& v = values[i];
             if (v.isNull())
                 continue;
-            ++count;
-            const Kind kind = kindOf(v.typeId());
-            if (kind == Kind::Text)
-                characters += int(static_cast<const QString*>(v.constData())->size());
-            else if (kind == Kind::Other)
-                ++others;
-        }
-        void* memory = ::operator new(sizeFor(words, count, characters, others));
-        auto* block = new (memory) Block{words, count, characters, others};
-        std::memset(block->presence(), 0, std::size_t(words) * sizeof(quint64));
-        Slot* slot = block->slotArray();
-        int character = 0, other = 0;
-        for (int i = 0; values && i < width; ++i) {
-            const QVariant& v = values[i];
-            if (v.isNull())
-                continue;
-            block->presence()[i / 64] |= quint64(1) << (i % 64);
-            slot->type = v.typeId();
-            switch (kindOf(slot->type)) {
+            presence[std::size_t(i / 64)] |= quint64(1) << (i % 64);
+            Slot slot{v.typeId(), 0, 0};
+            switch (kindOf(slot.type)) {
             case Kind::Number:
-                slot->size = 0;
-                slot->payload = numberBits(v);
+                slot.payload = numberBits(v);
                 break;
             case Kind::Text: {
                 const QString& s = *static_cast<const QString*>(v.constData());
-                slot->size = quint32(s.size());
-                slot->payload = quint64(character);
-                std::memcpy(block->text() + character, s.utf16(), std::size_t(s.size()) * sizeof(char16_t));
-                character += int(s.size());
+                slot.size = quint32(s.size());
+                slot.payload = quint64(text.size());
+                text.insert(text.end(), s.utf16(), s.utf16() + s.size());
                 break;
             }
             case Kind::Other:
-                slot->size = 0;
-                slot->payload = quint64(other);
-                new (block->other() + other) QVariant(v);
-                ++other;
+                slot.payload = quint64(others.size());
+                others.push_back(&v);
                 break;
             }
-            ++slot;
+            slotList.push_back(slot);
         }
+        const int count = int(slotList.size());
+        const int characters = int(text.size());
+        const int otherCount = int(others.size());
+        void* memory = ::operator new(sizeFor(words, count, characters, otherCount));
+        auto* block = new (memory) Block{words, count, characters, otherCount};
+        std::memcpy(block->presence(), presence.data(), std::size_t(words) * sizeof(quint64));
+        if (count > 0)
+            std::memcpy(static_cast<void*>(block->slotArray()), slotList.data(), std::size_t(count) * sizeof(Slot));
+        if (characters > 0)
+            std::memcpy(block->text(), text.data(), std::size_t(characters) * sizeof(char16_t));
+        for (int i = 0; i < otherCount; ++i)
+            new (block->other() + i) QVariant(*others[std::size_t(i)]);
         return block;
     }
 };

@@ -10,23 +10,26 @@ SummaryStates::SummaryStates(const Dataset& states)
 {
     if (!states.isOpen())
         return;
+    const int id = states.fieldIndex(QStringLiteral("ID"));
     const int link = states.fieldIndex(QStringLiteral("HOSPITALRECORDID"));
     const int flag = states.fieldIndex(QStringLiteral("CF4POSTED"));
-    posted_.reserve(states.rowCount());
+    states_.reserve(states.rowCount());
     for (int row = 0; row < states.rowCount(); ++row) {
+        const qint64 summary = states.value(row, id).toLongLong();
         const AdmissionId admission = AdmissionId::fromValue(states.value(row, link));
-        if (!posted_.contains(admission))
-            posted_.insert(admission,
-                           states.value(row, flag).toString().trimmed() == QLatin1String("Y"));
+        const auto found = states_.find(admission);
+        if (found != states_.end() && found->summary < summary)
+            continue;
+        states_.insert(admission, {summary, states.value(row, flag).toString().trimmed() == QLatin1String("Y")});
     }
 }
 
 SummaryState SummaryStates::of(AdmissionId admission) const
 {
-    const auto found = posted_.constFind(admission);
-    if (found == posted_.constEnd())
+    const auto found = states_.constFind(admission);
+    if (found == states_.constEnd())
         return SummaryState::Empty;
-    return *found ? SummaryState::Posted : SummaryState::Draft;
+    return found->posted ? SummaryState::Posted : SummaryState::Draft;
 }
 
 SummaryStates::Counts SummaryStates::count(const Dataset& list) const

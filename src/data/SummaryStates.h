@@ -10,8 +10,8 @@ namespace kiv {
 class Dataset;
 
 // The clinical-summary state of admissions, read from brw_ListState's rows
-// (admission and posting flag of each summary, lowest summary ID first):
-// where an admission has several summaries, the first one decides.
+// (ID, admission and posting flag of each summary): where an admission has
+// several summaries, the one with the lowest ID decides.
 class SummaryStates {
 public:
     SummaryStates() = default;
@@ -28,7 +28,11 @@ public:
     Counts count(const Dataset& list) const;
 
 private:
-    QHash<AdmissionId, bool> posted_;
+    struct Deciding {
+        qint64 summary;
+        bool posted;
+    };
+    QHash<AdmissionId, Deciding> states_;
 };
 
 } // namespace kiv
