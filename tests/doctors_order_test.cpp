@@ -252,7 +252,9 @@ TEST_F(DoctorsOrderTest, AddingStoresTheOrderByWhoWritesIt) {
         open();
         session.userid = user(c.who);
         const QString creator = userName(session.userid);
-        QList<Step> steps{write("paracetamol 500mg"), choosePhysician()};
+        QString shownType;
+        QList<Step> steps{[&](Tf_DoctorOrder& d) { shownType = d.cboOrderType->currentText(); },
+                          write("paracetamol 500mg"), choosePhysician()};
         steps << c.steps << save();
         dialog.steps << all(steps);
         QTest::mouseClick(page.btnAdd, Qt::LeftButton);
@@ -260,6 +262,7 @@ TEST_F(DoctorsOrderTest, AddingStoresTheOrderByWhoWritesIt) {
         EXPECT_EQ(stored(), QStringList{c.stored + " | PARACETAMOL 500MG | created by " + creator +
                                         " | updated by -"});
         EXPECT_EQ(summary.messages.take(), c.messages);
+        EXPECT_EQ(shownType, c.who == Who::Physician ? "DOCTOR'S ORDER" : "PHONE ORDER");
         EXPECT_EQ(page.f_DoctorOrder->windowTitle(), "New Doctors Order");
         const QVariant id = summary.hospital.scalar("SELECT MAX(ID) FROM HIS_DOCTORSORDER");
         QSqlQuery row =
@@ -455,18 +458,32 @@ TEST_F(DoctorsOrderTest, KeyboardSavesOnlyWhatSaveWouldAndEscapeCancels) {
     page.enter();
     session.userid = physician;
     QStringList seen;
+    const auto look = [](const QPlainTextEdit* text) {
+        const QPalette application = QApplication::palette(text);
+        const QColor base = text->palette().color(QPalette::Base);
+        return base == application.color(QPalette::Base)            ? "native"
+               : base == application.color(QPalette::AlternateBase) ? "skin"
+                                                                    : "?";
+    };
     dialog.steps << [&](Tf_DoctorOrder& d) {
+        seen << QString("written: ") + look(d.mmoOrder);
         QTest::keyClick(d.mmoOrder, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(d.mmoOrder, Qt::Key_Delete);
         QTest::keyClicks(d.mmoOrder, "  ");
         QTest::keyClick(d.mmoOrder, Qt::Key_Return, Qt::ControlModifier);
-        seen << QString("after Ctrl+Enter: %1, save %2")
-                    .arg(d.isVisible() ? "open" : "closed", d.btnSave->isEnabled() ? "on" : "off");
+        seen << QString("after Ctrl+Enter: %1, save %2, %3")
+                    .arg(d.isVisible() ? "open" : "closed", d.btnSave->isEnabled() ? "on" : "off",
+                         look(d.mmoOrder));
+        // Pasted, too, the order keeps to its column's width.
+        d.mmoOrder->insertPlainText(QString(2100, QLatin1Char('a')));
+        seen << QString("pasted: %1")
+                    .arg(summary.dm.qry_DocOrder->value("DOCTORSORDER").toString().size());
         QTest::keyClick(d.mmoOrder, Qt::Key_Escape);
         seen << QString("after Escape: %1").arg(d.isVisible() ? "open" : "closed");
     };
     QTest::mouseClick(page.btnEdit, Qt::LeftButton);
-    EXPECT_EQ(seen, (QStringList{"after Ctrl+Enter: open, save off", "after Escape: closed"}));
+    EXPECT_EQ(seen, (QStringList{"written: native", "after Ctrl+Enter: open, save off, skin",
+                                 "pasted: 2000", "after Escape: closed"}));
     EXPECT_EQ(listed(), QStringList{"03/14/2024 | CBC | DR. SANTOS | DR. SANTOS | cross"});
 
     // Typed whole: a date and an order that refuses the special characters.
