@@ -56,8 +56,8 @@ public:
     // Selects the CF4 document: pages 0 to 5 as the session may see them.
     void selectCF4();
     void OverrideExecute();
-    // Puts a page built outside the editor (the course in the ward and
-    // further) in its place, in place of the empty tab.
+    // Puts a page built outside the editor (the course in the ward and the
+    // later ones) in place of its empty tab.
     void setPage(Page page, EditorPage* widget);
     // What the pages share, for the pages built outside.
     EditorContext& context() { return context_; }
