@@ -14,6 +14,7 @@
 #include "data/Schema.h"
 #include "data/ServerCheck.h"
 #include "ui/Messages.h"
+#include "ward/DoctorsOrderPage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -67,6 +68,8 @@ struct Windows {
         , f_UnpostRemarks(messages)
         , f_RFA(dm_1, messages, f_Main.session, [this] { return f_Main.GetIPAddress(); })
     {
+        f_RFA.setPage(Tf_RFA::DoctorsOrder, new DoctorsOrderPage(f_RFA.context(), f_Main.session, clock,
+                                                                 [this] { return f_RFA.refid; }));
         f_Main.setEditor(&f_RFA);
         f_RFA.runOverrideLogin = [this] { f_Login.execForOverride(); };
         f_Login.setWindowTitle(version::loginCaption());

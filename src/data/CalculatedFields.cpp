@@ -79,14 +79,15 @@ QString printAddressOf(const RowView& row)
                         row.value(QStringLiteral("PROVINCE")).toString());
 }
 
-// The name of the user whose ID is `id` among the rows qry_User holds now.
-QVariant loadedUserName(const Dataset& users, const QVariant& id)
+// The NAME of the row whose ID is `id` among the rows `list` holds now (users,
+// physicians).
+QVariant loadedName(const Dataset& list, const QVariant& id)
 {
-    if (!users.isOpen() || id.isNull())
+    if (!list.isOpen() || id.isNull())
         return {};
-    for (int row = 0; row < users.rowCount(); ++row)
-        if (users.value(row, QStringLiteral("ID")).toLongLong() == id.toLongLong())
-            return users.value(row, QStringLiteral("NAME"));
+    for (int row = 0; row < list.rowCount(); ++row)
+        if (list.value(row, QStringLiteral("ID")).toLongLong() == id.toLongLong())
+            return list.value(row, QStringLiteral("NAME"));
     return {};
 }
 
@@ -222,12 +223,22 @@ void Tdm_1::addCalculatedFields()
 
     qry_DisSum->setCalculatedFields({{QStringLiteral("CREATEDBYNAME")}, {qry_User}, {}, [this](RowView& row) {
         row.set(QStringLiteral("CREATEDBYNAME"),
-                loadedUserName(*qry_User, row.value(QStringLiteral("CREATEDBYID"))));
+                loadedName(*qry_User, row.value(QStringLiteral("CREATEDBYID"))));
     }});
     qry_PCR->setCalculatedFields({{QStringLiteral("CREATEDBYNAME")}, {qry_User}, {}, [this](RowView& row) {
         row.set(QStringLiteral("CREATEDBYNAME"),
-                loadedUserName(*qry_User, row.value(QStringLiteral("CREATEDBY"))));
+                loadedName(*qry_User, row.value(QStringLiteral("CREATEDBY"))));
     }});
+
+    // The order list names the requesting physician and the creator. Creators
+    // are looked up among every active account, not only the signed-in user.
+    qry_DocOrder->setCalculatedFields(
+        {{QStringLiteral("ORDEREDBYNAME"), QStringLiteral("CREATEDBYNAME")}, {brw_DR, qry_User}, {}, [this](RowView& row) {
+             row.set(QStringLiteral("ORDEREDBYNAME"),
+                     loadedName(*brw_DR, row.value(QStringLiteral("ORDERREQUESTEDBY"))));
+             row.set(QStringLiteral("CREATEDBYNAME"),
+                     loadedName(*qry_User, row.value(QStringLiteral("CREATEDBY"))));
+         }});
 
     qry_MedAbs->setCalculatedFields({{QStringLiteral("DATE")}, {}, {}, [this](RowView& row) {
         const QVariant created = row.value(QStringLiteral("CREATEDDATETIME"));

@@ -69,6 +69,11 @@ Filter doctorsOrders(AdmissionId id)
     return {QStringLiteral("where CANCELLED = 'N' and HOSPITALRECNO = ?"), {id.bound()}};
 }
 
+Filter feeRecords(AdmissionId id)
+{
+    return {QStringLiteral("WHERE HOSPITALRECORDID = ?"), {id.bound()}};
+}
+
 Filter namedNotCancelled()
 {
     return {QStringLiteral("WHERE CANCELLED = 'N' AND (NAME IS NOT NULL AND  NAME <> '')"), {}};

@@ -47,6 +47,8 @@ Filter patient(AdmissionId id);
 Filter roomRecords(AdmissionId id);
 // The admission's doctor's orders, not cancelled.
 Filter doctorsOrders(AdmissionId id);
+// brw_PFList: the admission's professional-fee records.
+Filter feeRecords(AdmissionId id);
 // Frequencies and routes that are not cancelled and have a name.
 Filter namedNotCancelled();
 // qry_HospRec: the admission row under the alias H; `activeOnly` adds that

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -184,15 +185,31 @@ void Tf_RFA::createPages()
     reasonPage = new ReasonPage(context_, cxPageControl1);
     pages = {reasonPage, new SignsPage(context_, cxPageControl1),
              new ExamPageA(context_, cxPageControl1), new ExamPageB(context_, cxPageControl1)};
+    pages.resize(PageCount);
     for (int page = 0; page < PageCount; ++page) {
-        QWidget* widget = page < pages.size() ? static_cast<QWidget*>(pages.at(page))
-                                              : new QWidget(cxPageControl1);
+        QWidget* widget = pages.at(page) ? static_cast<QWidget*>(pages.at(page)) : new QWidget(cxPageControl1);
         cxPageControl1->addTab(widget, QString::fromUtf8(pageCaptions[page]));
     }
     connect(reasonPage, &ReasonPage::refreshed, this, &Tf_RFA::showPageRefresh);
     connect(cxPageControl1, &QTabWidget::currentChanged, this, [this](int page) {
         runSafely(messages_, this, [this, page] { cxPageControl1Change(page); });
     });
+}
+
+void Tf_RFA::setPage(Page page, EditorPage* widget)
+{
+    // Swapping tabs moves the current page for a moment; that is no page change.
+    const QSignalBlocker quiet(cxPageControl1);
+    const int current = cxPageControl1->currentIndex();
+    const bool visible = cxPageControl1->isTabVisible(page);
+    QWidget* placeholder = cxPageControl1->widget(page);
+    const QString caption = cxPageControl1->tabText(page);
+    cxPageControl1->removeTab(page);
+    cxPageControl1->insertTab(page, widget, caption);
+    cxPageControl1->setTabVisible(page, visible);
+    cxPageControl1->setCurrentIndex(current);
+    delete placeholder;
+    pages[page] = widget;
 }
 
 // The page-0 refresh reaches the header: the responsible physician is chosen
@@ -247,11 +264,11 @@ void Tf_RFA::selectCF4()
     report = 1;
     saved = false;
     prompt = false;
-    // Pages 4 and 5 (orders, drugs) come with their own issues of work; the
-    // pharmacy sees only the drug page's place.
+    // Pages not built yet stay hidden; the pharmacy sees only the drug page's
+    // place.
     for (int page = 0; page < PageCount; ++page) {
         const bool cf4 = page <= DrugsAndMedicine;
-        const bool built = page < pages.size() || (page == DrugsAndMedicine && dm_.pharmacyLoc);
+        const bool built = pages.at(page) || (page == DrugsAndMedicine && dm_.pharmacyLoc);
         cxPageControl1->setTabVisible(page, cf4 && built && (!dm_.pharmacyLoc || page == DrugsAndMedicine));
     }
     cxPageControl1->setTabText(DrugsAndMedicine, dm_.pharmacyLoc
@@ -287,7 +304,7 @@ void Tf_RFA::btnSaveClick()
 
 void Tf_RFA::cxPageControl1Change(int page)
 {
-    if (report != 1 || page < 0 || page >= pages.size())
+    if (report != 1 || page < 0 || page >= pages.size() || !pages.at(page))
         return;
     pages.at(page)->enter();
     if (QWidget* first = pages.at(page)->firstField())

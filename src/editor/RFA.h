@@ -56,6 +56,11 @@ public:
     // Selects the CF4 document: pages 0 to 5 as the session may see them.
     void selectCF4();
     void OverrideExecute();
+    // Puts a page built outside the editor (the course in the ward and the
+    // later ones) in place of its empty tab.
+    void setPage(Page page, EditorPage* widget);
+    // What the pages share, for the pages built outside.
+    EditorContext& context() { return context_; }
 
     // Shows the login dialog for Override; wired by the program entry.
     std::function<void()> runOverrideLogin;
@@ -83,7 +88,7 @@ public:
     QPushButton* btnClose;
     QPushButton* btnSave;
     ReasonPage* reasonPage;
-    QList<EditorPage*> pages; // pages 0 to 3
+    QList<EditorPage*> pages; // one per page; null where the page is not built
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -80,9 +80,9 @@ void FieldBinder::bindText(QLineEdit* edit, const QString& field, CharCase charC
     });
 }
 
-void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field)
+void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field, CharCase charCase)
 {
-    connect(edit, &QPlainTextEdit::textChanged, this, [this, field, edit] {
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, field, edit, charCase] {
         // The memo takes no more than its column holds: what goes beyond is
         // dropped from the end as it is typed or pasted.
         const int width = dataset_.fieldWidth(field);
@@ -92,6 +92,19 @@ void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field)
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
             return; // removing the excess reports the change again
+        }
+        if (charCase == CharCase::Upper) {
+            const QString text = edit->toPlainText();
+            const QString upper = UpperCaseValidator::toUpper(text);
+            if (upper != text) {
+                // Capitals keep the text's length, so the cursor stays put.
+                const int position = edit->textCursor().position();
+                edit->setPlainText(upper); // reports the change again
+                QTextCursor cursor = edit->textCursor();
+                cursor.setPosition(position);
+                edit->setTextCursor(cursor);
+                return;
+            }
         }
         write(field, edit->toPlainText());
     });

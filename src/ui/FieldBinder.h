@@ -26,7 +26,7 @@ public:
 
     enum class CharCase { AsTyped, Upper };
     void bindText(QLineEdit* edit, const QString& field, CharCase charCase = CharCase::AsTyped);
-    void bindMemo(QPlainTextEdit* edit, const QString& field);
+    void bindMemo(QPlainTextEdit* edit, const QString& field, CharCase charCase = CharCase::AsTyped);
     // Ticked writes "Y", unticked "N". Any other value, null included, shows
     // unticked and stays as it is until the box is clicked.
     void bindFlag(QCheckBox* box, const QString& field);
