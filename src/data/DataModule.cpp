@@ -295,7 +295,9 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
          QStringLiteral("UNITDESCRIPTION"), QStringLiteral("PACKAGEDESCRIPTION"), QStringLiteral("DOSAGE"),
          QStringLiteral("FREQ"), QStringLiteral("ROUTE"), QStringLiteral("FREQID"), QStringLiteral("ROUTEID"),
          QStringLiteral("ISMANUAL"), QStringLiteral("REFID"), QStringLiteral("DATEGENERATED"),
-         QStringLiteral("GENERATEDBY")});
+         QStringLiteral("GENERATEDBY"),
+         // "Y" when generation had to shorten the dosage to fit its column.
+         QStringLiteral("DOSAGECUT")});
     tb_Meds = memory(QStringLiteral("tb_Meds"), {QStringLiteral("TOTAL"), QStringLiteral("GENERIC"),
                                                  QStringLiteral("MEDICINE"), QStringLiteral("COST")});
     tb_DocOrders = memory(QStringLiteral("tb_DocOrders"),

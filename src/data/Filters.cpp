@@ -88,4 +88,58 @@ Filter hospitalRecord(AdmissionId id, bool activeOnly)
 
 Filter companionOf(AdmissionId id) { return {QStringLiteral("WHERE HOSPRECID = ?"), {id.bound()}}; }
 
+namespace {
+
+// Codes of the hospital system's sales records that select the lines the drug
+// record is made of; they are bound as they are.
+const int medicineAccount = 4;
+const int transactionType1 = 1;
+const int transactionType2 = 2;
+
+QString medicineCode(bool coded)
+{
+    return coded ? QStringLiteral("INV_DESCRIPTION.MEDICINECODE IS NOT NULL")
+                 : QStringLiteral("INV_DESCRIPTION.MEDICINECODE IS NULL");
+}
+
+} // namespace
+
+Filter liveDrugs(AdmissionId id)
+{
+    return {QStringLiteral("WHERE HOSPID = ? AND (CANCELLED = 'N' OR CANCELLED IS NULL)"), {id.bound()}};
+}
+
+Filter allDrugs(AdmissionId id) { return {QStringLiteral("WHERE HOSPID = ?"), {id.bound()}}; }
+
+Filter generatedDrugs(AdmissionId id)
+{
+    return {QStringLiteral("WHERE HOSPID = ? AND CANCELLED = 'N'"), {id.bound()}};
+}
+
+Filter drugGenerators(AdmissionId id)
+{
+    return {QStringLiteral("WHERE HIS_PHICDRUGS.HOSPID = ? AND USERADMIN.CANCELLED = 'N'"), {id.bound()}};
+}
+
+Filter drugSales(AdmissionId id, bool coded)
+{
+    return {QStringLiteral("WHERE ") + medicineCode(coded) +
+                QStringLiteral(" AND HIS_SALES.REFID = ? AND HIS_SALES.CANCELLED = 'N' AND "
+                               "HIS_SALESDETAIL.SOAID = ? AND HIS_SALESDETAIL.QTY > 0 AND "
+                               "HIS_SALES.TRANSTYPEID IN (?, ?)"),
+            {id.bound(), medicineAccount, transactionType1, transactionType2}};
+}
+
+Filter drugReturns(AdmissionId id, bool coded)
+{
+    return {QStringLiteral("WHERE HIS_SALESRETURN.REFID = ? AND ") + medicineCode(coded) +
+                QStringLiteral(" AND HIS_SALESRETURN.CANCELLED = 'N' AND HIS_SALESRETURNDETAIL.SOAID = ?"),
+            {id.bound(), medicineAccount}};
+}
+
+Filter activeAccount(qint64 userId)
+{
+    return {QStringLiteral("WHERE ID = ? AND CANCELLED = 'N'"), {qlonglong(userId)}};
+}
+
 } // namespace kiv::filters

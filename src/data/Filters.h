@@ -57,5 +57,22 @@ Filter hospitalRecord(AdmissionId id, bool activeOnly);
 // The companion documents: HOSPRECID of the admission.
 Filter companionOf(AdmissionId id);
 
+// The drug record (HIS_PHICDRUGS) of an admission: its live rows (CANCELLED
+// 'N' or null), every row whatever its state, and the rows counted as
+// generated (CANCELLED 'N').
+Filter liveDrugs(AdmissionId id);
+Filter allDrugs(AdmissionId id);
+Filter generatedDrugs(AdmissionId id);
+// brw_userdrugs: the admission's drug rows with their generators' active
+// accounts.
+Filter drugGenerators(AdmissionId id);
+// The pharmacy's sales charged to an admission, of items with a medicine-
+// library code (`coded`) or without one: brw_Items and brw_NoGeneric.
+Filter drugSales(AdmissionId id, bool coded);
+// The admission's returns to the pharmacy: brw_ReturnItems and
+// brw_RetNoGeneric.
+Filter drugReturns(AdmissionId id, bool coded);
+// The active account with this ID.
+Filter activeAccount(qint64 userId);
 } // namespace filters
 } // namespace kiv
