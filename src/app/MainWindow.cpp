@@ -158,6 +158,8 @@ void Tf_Main::openAdmission(AdmissionId admission)
     open.open();
     open.appendCopy(*dm_.brw_IpdList, dm_.brw_IpdList->currentRow());
     opening.loadSummary(admission);
+    if (editor_->viewDrugs)
+        editor_->viewDrugs(admission);
     editor_->present(admission);
 }
 

@@ -296,6 +296,11 @@ void Tf_RFA::btnSaveClick()
 {
     prompt = true;
     if (dm_.qry_RFA->text(QStringLiteral("CF4POSTED")) != QLatin1String("Y")) {
+        if (report == 1 && saveDrugs) {
+            dm_.promptSaveDrugs = true;
+            saveDrugs();
+            dm_.promptSaveDrugs = false;
+        }
         SaveExecute();
         return;
     }
@@ -349,6 +354,8 @@ void Tf_RFA::closeEvent(QCloseEvent* event)
 void Tf_RFA::FormClose()
 {
     dm_.promptSaveDrugs = false;
+    if (saveDrugs)
+        saveDrugs();
     try {
         save_.releaseMark(refid);
         save_.copyPosting(refid);

@@ -66,6 +66,10 @@ public:
     std::function<void()> runOverrideLogin;
     // After the close handling: the main window refreshes its list.
     std::function<void()> closed;
+    // The drug record of page 5, which lives with the course in the ward:
+    // loaded by the open sequence, saved by "&Save" and on closing.
+    std::function<void(AdmissionId)> viewDrugs;
+    std::function<void()> saveDrugs;
 
     // Editor fields.
     AdmissionId refid;

@@ -1,6 +1,7 @@
 #include "ui/DatasetGrid.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -22,8 +23,13 @@ public:
     {
         const auto* model = qobject_cast<const DatasetModel*>(index.model());
         const auto& choices = model ? model->column(index.column()).choices : nullptr;
-        if (!choices)
-            return QStyledItemDelegate::createEditor(parent, option, index);
+        if (!choices) {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            auto* line = qobject_cast<QLineEdit*>(editor);
+            if (line && model && model->column(index.column()).maxLength > 0)
+                line->setMaxLength(model->column(index.column()).maxLength);
+            return editor;
+        }
         auto* box = new QComboBox(parent);
         box->addItems(choices());
         return box;

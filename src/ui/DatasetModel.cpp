@@ -105,7 +105,9 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 double DatasetModel::sum(int section) const
 {
-    const int field = section < 0 ? -1 : fieldIndexes_.at(section);
+    int field = section < 0 ? -1 : fieldIndexes_.at(section);
+    if (section >= 0 && !columns_.at(section).sumField.isEmpty())
+        field = dataset_.fieldIndex(columns_.at(section).sumField);
     double total = 0;
     for (int row = 0; field >= 0 && row < rowCount(); ++row)
         total += dataset_.value(row, field).toDouble();

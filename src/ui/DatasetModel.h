@@ -28,6 +28,11 @@ public:
         bool editable = false;
         // The texts an editable column offers in a drop-down.
         std::function<QStringList()> choices = {};
+        // The most characters the cell's editor takes; 0 for no limit.
+        int maxLength = 0;
+        // The field a footer sums under this column when it is not the one
+        // shown (a total shown as text, summed as a number).
+        QString sumField = {};
     };
 
     DatasetModel(Dataset& dataset, QList<Column> columns, QObject* parent = nullptr);

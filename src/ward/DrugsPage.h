@@ -1,0 +1,71 @@
+#pragma once
+
+#include "data/AdmissionId.h"
+#include "editor/EditorPage.h"
+#include "ward/DrugRecord.h"
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace kiv {
+
+class BandHeader;
+class DatasetGrid;
+class FieldBinder;
+class Tf_Progress;
+struct Session;
+
+// Page 5 of the editor, "Drugs and Medicine": the drugs-and-medicines record
+// generated from the pharmacy's sales, completed by the user and saved.
+class DrugsPage : public EditorPage {
+    Q_OBJECT
+public:
+    // `admission` names the admission the editor has open.
+    DrugsPage(EditorContext& context, const Session& session, std::function<AdmissionId()> admission,
+              QWidget* parent = nullptr);
+
+    // The page lock: what may be used on a posted summary and before the
+    // patient's discharge.
+    void enter() override;
+    QWidget* firstField() const override;
+
+    // Loads the admission's saved record; used by the open sequence.
+    void viewDrugs(AdmissionId admission);
+    void GenerateExecute();
+    // Saves with or without messages as dm_1.promptSaveDrugs says; false when
+    // the database refused the save.
+    bool UpdateExecute();
+    void DeleteMedsClick();
+    void NOMEDSClick();
+
+    QPushButton* btnGenerate;
+    QPushButton* btnSave;
+    QPushButton* btnAddMeds;
+    QLabel* lblPharmacyTag;
+    QLabel* lblManualTag;
+    QLabel* lblNote;
+    QGroupBox* grpNoMeds;
+    QCheckBox* chkOPD;
+    QCheckBox* chkNB;
+    QCheckBox* chkWB;
+    QLabel* lblLastGeneration;
+    DatasetGrid* grid;
+    BandHeader* bands;
+    QAction* actDelete;
+
+private:
+    void showLastGeneration();
+
+    const Session& session_;
+    std::function<AdmissionId()> admission_;
+    Tf_Progress* progress_;
+    FieldBinder* binder_;
+    DrugRecord record_;
+};
+
+} // namespace kiv
