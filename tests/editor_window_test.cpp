@@ -10,6 +10,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
+#include "ward/DrugsPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -249,6 +250,46 @@ TEST_F(EditorWindow, OverrideWithoutALoginKeepsEverythingAndOpensTheLookup)
     emit editor.cboKIV->activated(eight);
     EXPECT_EQ(summary(admission, "KIVID").toInt(), 8) << "stored at once";
     EXPECT_EQ(summary(admission, "KIVNAME").toString(), "DR. EIGHT");
+}
+
+// The drug record rides with the editor: loaded on opening, saved with its
+// messages by "&Save" and silently on closing.
+TEST_F(EditorWindow, TheDrugRecordIsLoadedOnOpeningAndSavedBySaveAndOnClosing)
+{
+    DrugsPage::attach(editor, window.session);
+    const qint64 admission = admit("CRUZ", {{"DATETIMEDISCHARGED", admittedAt.addDays(3)}});
+    hospital.insert("HIS_PHICDRUGS", {{"HOSPID", double(admission)},
+                                      {"GENERIC", "SAVED"},
+                                      {"DRUGCODE", "S1"},
+                                      {"QTY", 1},
+                                      {"CANCELLED", "N"}});
+    window.patientList->rbDischarged->setChecked(true);
+    open(admission);
+    EXPECT_EQ(dm.tb_Drugs->rowCount(), 1);
+    const auto addRow = [this](const char* name) {
+        dm.tb_Drugs->append();
+        dm.tb_Drugs->setValue("GENERICDESCRIPTION", name);
+        dm.tb_Drugs->setValue("DRUGCODE", name);
+        dm.tb_Drugs->setValue("QTY", 2);
+        dm.tb_Drugs->setValue("NOGENERIC", "N");
+        dm.tb_Drugs->post();
+    };
+    const auto stored = [this] {
+        return hospital.scalar("SELECT GROUP_CONCAT(GENERIC, ',') FROM (SELECT GENERIC FROM HIS_PHICDRUGS "
+                               "WHERE CANCELLED = 'N' ORDER BY ID)")
+            .toString();
+    };
+
+    addRow("SAVED BY SAVE");
+    editor.btnSave->click();
+    EXPECT_EQ(messages.take(), (QStringList{"information: Updating medicine record complete.",
+                                            "information: Updated successfully"}));
+    EXPECT_EQ(stored(), "SAVED,SAVED BY SAVE");
+
+    addRow("SAVED ON CLOSING");
+    editor.btnClose->click();
+    EXPECT_EQ(stored(), "SAVED,SAVED BY SAVE,SAVED ON CLOSING");
+    EXPECT_TRUE(dm.promptSaveDrugs);
 }
 
 } // namespace

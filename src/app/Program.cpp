@@ -14,7 +14,6 @@
 #include "data/Schema.h"
 #include "data/ServerCheck.h"
 #include "ui/Messages.h"
-#include "ui/SafeAction.h"
 #include "ward/DoctorsOrderPage.h"
 #include "ward/DrugsPage.h"
 
@@ -72,11 +71,7 @@ struct Windows {
     {
         f_RFA.setPage(Tf_RFA::DoctorsOrder, new DoctorsOrderPage(f_RFA.context(), f_Main.session, clock,
                                                                  [this] { return f_RFA.refid; }));
-        auto* drugs = new DrugsPage(f_RFA.context(), f_Main.session, [this] { return f_RFA.refid; });
-        f_RFA.setPage(Tf_RFA::DrugsAndMedicine, drugs);
-        f_RFA.viewDrugs = [drugs](AdmissionId admission) { drugs->viewDrugs(admission); };
-        // A failed save has shown its error box; the editor goes on.
-        f_RFA.saveDrugs = [this, drugs] { runSafely(f_RFA.context().messages, drugs, [drugs] { drugs->UpdateExecute(); }); };
+        DrugsPage::attach(f_RFA, f_Main.session);
         f_Main.setEditor(&f_RFA);
         f_RFA.runOverrideLogin = [this] { f_Login.execForOverride(); };
         f_Login.setWindowTitle(version::loginCaption());

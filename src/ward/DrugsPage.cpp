@@ -2,6 +2,8 @@
 
 #include "data/DataModule.h"
 #include "data/Session.h"
+#include "editor/RFA.h"
+#include "ui/Messages.h"
 #include "ui/BandHeader.h"
 #include "ui/DatasetGrid.h"
 #include "ui/FieldBinder.h"
@@ -159,6 +161,18 @@ DrugsPage::DrugsPage(EditorContext& context, const Session& session, std::functi
     layout->addWidget(bands);
     layout->setSpacing(0);
     layout->addWidget(grid, 1);
+}
+
+DrugsPage* DrugsPage::attach(Tf_RFA& editor, const Session& session)
+{
+    auto* page = new DrugsPage(editor.context(), session, [&editor] { return editor.refid; });
+    editor.setPage(Tf_RFA::DrugsAndMedicine, page);
+    editor.viewDrugs = [page](AdmissionId admission) { page->viewDrugs(admission); };
+    // A failed save has shown its error box; the editor goes on.
+    editor.saveDrugs = [page] {
+        runSafely(page->context_.messages, page, [page] { page->UpdateExecute(); });
+    };
+    return page;
 }
 
 QWidget* DrugsPage::firstField() const { return grid; }

@@ -18,6 +18,7 @@ class BandHeader;
 class DatasetGrid;
 class FieldBinder;
 class Tf_Progress;
+class Tf_RFA;
 struct Session;
 
 // Page 5 of the editor, "Drugs and Medicine": the drugs-and-medicines record
@@ -28,6 +29,10 @@ public:
     // `admission` names the admission the editor has open.
     DrugsPage(EditorContext& context, const Session& session, std::function<AdmissionId()> admission,
               QWidget* parent = nullptr);
+
+    // Builds the page into the editor: its tab, the loading on opening and
+    // the saves of "&Save" and of closing.
+    static DrugsPage* attach(Tf_RFA& editor, const Session& session);
 
     // The page lock: what may be used on a posted summary and before the
     // patient's discharge.
