@@ -35,8 +35,7 @@ struct Hospital {
     AdmissionId admission = AdmissionId::fromValue(1);
     qint64 user = 0;
 
-    Hospital()
-    {
+    Hospital() {
         const QString file = dir.filePath(QStringLiteral("drugs.db"));
         QFile(file).open(QIODevice::WriteOnly); // the connection opens existing files only
         dm.setDatabase(Database::openSqlite(file, QStringLiteral("drugs-bench")));
@@ -53,47 +52,59 @@ struct Hospital {
             const bool coded = item % uncodedEvery != 0;
             const QString code = QStringLiteral("D%1").arg(item);
             if (coded) {
-                db.exec(QStringLiteral("INSERT INTO LIB_MEDICINE (DRUGCODE, GENCODE, STRENGTHCODE, FORMCODE) "
-                                       "VALUES (?, ?, 'S', 'F')"),
+                db.exec(QStringLiteral(
+                            "INSERT INTO LIB_MEDICINE (DRUGCODE, GENCODE, STRENGTHCODE, FORMCODE) "
+                            "VALUES (?, ?, 'S', 'F')"),
                         {code, code});
-                db.exec(QStringLiteral("INSERT INTO LIB_GENERIC (GENERICCODE, GENERICDESCRIPTION) VALUES (?, ?)"),
-                        {code, QStringLiteral("GENERIC %1").arg(item)});
+                db.exec(
+                    QStringLiteral(
+                        "INSERT INTO LIB_GENERIC (GENERICCODE, GENERICDESCRIPTION) VALUES (?, ?)"),
+                    {code, QStringLiteral("GENERIC %1").arg(item)});
             }
-            db.exec(QStringLiteral("INSERT INTO INV_DESCRIPTION (ID, MEDICINECODE, GENERICID, INVUNITID) "
-                                   "VALUES (?, ?, 1, 1)"),
+            db.exec(QStringLiteral(
+                        "INSERT INTO INV_DESCRIPTION (ID, MEDICINECODE, GENERICID, INVUNITID) "
+                        "VALUES (?, ?, 1, 1)"),
                     {item, coded ? QVariant(code) : QVariant()});
-            db.exec(QStringLiteral("INSERT INTO INV_INVENTORY (ID, INVDESCRIPTIONID) VALUES (?, ?)"), {item, item});
+            db.exec(
+                QStringLiteral("INSERT INTO INV_INVENTORY (ID, INVDESCRIPTIONID) VALUES (?, ?)"),
+                {item, item});
         }
-        db.exec(QStringLiteral("INSERT INTO LIB_STRENGTH (STRENGTHCODE, STRENGTHDESCRIPTION) VALUES ('S', '500 mg')"));
-        db.exec(QStringLiteral("INSERT INTO LIB_FORM (FORMCODE, FORMDESCRIPTION) VALUES ('F', 'TABLET')"));
+        db.exec(QStringLiteral(
+            "INSERT INTO LIB_STRENGTH (STRENGTHCODE, STRENGTHDESCRIPTION) VALUES ('S', '500 mg')"));
+        db.exec(QStringLiteral(
+            "INSERT INTO LIB_FORM (FORMCODE, FORMDESCRIPTION) VALUES ('F', 'TABLET')"));
         for (int line = 0; line < salesLines; ++line) {
             const qint64 sale = db.insert(
-                QStringLiteral("INSERT INTO HIS_SALES (REFID, CANCELLED, TRANSTYPEID) VALUES (1, 'N', 1)"), {});
+                QStringLiteral(
+                    "INSERT INTO HIS_SALES (REFID, CANCELLED, TRANSTYPEID) VALUES (1, 'N', 1)"),
+                {});
             // Two prices per item, so that items yield several groups.
             const double price = 10 + (line / items) % 2;
-            db.exec(QStringLiteral("INSERT INTO HIS_SALESDETAIL (HEADERID, ITEMINVID, QTY, PRICE, AMOUNT, SOAID) "
-                                   "VALUES (?, ?, 2.5, ?, ?, 4)"),
-                    {sale, line % items + 1, price, 2.5 * price});
+            db.exec(
+                QStringLiteral(
+                    "INSERT INTO HIS_SALESDETAIL (HEADERID, ITEMINVID, QTY, PRICE, AMOUNT, SOAID) "
+                    "VALUES (?, ?, 2.5, ?, ?, 4)"),
+                {sale, line % items + 1, price, 2.5 * price});
         }
         for (int line = 0; line < returnLines; ++line) {
             const qint64 header = db.insert(
-                QStringLiteral("INSERT INTO HIS_SALESRETURN (REFID, CANCELLED) VALUES (1, 'N')"), {});
-            db.exec(QStringLiteral("INSERT INTO HIS_SALESRETURNDETAIL (HEADERID, ITEMINVID, QTY, SOAID) "
-                                   "VALUES (?, ?, 1, 4)"),
+                QStringLiteral("INSERT INTO HIS_SALESRETURN (REFID, CANCELLED) VALUES (1, 'N')"),
+                {});
+            db.exec(QStringLiteral(
+                        "INSERT INTO HIS_SALESRETURNDETAIL (HEADERID, ITEMINVID, QTY, SOAID) "
+                        "VALUES (?, ?, 1, 4)"),
                     {header, line * 2 % items + 1});
         }
         db.commit();
     }
 };
 
-Hospital& hospital()
-{
+Hospital& hospital() {
     static auto* h = new Hospital;
     return *h;
 }
 
-void GenerateExecute(benchmark::State& state)
-{
+void GenerateExecute(benchmark::State& state) {
     Hospital& h = hospital();
     SilentMessages messages;
     DrugRecord record(h.dm, messages);
@@ -107,8 +118,7 @@ BENCHMARK(GenerateExecute)->Unit(benchmark::kMillisecond);
 
 // The same four statements with the same bound values through QSqlQuery,
 // reading every value and keeping nothing.
-void BareSourceQueries(benchmark::State& state)
-{
+void BareSourceQueries(benchmark::State& state) {
     Hospital& h = hospital();
     const QList<std::pair<Query*, Filter>> sources{
         {h.dm.brw_Items, filters::drugSales(h.admission, true)},
@@ -136,8 +146,7 @@ BENCHMARK(BareSourceQueries)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -19,8 +19,7 @@ const QString complete = QStringLiteral("information: Generating medicine record
 
 class DrugRecordTest : public ::testing::Test {
 protected:
-    DrugRecordTest()
-    {
+    DrugRecordTest() {
         summary.hospital.addCompany();
         summary.open({{QStringLiteral("OPD"), QStringLiteral("N")}});
         user = summary.hospital.insert(QStringLiteral("USERADMIN"),
@@ -29,7 +28,8 @@ protected:
         route = summary.hospital.insert(QStringLiteral("INV_ROUTE"),
                                         {{QStringLiteral("NAME"), QStringLiteral("ORAL")},
                                          {QStringLiteral("CANCELLED"), QStringLiteral("N")}});
-        unit = summary.hospital.insert(QStringLiteral("INV_ITEMUNIT"), {{QStringLiteral("NAME"), QStringLiteral("TAB")}});
+        unit = summary.hospital.insert(QStringLiteral("INV_ITEMUNIT"),
+                                       {{QStringLiteral("NAME"), QStringLiteral("TAB")}});
         summary.dm.tb_Drugs->open();
     }
 
@@ -37,53 +37,62 @@ protected:
 
     // An inventory item with a library entry (`generic` may be null), or
     // without one when `code` is empty; returns its INV_INVENTORY id.
-    qint64 item(const QString& code, const QVariant& generic, const QString& strength = QStringLiteral("500 mg"))
-    {
+    qint64 item(const QString& code, const QVariant& generic,
+                const QString& strength = QStringLiteral("500 mg")) {
         auto& h = summary.hospital;
         QVariantMap description{{QStringLiteral("DESCRIPTION"), QStringLiteral("ITEM ") + code},
                                 {QStringLiteral("INVUNITID"), unit},
                                 {QStringLiteral("ROUTEID"), route},
                                 {QStringLiteral("CANCELLED"), QStringLiteral("N")}};
         if (code.isEmpty()) {
-            description.insert(QStringLiteral("GENERICID"),
-                               h.insert(QStringLiteral("INV_GENERIC"), {{QStringLiteral("NAME"), generic}}));
+            description.insert(
+                QStringLiteral("GENERICID"),
+                h.insert(QStringLiteral("INV_GENERIC"), {{QStringLiteral("NAME"), generic}}));
         } else {
             description.insert(QStringLiteral("MEDICINECODE"), code);
-            h.insert(QStringLiteral("LIB_MEDICINE"), {{QStringLiteral("DRUGCODE"), code},
-                                                      {QStringLiteral("DRUGDESCRIPTION"), QStringLiteral("DRUG ") + code},
-                                                      {QStringLiteral("GENCODE"), QStringLiteral("G") + code},
-                                                      {QStringLiteral("STRENGTHCODE"), QStringLiteral("S") + code},
-                                                      {QStringLiteral("FORMCODE"), QStringLiteral("F") + code}});
+            h.insert(QStringLiteral("LIB_MEDICINE"),
+                     {{QStringLiteral("DRUGCODE"), code},
+                      {QStringLiteral("DRUGDESCRIPTION"), QStringLiteral("DRUG ") + code},
+                      {QStringLiteral("GENCODE"), QStringLiteral("G") + code},
+                      {QStringLiteral("STRENGTHCODE"), QStringLiteral("S") + code},
+                      {QStringLiteral("FORMCODE"), QStringLiteral("F") + code}});
             if (!generic.isNull())
-                h.insert(QStringLiteral("LIB_GENERIC"), {{QStringLiteral("GENERICCODE"), QStringLiteral("G") + code},
-                                                         {QStringLiteral("GENERICDESCRIPTION"), generic}});
-            h.insert(QStringLiteral("LIB_STRENGTH"), {{QStringLiteral("STRENGTHCODE"), QStringLiteral("S") + code},
-                                                      {QStringLiteral("STRENGTHDESCRIPTION"), strength}});
-            h.insert(QStringLiteral("LIB_FORM"), {{QStringLiteral("FORMCODE"), QStringLiteral("F") + code},
-                                                  {QStringLiteral("FORMDESCRIPTION"), QStringLiteral("TABLET")}});
+                h.insert(QStringLiteral("LIB_GENERIC"),
+                         {{QStringLiteral("GENERICCODE"), QStringLiteral("G") + code},
+                          {QStringLiteral("GENERICDESCRIPTION"), generic}});
+            h.insert(QStringLiteral("LIB_STRENGTH"),
+                     {{QStringLiteral("STRENGTHCODE"), QStringLiteral("S") + code},
+                      {QStringLiteral("STRENGTHDESCRIPTION"), strength}});
+            h.insert(QStringLiteral("LIB_FORM"),
+                     {{QStringLiteral("FORMCODE"), QStringLiteral("F") + code},
+                      {QStringLiteral("FORMDESCRIPTION"), QStringLiteral("TABLET")}});
         }
-        const qint64 inventoryDescription = h.insert(QStringLiteral("INV_DESCRIPTION"), description);
+        const qint64 inventoryDescription =
+            h.insert(QStringLiteral("INV_DESCRIPTION"), description);
         descriptionOf.insert(h.insert(QStringLiteral("INV_INVENTORY"),
                                       {{QStringLiteral("INVDESCRIPTIONID"), inventoryDescription}}),
                              inventoryDescription);
         return descriptionOf.lastKey();
     }
 
-    void sell(qint64 inventory, double qty, double price = 10)
-    {
+    void sell(qint64 inventory, double qty, double price = 10) {
         auto& h = summary.hospital;
-        const qint64 sale = h.insert(QStringLiteral("HIS_SALES"), {{QStringLiteral("REFID"), summary.admission},
-                                                                  {QStringLiteral("CANCELLED"), QStringLiteral("N")},
-                                                                  {QStringLiteral("TRANSTYPEID"), 1}});
+        const qint64 sale = h.insert(QStringLiteral("HIS_SALES"),
+                                     {{QStringLiteral("REFID"), summary.admission},
+                                      {QStringLiteral("CANCELLED"), QStringLiteral("N")},
+                                      {QStringLiteral("TRANSTYPEID"), 1}});
         h.insert(QStringLiteral("HIS_SALESDETAIL"),
-                 {{QStringLiteral("HEADERID"), sale}, {QStringLiteral("ITEMINVID"), inventory},
-                  {QStringLiteral("QTY"), qty}, {QStringLiteral("PRICE"), price},
-                  {QStringLiteral("AMOUNT"), qty * price}, {QStringLiteral("FREQ"), QStringLiteral("TID")},
-                  {QStringLiteral("FREQID"), 3}, {QStringLiteral("SOAID"), 4}});
+                 {{QStringLiteral("HEADERID"), sale},
+                  {QStringLiteral("ITEMINVID"), inventory},
+                  {QStringLiteral("QTY"), qty},
+                  {QStringLiteral("PRICE"), price},
+                  {QStringLiteral("AMOUNT"), qty * price},
+                  {QStringLiteral("FREQ"), QStringLiteral("TID")},
+                  {QStringLiteral("FREQID"), 3},
+                  {QStringLiteral("SOAID"), 4}});
     }
 
-    void giveBack(qint64 inventory, double qty)
-    {
+    void giveBack(qint64 inventory, double qty) {
         auto& h = summary.hospital;
         const qint64 header = h.insert(QStringLiteral("HIS_SALESRETURN"),
                                        {{QStringLiteral("REFID"), summary.admission},
@@ -94,15 +103,13 @@ protected:
                                                            {QStringLiteral("SOAID"), 4}});
     }
 
-    void generate()
-    {
+    void generate() {
         record.GenerateExecute(admission(), user);
         EXPECT_EQ(summary.messages.take(), QStringList{complete});
     }
 
     // The working table's rows, one text per row.
-    QStringList working(const QStringList& fields)
-    {
+    QStringList working(const QStringList& fields) {
         QStringList rows;
         MemTable& tb = *summary.dm.tb_Drugs;
         for (int row = 0; row < tb.rowCount(); ++row) {
@@ -115,11 +122,10 @@ protected:
     }
 
     // The stored rows, one text per row in ID order.
-    QStringList stored(const QString& columns, const QString& where = QStringLiteral("1 = 1"))
-    {
+    QStringList stored(const QString& columns, const QString& where = QStringLiteral("1 = 1")) {
         QSqlQuery query = summary.hospital.db().exec(QStringLiteral("SELECT ") + columns +
-                                                     QStringLiteral(" FROM HIS_PHICDRUGS WHERE ") + where +
-                                                     QStringLiteral(" ORDER BY ID"));
+                                                     QStringLiteral(" FROM HIS_PHICDRUGS WHERE ") +
+                                                     where + QStringLiteral(" ORDER BY ID"));
         QStringList rows;
         while (query.next()) {
             QStringList values;
@@ -144,21 +150,18 @@ struct QuantityCase {
     QStringList rows;
 };
 
-TEST_F(DrugRecordTest, QuantitiesAreRoundedHalfToEvenAndReturnsSubtracted)
-{
+TEST_F(DrugRecordTest, QuantitiesAreRoundedHalfToEvenAndReturnsSubtracted) {
     const QList<QuantityCase> cases{
-        {{10}, 3, {"7 | 7 | 10 | 100"}},
-        {{5}, 5, {}},
-        {{2.5}, 0, {"2 | 2 | 10 | 25"}},
-        {{3.5}, 0, {"4 | 4 | 10 | 35"}},
-        {{3.5}, 1.5, {"2 | 2 | 10 | 35"}},
-        {{2, 2}, 1, {"3 | 3 | 10 | 40"}},
+        {{10}, 3, {"7 | 7 | 10 | 100"}},   {{5}, 5, {}},
+        {{2.5}, 0, {"2 | 2 | 10 | 25"}},   {{3.5}, 0, {"4 | 4 | 10 | 35"}},
+        {{3.5}, 1.5, {"2 | 2 | 10 | 35"}}, {{2, 2}, 1, {"3 | 3 | 10 | 40"}},
     };
     for (const QuantityCase& c : cases) {
         summary.dm.tb_Drugs->emptyTable();
         summary.hospital.db().exec(QStringLiteral("DELETE FROM HIS_SALESDETAIL"));
         summary.hospital.db().exec(QStringLiteral("DELETE FROM HIS_SALESRETURNDETAIL"));
-        const qint64 inventory = item(QStringLiteral("C%1").arg(descriptionOf.size()), QStringLiteral("PARACETAMOL"));
+        const qint64 inventory =
+            item(QStringLiteral("C%1").arg(descriptionOf.size()), QStringLiteral("PARACETAMOL"));
         for (double qty : c.sold)
             sell(inventory, qty);
         if (c.returned > 0)
@@ -171,21 +174,21 @@ TEST_F(DrugRecordTest, QuantitiesAreRoundedHalfToEvenAndReturnsSubtracted)
     }
 }
 
-TEST_F(DrugRecordTest, ACodedItemCarriesItsLibraryTextsAndTheSale)
-{
+TEST_F(DrugRecordTest, ACodedItemCarriesItsLibraryTextsAndTheSale) {
     const qint64 inventory = item(QStringLiteral("A1"), QStringLiteral("AMOXICILLIN"));
     sell(inventory, 10, 12.5);
     giveBack(inventory, 3);
     generate();
-    EXPECT_EQ(working({"GENERICDESCRIPTION", "DRUGCODE", "QTY", "DOSAGE", "FREQ", "ROUTE", "NOGENERIC", "GENERATEDBY",
-                       "DOSAGECUT"}),
-              QStringList{"AMOXICILLIN | A1 | 7 | 500 mg TABLET(s) | TID | ORAL | N | JOY NURSE | N"});
-    EXPECT_EQ(summary.dm.tb_Drugs->value(0, "TOTALCOST").toString(), "Php 125.00 (P12.50 X 7 TABLET(S))");
+    EXPECT_EQ(
+        working({"GENERICDESCRIPTION", "DRUGCODE", "QTY", "DOSAGE", "FREQ", "ROUTE", "NOGENERIC",
+                 "GENERATEDBY", "DOSAGECUT"}),
+        QStringList{"AMOXICILLIN | A1 | 7 | 500 mg TABLET(s) | TID | ORAL | N | JOY NURSE | N"});
+    EXPECT_EQ(summary.dm.tb_Drugs->value(0, "TOTALCOST").toString(),
+              "Php 125.00 (P12.50 X 7 TABLET(S))");
     EXPECT_TRUE(stored("ID").isEmpty()) << "generation writes nothing";
 }
 
-TEST_F(DrugRecordTest, NamesAndDosagesOfTheLibrary)
-{
+TEST_F(DrugRecordTest, NamesAndDosagesOfTheLibrary) {
     struct Case {
         QString code;
         QVariant generic;
@@ -208,8 +211,7 @@ TEST_F(DrugRecordTest, NamesAndDosagesOfTheLibrary)
     EXPECT_EQ(rows, expected);
 }
 
-TEST_F(DrugRecordTest, AnItemSoldAtTwoPricesEndsWithTheLastGroup)
-{
+TEST_F(DrugRecordTest, AnItemSoldAtTwoPricesEndsWithTheLastGroup) {
     const qint64 inventory = item(QStringLiteral("P1"), QStringLiteral("IBUPROFEN"));
     sell(inventory, 2, 10);
     sell(inventory, 3, 20);
@@ -217,60 +219,65 @@ TEST_F(DrugRecordTest, AnItemSoldAtTwoPricesEndsWithTheLastGroup)
     Query& groups = *summary.dm.brw_Items;
     ASSERT_EQ(groups.rowCount(), 2);
     const int last = groups.rowCount() - 1;
-    const QString lastGroup = QStringList({groups.value(last, "QTY").toString(), groups.value(last, "COST").toString(),
-                                           groups.value(last, "TOTAL").toString()})
-                                  .join(" | ");
+    const QString lastGroup =
+        QStringList({groups.value(last, "QTY").toString(), groups.value(last, "COST").toString(),
+                     groups.value(last, "TOTAL").toString()})
+            .join(" | ");
     EXPECT_EQ(working({"QTY", "COST", "TOTAL"}), QStringList{lastGroup});
 }
 
-TEST_F(DrugRecordTest, AnUncodedItemIsShownButNeverSaved)
-{
+TEST_F(DrugRecordTest, AnUncodedItemIsShownButNeverSaved) {
     sell(item(QString(), QStringLiteral("COTTON & GAUZE")), 3);
     sell(item(QStringLiteral("K1"), QStringLiteral("KETOROLAC")), 1);
     generate();
     EXPECT_EQ(working({"GENERICDESCRIPTION", "DRUGCODE", "QTY", "DOSAGE", "NOGENERIC"}),
-              (QStringList{"KETOROLAC | K1 | 1 | 500 mg TABLET(s) | N", "*COTTON  AND  GAUZE | 0 | 3 | 3 TAB(s) | Y"}));
+              (QStringList{"KETOROLAC | K1 | 1 | 500 mg TABLET(s) | N",
+                           "*COTTON  AND  GAUZE | 0 | 3 | 3 TAB(s) | Y"}));
 
     summary.dm.promptSaveDrugs = true;
     EXPECT_TRUE(record.UpdateExecute(admission(), user));
     EXPECT_EQ(summary.messages.take(),
-              (QStringList{"warning: Some item(s) has/have no generic code indicated and cannot be saved at the moment!",
+              (QStringList{"warning: Some item(s) has/have no generic code indicated and cannot be "
+                           "saved at the moment!",
                            "information: Updating medicine record complete."}));
-    EXPECT_EQ(stored("GENERIC, DRUGCODE, QTY, DOSSAGE, CANCELLED, GENERATEDBY"),
-              QStringList{QStringLiteral("KETOROLAC | K1 | 1 | 500 mg TABLET(s) | N | %1").arg(user)});
+    EXPECT_EQ(
+        stored("GENERIC, DRUGCODE, QTY, DOSSAGE, CANCELLED, GENERATEDBY"),
+        QStringList{QStringLiteral("KETOROLAC | K1 | 1 | 500 mg TABLET(s) | N | %1").arg(user)});
     EXPECT_EQ(working({"GENERICDESCRIPTION", "GENERATEDBY"}), QStringList{"KETOROLAC | JOY NURSE"})
         << "the reload after the save drops the uncoded row";
 }
 
-TEST_F(DrugRecordTest, RegeneratingKeepsTheUsersEntriesAndTheSavedGenerationTime)
-{
+TEST_F(DrugRecordTest, RegeneratingKeepsTheUsersEntriesAndTheSavedGenerationTime) {
     const qint64 first = item(QStringLiteral("R1"), QStringLiteral("CEFUROXIME"));
     sell(first, 4);
-    summary.hospital.insert(QStringLiteral("HIS_PHICDRUGS"),
-                            {{QStringLiteral("HOSPID"), summary.admission},
-                             {QStringLiteral("INVID"), descriptionOf.value(first)},
-                             {QStringLiteral("QTY"), 1},
-                             {QStringLiteral("COST"), 10},
-                             {QStringLiteral("DRUGCODE"), QStringLiteral("R1")},
-                             {QStringLiteral("GENERIC"), QStringLiteral("CEFUROXIME")},
-                             {QStringLiteral("DOSSAGE"), QStringLiteral("1 tab")},
-                             {QStringLiteral("FREQNAME"), QStringLiteral("OD")},
-                             {QStringLiteral("ROUTENAME"), QStringLiteral("IV")},
-                             {QStringLiteral("CANCELLED"), QStringLiteral("N")},
-                             {QStringLiteral("GENERATEDBY"), user},
-                             {QStringLiteral("DATEGENERATED"), QDateTime(QDate(2020, 1, 2), QTime(8, 30))}});
+    summary.hospital.insert(
+        QStringLiteral("HIS_PHICDRUGS"),
+        {{QStringLiteral("HOSPID"), summary.admission},
+         {QStringLiteral("INVID"), descriptionOf.value(first)},
+         {QStringLiteral("QTY"), 1},
+         {QStringLiteral("COST"), 10},
+         {QStringLiteral("DRUGCODE"), QStringLiteral("R1")},
+         {QStringLiteral("GENERIC"), QStringLiteral("CEFUROXIME")},
+         {QStringLiteral("DOSSAGE"), QStringLiteral("1 tab")},
+         {QStringLiteral("FREQNAME"), QStringLiteral("OD")},
+         {QStringLiteral("ROUTENAME"), QStringLiteral("IV")},
+         {QStringLiteral("CANCELLED"), QStringLiteral("N")},
+         {QStringLiteral("GENERATEDBY"), user},
+         {QStringLiteral("DATEGENERATED"), QDateTime(QDate(2020, 1, 2), QTime(8, 30))}});
     record.viewDrugs(admission());
     EXPECT_EQ(record.lastGeneration(), "Last Date and Time of Generation: 01/02/2020 08:30 AM");
     sell(item(QStringLiteral("R2"), QStringLiteral("OMEPRAZOLE")), 2);
     generate();
 
-    const QStringList rows = working({"GENERICDESCRIPTION", "QTY", "DOSAGE", "FREQ", "ROUTE", "DATEGENERATED"});
+    const QStringList rows =
+        working({"GENERICDESCRIPTION", "QTY", "DOSAGE", "FREQ", "ROUTE", "DATEGENERATED"});
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(0), "CEFUROXIME | 4 | 1 tab | OD | IV | 01/02/2020 08:30:00 AM");
     EXPECT_TRUE(rows.at(1).startsWith("OMEPRAZOLE | 2 | 500 mg TABLET(s) | TID | ORAL | "));
     const QDateTime generated =
         drugs::dateGeneratedTime(summary.dm.tb_Drugs->value(1, "DATEGENERATED").toString());
-    EXPECT_LE(qAbs(generated.secsTo(summary.dm.serverNow())), 60) << "a new item gets the server's time";
+    EXPECT_LE(qAbs(generated.secsTo(summary.dm.serverNow())), 60)
+        << "a new item gets the server's time";
 
     EXPECT_TRUE(record.UpdateExecute(admission(), user));
     EXPECT_EQ(stored("GENERIC, QTY, DOSSAGE, FREQNAME, ROUTENAME, DATEGENERATED").at(0),
@@ -278,8 +285,7 @@ TEST_F(DrugRecordTest, RegeneratingKeepsTheUsersEntriesAndTheSavedGenerationTime
     EXPECT_EQ(stored("ID").size(), 2);
 }
 
-TEST_F(DrugRecordTest, NoChargesLeavesTheRecordAsItWas)
-{
+TEST_F(DrugRecordTest, NoChargesLeavesTheRecordAsItWas) {
     sell(item(QStringLiteral("Z1"), QStringLiteral("ZINC")), 5);
     generate();
     summary.hospital.db().exec(QStringLiteral("DELETE FROM HIS_SALESDETAIL"));
@@ -288,19 +294,20 @@ TEST_F(DrugRecordTest, NoChargesLeavesTheRecordAsItWas)
     EXPECT_EQ(working({"GENERICDESCRIPTION"}), QStringList{"ZINC"});
 }
 
-TEST_F(DrugRecordTest, ALongGeneratedDosageIsShortenedAndMarked)
-{
+TEST_F(DrugRecordTest, ALongGeneratedDosageIsShortenedAndMarked) {
     struct Case {
         QString strength;
         QString dosage;
     };
     const QList<Case> cases{
-        {"250 mg/5 mL (60 mL)", "250 mg/5 mL (60 mL) TABLET(s)"},   // 30 with "(s)": kept
+        {"250 mg/5 mL (60 mL)", "250 mg/5 mL (60 mL) TABLET(s)"},  // 30 with "(s)": kept
         {"250 mg/5 mL (1200 mL)", "250 mg/5 mL (1200 mL) TABLET"}, // fits without "(s)"
         {"250 mg + 125 mg per 5 mL suspension", "250 mg + 125 mg per 5 mL suspe"},
     };
     for (int i = 0; i < cases.size(); ++i)
-        sell(item(QStringLiteral("L%1").arg(i), QStringLiteral("CO-AMOXICLAV %1").arg(i), cases.at(i).strength), 1);
+        sell(item(QStringLiteral("L%1").arg(i), QStringLiteral("CO-AMOXICLAV %1").arg(i),
+                  cases.at(i).strength),
+             1);
     generate();
     QStringList expected;
     for (const Case& c : cases)
@@ -311,8 +318,7 @@ TEST_F(DrugRecordTest, ALongGeneratedDosageIsShortenedAndMarked)
     EXPECT_EQ(stored("DOSSAGE").size(), cases.size());
 }
 
-TEST_F(DrugRecordTest, ASaveRefusedOnOneRowStoresNothingAndKeepsTheRows)
-{
+TEST_F(DrugRecordTest, ASaveRefusedOnOneRowStoresNothingAndKeepsTheRows) {
     sell(item(QStringLiteral("T1"), QStringLiteral("TRAMADOL")), 1);
     sell(item(QStringLiteral("T2"), QStringLiteral("TRANEXAMIC")), 2);
     generate();
@@ -329,18 +335,20 @@ TEST_F(DrugRecordTest, ASaveRefusedOnOneRowStoresNothingAndKeepsTheRows)
     EXPECT_FALSE(record.UpdateExecute(admission(), user));
     const QStringList boxes = summary.messages.take();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes.at(0).startsWith("error: ") && boxes.at(0).contains("drug refused")) << boxes.at(0).toStdString();
+    EXPECT_TRUE(boxes.at(0).startsWith("error: ") && boxes.at(0).contains("drug refused"))
+        << boxes.at(0).toStdString();
     EXPECT_TRUE(stored("ID").isEmpty());
     EXPECT_EQ(working({"GENERICDESCRIPTION", "QTY", "DOSAGE", "ID"}), before);
 
     summary.hospital.db().exec(QStringLiteral("DROP TRIGGER refuse_drug"));
     EXPECT_TRUE(record.UpdateExecute(admission(), user));
-    EXPECT_EQ(summary.messages.take(), QStringList{"information: Updating medicine record complete."});
-    EXPECT_EQ(stored("GENERIC, DOSSAGE"), (QStringList{"TRAMADOL | 50 mg", "TRANEXAMIC | 500 mg TABLET(s)"}));
+    EXPECT_EQ(summary.messages.take(),
+              QStringList{"information: Updating medicine record complete."});
+    EXPECT_EQ(stored("GENERIC, DOSSAGE"),
+              (QStringList{"TRAMADOL | 50 mg", "TRANEXAMIC | 500 mg TABLET(s)"}));
 }
 
-TEST_F(DrugRecordTest, SavingAnEmptyRecordWarnsOnlyWhenPrompting)
-{
+TEST_F(DrugRecordTest, SavingAnEmptyRecordWarnsOnlyWhenPrompting) {
     for (bool prompt : {true, false}) {
         summary.dm.promptSaveDrugs = prompt;
         EXPECT_TRUE(record.UpdateExecute(admission(), user));
@@ -349,8 +357,7 @@ TEST_F(DrugRecordTest, SavingAnEmptyRecordWarnsOnlyWhenPrompting)
     }
 }
 
-TEST_F(DrugRecordTest, AWorkingRowWhoseSavedRowIsGoneIsStoredAnew)
-{
+TEST_F(DrugRecordTest, AWorkingRowWhoseSavedRowIsGoneIsStoredAnew) {
     sell(item(QStringLiteral("G1"), QStringLiteral("GENTAMICIN")), 1);
     generate();
     ASSERT_TRUE(record.UpdateExecute(admission(), user));
@@ -359,8 +366,7 @@ TEST_F(DrugRecordTest, AWorkingRowWhoseSavedRowIsGoneIsStoredAnew)
     EXPECT_EQ(stored("GENERIC"), QStringList{"GENTAMICIN"});
 }
 
-TEST_F(DrugRecordTest, DeletingCancelsASavedRowAndOnlyDropsAnUnsavedOne)
-{
+TEST_F(DrugRecordTest, DeletingCancelsASavedRowAndOnlyDropsAnUnsavedOne) {
     sell(item(QStringLiteral("D1"), QStringLiteral("DICLOFENAC")), 1);
     generate();
     ASSERT_TRUE(record.UpdateExecute(admission(), user));
@@ -373,7 +379,8 @@ TEST_F(DrugRecordTest, DeletingCancelsASavedRowAndOnlyDropsAnUnsavedOne)
     EXPECT_EQ(stored("GENERIC, CANCELLED"), QStringList{"DICLOFENAC | N"});
     summary.dm.tb_Drugs->setCurrentRow(0);
     EXPECT_TRUE(record.DeleteMedsClick(user));
-    EXPECT_EQ(stored("GENERIC, CANCELLED, CANCELLEDBY"), QStringList{QStringLiteral("DICLOFENAC | Y | %1").arg(user)});
+    EXPECT_EQ(stored("GENERIC, CANCELLED, CANCELLEDBY"),
+              QStringList{QStringLiteral("DICLOFENAC | Y | %1").arg(user)});
     EXPECT_EQ(stored("ID", "CANCELLEDDATETIME IS NOT NULL").size(), 1);
     EXPECT_TRUE(summary.dm.tb_Drugs->isEmpty());
 
@@ -382,13 +389,13 @@ TEST_F(DrugRecordTest, DeletingCancelsASavedRowAndOnlyDropsAnUnsavedOne)
     EXPECT_TRUE(record.lastGeneration().isEmpty());
 }
 
-TEST_F(DrugRecordTest, AFailedDeleteShowsTheErrorAndKeepsTheRow)
-{
+TEST_F(DrugRecordTest, AFailedDeleteShowsTheErrorAndKeepsTheRow) {
     sell(item(QStringLiteral("F1"), QStringLiteral("FUROSEMIDE")), 1);
     generate();
     ASSERT_TRUE(record.UpdateExecute(admission(), user));
-    summary.hospital.db().exec(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON HIS_PHICDRUGS "
-                                              "BEGIN SELECT RAISE(ABORT, 'cancel refused'); END"));
+    summary.hospital.db().exec(
+        QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON HIS_PHICDRUGS "
+                       "BEGIN SELECT RAISE(ABORT, 'cancel refused'); END"));
     EXPECT_FALSE(record.DeleteMedsClick(user));
     const QStringList boxes = summary.messages.take();
     ASSERT_EQ(boxes.size(), 1);
@@ -397,8 +404,7 @@ TEST_F(DrugRecordTest, AFailedDeleteShowsTheErrorAndKeepsTheRow)
     EXPECT_EQ(stored("CANCELLED"), QStringList{"N"});
 }
 
-TEST_F(DrugRecordTest, ANoMedicineCategory)
-{
+TEST_F(DrugRecordTest, ANoMedicineCategory) {
     struct Case {
         bool charges;
         QString ticked;
@@ -408,14 +414,18 @@ TEST_F(DrugRecordTest, ANoMedicineCategory)
     const QList<Case> cases{
         {false, "", {}, " |  | "},
         {false, "NB", {"information: No medicine charges found."}, " | Y | "},
-        {true, "WB", {complete, "information: Patient has drugs and medicine charges found. Cannot perform this function!"},
+        {true,
+         "WB",
+         {complete, "information: Patient has drugs and medicine charges found. Cannot perform "
+                    "this function!"},
          "N | N | N"},
     };
     for (const Case& c : cases) {
         summary.open({});
         summary.dm.tb_Drugs->emptyTable();
         if (c.charges)
-            sell(item(QStringLiteral("M%1").arg(descriptionOf.size()), QStringLiteral("METFORMIN")), 1);
+            sell(item(QStringLiteral("M%1").arg(descriptionOf.size()), QStringLiteral("METFORMIN")),
+                 1);
         if (!c.ticked.isEmpty())
             summary.dm.qry_RFA->setValue(c.ticked, "Y");
         record.NOMEDSClick(admission(), user);

@@ -13,21 +13,20 @@ namespace kiv {
 
 namespace {
 
-void reload(Query& query, const Filter& filter)
-{
+void reload(Query& query, const Filter& filter) {
     query.close();
     query.setFilter(filter);
     query.open();
 }
 
 // The returned quantity of each item, rounded as the sales are.
-QHash<qint64, qint64> returnedByItem(const Query& returns)
-{
+QHash<qint64, qint64> returnedByItem(const Query& returns) {
     QHash<qint64, qint64> returned;
     for (int row = 0; row < returns.rowCount(); ++row) {
         const qint64 item = returns.value(row, QStringLiteral("INVID")).toLongLong();
         if (!returned.contains(item))
-            returned.insert(item, drugs::roundHalfEven(returns.value(row, QStringLiteral("QTY")).toDouble()));
+            returned.insert(
+                item, drugs::roundHalfEven(returns.value(row, QStringLiteral("QTY")).toDouble()));
     }
     return returned;
 }
@@ -39,8 +38,7 @@ struct SavedStamps {
     bool noGenerator;
 };
 
-QHash<qint64, SavedStamps> savedStampsByItem(const Query& saved)
-{
+QHash<qint64, SavedStamps> savedStampsByItem(const Query& saved) {
     QHash<qint64, SavedStamps> stamps;
     for (int row = 0; row < saved.rowCount(); ++row) {
         const qint64 item = saved.value(row, QStringLiteral("INVID")).toLongLong();
@@ -53,8 +51,7 @@ QHash<qint64, SavedStamps> savedStampsByItem(const Query& saved)
 
 // The working rows of one kind ("N" coded, "Y" uncoded) by item; the first
 // row of an item is the one generation refreshes.
-QHash<qint64, int> workingRowsByItem(const MemTable& working, const QString& kind)
-{
+QHash<qint64, int> workingRowsByItem(const MemTable& working, const QString& kind) {
     QHash<qint64, int> rows;
     for (int row = 0; row < working.rowCount(); ++row) {
         if (working.value(row, QStringLiteral("NOGENERIC")).toString() != kind)
@@ -71,20 +68,23 @@ QHash<qint64, int> workingRowsByItem(const MemTable& working, const QString& kin
 class Generation {
 public:
     Generation(Tdm_1& dm, const LoopProgress& progress, AdmissionId admission, qint64 user)
-        : dm_(dm), working_(*dm.tb_Drugs), progress_(progress), admission_(admission)
-    {
+        : dm_(dm)
+        , working_(*dm.tb_Drugs)
+        , progress_(progress)
+        , admission_(admission) {
         reload(*dm.brw_Items, filters::drugSales(admission, true));
         reload(*dm.brw_NoGeneric, filters::drugSales(admission, false));
         reload(*dm.brw_ReturnItems, filters::drugReturns(admission, true));
         reload(*dm.brw_RetNoGeneric, filters::drugReturns(admission, false));
         reload(*dm.brw_user1, filters::activeAccount(user));
-        userName_ = dm.brw_user1->isEmpty() ? QString() : dm.brw_user1->value(0, QStringLiteral("NAME")).toString();
+        userName_ = dm.brw_user1->isEmpty()
+                        ? QString()
+                        : dm.brw_user1->value(0, QStringLiteral("NAME")).toString();
     }
 
     bool hasSales() const { return !dm_.brw_Items->isEmpty() || !dm_.brw_NoGeneric->isEmpty(); }
 
-    void run()
-    {
+    void run() {
         now_ = drugs::dateGeneratedText(dm_.serverNow());
         reload(*dm_.brw_Drugs, filters::generatedDrugs(admission_));
         saved_ = savedStampsByItem(*dm_.brw_Drugs);
@@ -97,18 +97,20 @@ public:
 private:
     void codedPass();
     void uncodedPass();
-    void set(const char* field, const QVariant& value) { working_.setValue(QLatin1String(field), value); }
-    QString workingText(const char* field) const { return working_.value(QLatin1String(field)).toString(); }
-    void setDosage(const QString& dosage)
-    {
+    void set(const char* field, const QVariant& value) {
+        working_.setValue(QLatin1String(field), value);
+    }
+    QString workingText(const char* field) const {
+        return working_.value(QLatin1String(field)).toString();
+    }
+    void setDosage(const QString& dosage) {
         bool cut = false;
         set("DOSAGE", drugs::fitDosage(dosage, &cut));
         set("DOSAGECUT", cut ? QStringLiteral("Y") : QStringLiteral("N"));
     }
     // Opens the item's working row for its refresh, or appends one; true when
     // the row is new.
-    bool openRow(QHash<qint64, int>& rows, qint64 item)
-    {
+    bool openRow(QHash<qint64, int>& rows, qint64 item) {
         const auto found = rows.constFind(item);
         if (found != rows.cend()) {
             working_.setCurrentRow(*found);
@@ -120,8 +122,7 @@ private:
         return true;
     }
     // An item already saved keeps its generation time and generator.
-    void stampGeneration(qint64 item)
-    {
+    void stampGeneration(qint64 item) {
         const auto saved = saved_.constFind(item);
         if (saved == saved_.cend()) {
             set("DATEGENERATED", now_);
@@ -142,29 +143,34 @@ private:
     QHash<qint64, SavedStamps> saved_;
 };
 
-void Generation::codedPass()
-{
+void Generation::codedPass() {
     const Query& sales = *dm_.brw_Items;
     const QHash<qint64, qint64> returned = returnedByItem(*dm_.brw_ReturnItems);
     QHash<qint64, int> rows = workingRowsByItem(working_, QStringLiteral("N"));
     progress_.begin(QStringLiteral("Loading Medicine Record"), sales.rowCount());
     for (int group = 0; group < sales.rowCount(); ++group) {
-        auto from = [&sales, group](const char* field) { return sales.value(group, QLatin1String(field)); };
+        auto from = [&sales, group](const char* field) {
+            return sales.value(group, QLatin1String(field));
+        };
         const qint64 item = from("INVID").toLongLong();
-        const qint64 quantity = drugs::roundHalfEven(from("QTY").toDouble()) - returned.value(item, 0);
+        const qint64 quantity =
+            drugs::roundHalfEven(from("QTY").toDouble()) - returned.value(item, 0);
         if (quantity > 0) {
             if (openRow(rows, item)) {
                 const bool hasGeneric = !from("GENERICDESCRIPTION").isNull();
-                for (const char* field : {"FREQ", "ROUTE", "FREQID", "ROUTEID", "DRUGCODE", "DRUGDESCRIPTION",
-                                          "ISMANUAL", "STRENGTHDESCRIPTION", "FORMDESCRIPTION",
-                                          "UNITDESCRIPTION", "PACKAGEDESCRIPTION"})
+                for (const char* field :
+                     {"FREQ", "ROUTE", "FREQID", "ROUTEID", "DRUGCODE", "DRUGDESCRIPTION",
+                      "ISMANUAL", "STRENGTHDESCRIPTION", "FORMDESCRIPTION", "UNITDESCRIPTION",
+                      "PACKAGEDESCRIPTION"})
                     set(field, from(field));
-                set("GENERICDESCRIPTION", drugs::cleanName(from(hasGeneric ? "GENERICDESCRIPTION" : "DRUGDESCRIPTION")
-                                                               .toString()));
-                setDosage(hasGeneric ? from("STRENGTHDESCRIPTION").toString() + QLatin1Char(' ') +
-                                           from("FORMDESCRIPTION").toString() + QStringLiteral("(s)")
-                                     : QString::number(quantity) + QLatin1Char(' ') + from("ITEMUNIT").toString() +
-                                           QStringLiteral("(s)"));
+                set("GENERICDESCRIPTION",
+                    drugs::cleanName(
+                        from(hasGeneric ? "GENERICDESCRIPTION" : "DRUGDESCRIPTION").toString()));
+                setDosage(hasGeneric
+                              ? from("STRENGTHDESCRIPTION").toString() + QLatin1Char(' ') +
+                                    from("FORMDESCRIPTION").toString() + QStringLiteral("(s)")
+                              : QString::number(quantity) + QLatin1Char(' ') +
+                                    from("ITEMUNIT").toString() + QStringLiteral("(s)"));
                 set("DATEGENERATED", now_);
                 set("GENERATEDBY", userName_);
             }
@@ -180,30 +186,34 @@ void Generation::codedPass()
     }
 }
 
-void Generation::uncodedPass()
-{
+void Generation::uncodedPass() {
     const Query& sales = *dm_.brw_NoGeneric;
     const QHash<qint64, qint64> returned = returnedByItem(*dm_.brw_RetNoGeneric);
     QHash<qint64, int> rows = workingRowsByItem(working_, QStringLiteral("Y"));
     progress_.begin(QStringLiteral("Loading Drugs and Medicine Record 2"), sales.rowCount());
     for (int group = 0; group < sales.rowCount(); ++group) {
-        auto from = [&sales, group](const char* field) { return sales.value(group, QLatin1String(field)); };
+        auto from = [&sales, group](const char* field) {
+            return sales.value(group, QLatin1String(field));
+        };
         const qint64 item = from("INVID").toLongLong();
-        const qint64 quantity = drugs::roundHalfEven(from("QTY").toDouble()) - returned.value(item, 0);
+        const qint64 quantity =
+            drugs::roundHalfEven(from("QTY").toDouble()) - returned.value(item, 0);
         if (quantity > 0) {
             if (openRow(rows, item)) {
                 for (const char* field : {"FREQ", "ROUTE", "FREQID", "ROUTEID", "FORMDESCRIPTION"})
                     set(field, from(field));
-                set("GENERICDESCRIPTION", QLatin1Char('*') + drugs::cleanName(from("NAME").toString()));
+                set("GENERICDESCRIPTION",
+                    QLatin1Char('*') + drugs::cleanName(from("NAME").toString()));
                 set("DRUGCODE", QStringLiteral("0"));
                 set("QTY", quantity);
-                setDosage(QString::number(quantity) + QLatin1Char(' ') + from("FORMDESCRIPTION").toString() +
-                          QStringLiteral("(s)"));
+                setDosage(QString::number(quantity) + QLatin1Char(' ') +
+                          from("FORMDESCRIPTION").toString() + QStringLiteral("(s)"));
                 set("DATEGENERATED", now_);
             } else {
                 set("GENERICDESCRIPTION", drugs::cleanName(workingText("GENERICDESCRIPTION")));
                 set("QTY", quantity);
-                setDosage(QString::number(quantity) + QLatin1Char(' ') + workingText("FORMDESCRIPTION"));
+                setDosage(QString::number(quantity) + QLatin1Char(' ') +
+                          workingText("FORMDESCRIPTION"));
             }
             stampGeneration(item);
             set("GENERATEDBY", userName_);
@@ -219,8 +229,7 @@ void Generation::uncodedPass()
 
 } // namespace
 
-void DrugRecord::GenerateExecute(AdmissionId admission, qint64 user)
-{
+void DrugRecord::GenerateExecute(AdmissionId admission, qint64 user) {
     Generation generation(dm_, progress_, admission, user);
     if (!generation.hasSales()) {
         messages_.information(parent_, QStringLiteral("No medicine charges found."));
@@ -230,20 +239,22 @@ void DrugRecord::GenerateExecute(AdmissionId admission, qint64 user)
     messages_.information(parent_, QStringLiteral("Generating medicine record complete."));
 }
 
-void DrugRecord::NOMEDSClick(AdmissionId admission, qint64 user)
-{
+void DrugRecord::NOMEDSClick(AdmissionId admission, qint64 user) {
     EditableQuery& summary = *dm_.qry_RFA;
     const QStringList categories{QStringLiteral("OPD"), QStringLiteral("NB"), QStringLiteral("WB")};
-    const bool anyTicked = std::any_of(categories.cbegin(), categories.cend(), [&summary](const QString& field) {
-        return summary.text(field) == QLatin1String("Y");
-    });
+    const bool anyTicked =
+        std::any_of(categories.cbegin(), categories.cend(), [&summary](const QString& field) {
+            return summary.text(field) == QLatin1String("Y");
+        });
     if (!anyTicked)
         return;
     GenerateExecute(admission, user);
     if (dm_.tb_Drugs->isEmpty())
         return;
-    messages_.information(parent_,
-                          QStringLiteral("Patient has drugs and medicine charges found. Cannot perform this function!"));
+    messages_.information(
+        parent_,
+        QStringLiteral(
+            "Patient has drugs and medicine charges found. Cannot perform this function!"));
     summary.edit();
     for (const QString& field : categories)
         summary.setValue(field, QStringLiteral("N"));

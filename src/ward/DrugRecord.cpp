@@ -13,27 +13,29 @@ namespace kiv {
 
 namespace {
 
-void reload(Query& query, const Filter& filter)
-{
+void reload(Query& query, const Filter& filter) {
     query.close();
     query.setFilter(filter);
     query.open();
 }
 
-bool isBlank(const QVariant& value) { return value.isNull() || value.toString().trimmed().isEmpty(); }
+bool isBlank(const QVariant& value) {
+    return value.isNull() || value.toString().trimmed().isEmpty();
+}
 
 // COST is a currency amount of two decimals.
-double currency(const QVariant& value) { return std::round(value.toDouble() * 100.0) / 100.0; }
+double currency(const QVariant& value) {
+    return std::round(value.toDouble() * 100.0) / 100.0;
+}
 
 } // namespace
 
 DrugRecord::DrugRecord(Tdm_1& dm, Messages& messages, QWidget* parent)
-    : dm_(dm), messages_(messages), parent_(parent)
-{
-}
+    : dm_(dm)
+    , messages_(messages)
+    , parent_(parent) {}
 
-void DrugRecord::viewDrugs(AdmissionId admission)
-{
+void DrugRecord::viewDrugs(AdmissionId admission) {
     Query& saved = *dm_.qry_Drugs;
     reload(saved, filters::liveDrugs(admission));
     readLastGeneration(admission);
@@ -53,7 +55,9 @@ void DrugRecord::viewDrugs(AdmissionId admission)
         return;
     progress_.begin(QStringLiteral("Loading Medicine Record"), saved.rowCount());
     for (int row = 0; row < saved.rowCount(); ++row) {
-        auto from = [&saved, row](const char* field) { return saved.value(row, QLatin1String(field)); };
+        auto from = [&saved, row](const char* field) {
+            return saved.value(row, QLatin1String(field));
+        };
         auto set = [&working](const char* field, const QVariant& value) {
             working.setValue(QLatin1String(field), value);
         };
@@ -87,16 +91,15 @@ void DrugRecord::viewDrugs(AdmissionId admission)
     progress_.finish();
 }
 
-void DrugRecord::readLastGeneration(AdmissionId admission)
-{
+void DrugRecord::readLastGeneration(AdmissionId admission) {
     Query& last = *dm_.brw_drugs_datelastgenerated;
     reload(last, filters::generatedDrugs(admission));
-    const QVariant time = last.isEmpty() ? QVariant() : last.value(0, QStringLiteral("LASTGENERATED"));
+    const QVariant time =
+        last.isEmpty() ? QVariant() : last.value(0, QStringLiteral("LASTGENERATED"));
     lastGeneration_ = time.isNull() ? QString() : drugs::lastGenerationText(time.toDateTime());
 }
 
-bool DrugRecord::UpdateExecute(AdmissionId admission, qint64 user)
-{
+bool DrugRecord::UpdateExecute(AdmissionId admission, qint64 user) {
     const bool prompt = dm_.promptSaveDrugs;
     MemTable& working = *dm_.tb_Drugs;
     if (working.isEmpty()) {
@@ -107,8 +110,9 @@ bool DrugRecord::UpdateExecute(AdmissionId admission, qint64 user)
     if (prompt) {
         for (int row = 0; row < working.rowCount(); ++row) {
             if (working.value(row, QStringLiteral("NOGENERIC")).toString() == QLatin1String("Y")) {
-                messages_.warning(parent_, QStringLiteral("Some item(s) has/have no generic code indicated "
-                                                          "and cannot be saved at the moment!"));
+                messages_.warning(parent_,
+                                  QStringLiteral("Some item(s) has/have no generic code indicated "
+                                                 "and cannot be saved at the moment!"));
                 break;
             }
         }
@@ -121,8 +125,7 @@ bool DrugRecord::UpdateExecute(AdmissionId admission, qint64 user)
     return true;
 }
 
-bool DrugRecord::writeRows(AdmissionId admission, qint64 user)
-{
+bool DrugRecord::writeRows(AdmissionId admission, qint64 user) {
     MemTable& working = *dm_.tb_Drugs;
     EditableQuery& saved = *dm_.qry_Drugs;
     try {
@@ -134,7 +137,9 @@ bool DrugRecord::writeRows(AdmissionId admission, qint64 user)
             savedRows.insert(saved.value(row, QStringLiteral("ID")).toLongLong(), row);
 
         for (int row = 0; row < working.rowCount(); ++row) {
-            auto from = [&working, row](const char* field) { return working.value(row, QLatin1String(field)); };
+            auto from = [&working, row](const char* field) {
+                return working.value(row, QLatin1String(field));
+            };
             if (isBlank(from("DRUGCODE")) || from("NOGENERIC").toString() == QLatin1String("Y"))
                 continue;
             const QVariant id = from("ID");
@@ -182,8 +187,7 @@ bool DrugRecord::writeRows(AdmissionId admission, qint64 user)
     return true;
 }
 
-bool DrugRecord::DeleteMedsClick(qint64 user)
-{
+bool DrugRecord::DeleteMedsClick(qint64 user) {
     MemTable& working = *dm_.tb_Drugs;
     if (!working.isOpen() || working.currentRow() < 0)
         return false;

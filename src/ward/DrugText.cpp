@@ -11,14 +11,12 @@ const QString plural = QStringLiteral("(s)");
 
 } // namespace
 
-qint64 roundHalfEven(double value)
-{
+qint64 roundHalfEven(double value) {
     // nearbyint follows the default rounding mode, which is to nearest-even.
     return qint64(std::nearbyint(value));
 }
 
-QString cleanName(const QString& name)
-{
+QString cleanName(const QString& name) {
     QString clean = name;
     clean.replace(QLatin1Char('&'), QStringLiteral(" AND "));
     for (const QChar c : {QLatin1Char('<'), QLatin1Char('"'), QLatin1Char('\'')})
@@ -26,8 +24,7 @@ QString cleanName(const QString& name)
     return clean;
 }
 
-QString fitDosage(const QString& dosage, bool* cut)
-{
+QString fitDosage(const QString& dosage, bool* cut) {
     QString fitted = dosage;
     if (fitted.size() > dosageWidth && fitted.endsWith(plural))
         fitted.chop(plural.size());
@@ -38,18 +35,16 @@ QString fitDosage(const QString& dosage, bool* cut)
     return fitted;
 }
 
-QString dateGeneratedText(const QDateTime& time)
-{
+QString dateGeneratedText(const QDateTime& time) {
     return time.isValid() ? time.toString(dateGeneratedFormat) : QString();
 }
 
-QDateTime dateGeneratedTime(const QString& text)
-{
-    return text.trimmed().isEmpty() ? QDateTime() : QDateTime::fromString(text, dateGeneratedFormat);
+QDateTime dateGeneratedTime(const QString& text) {
+    return text.trimmed().isEmpty() ? QDateTime()
+                                    : QDateTime::fromString(text, dateGeneratedFormat);
 }
 
-QString lastGenerationText(const QDateTime& time)
-{
+QString lastGenerationText(const QDateTime& time) {
     return QStringLiteral("Last Date and Time of Generation: ") +
            time.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
 }

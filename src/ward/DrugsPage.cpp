@@ -3,10 +3,10 @@
 #include "data/DataModule.h"
 #include "data/Session.h"
 #include "editor/RFA.h"
-#include "ui/Messages.h"
 #include "ui/BandHeader.h"
 #include "ui/DatasetGrid.h"
 #include "ui/FieldBinder.h"
+#include "ui/Messages.h"
 #include "ui/Progress.h"
 #include "ui/SafeAction.h"
 #include "ward/DrugText.h"
@@ -26,10 +26,20 @@ namespace kiv {
 
 namespace {
 
-enum Column { Generic, Qty, Dosage, Freq, FreqAdd, Route, RouteAdd, TotalCost, DateGenerated, GeneratedBy };
+enum Column {
+    Generic,
+    Qty,
+    Dosage,
+    Freq,
+    FreqAdd,
+    Route,
+    RouteAdd,
+    TotalCost,
+    DateGenerated,
+    GeneratedBy
+};
 
-QStringList names(const Query& list)
-{
+QStringList names(const Query& list) {
     QStringList names;
     for (int row = 0; row < list.rowCount(); ++row)
         names << list.value(row, QStringLiteral("NAME")).toString();
@@ -38,17 +48,16 @@ QStringList names(const Query& list)
 
 // The cell a frequency or route is added from; adding belongs to the
 // catalogue's dialogs.
-DatasetModel::Column addButton(const QString& field)
-{
+DatasetModel::Column addButton(const QString& field) {
     DatasetModel::Column column{field, QString(), Qt::AlignCenter};
     column.format = [](const QVariant&) { return QStringLiteral("+"); };
     return column;
 }
 
-QList<DatasetModel::Column> drugColumns(Tdm_1& dm)
-{
+QList<DatasetModel::Column> drugColumns(Tdm_1& dm) {
     const Dataset& working = *dm.tb_Drugs;
-    DatasetModel::Column qty{QStringLiteral("QTY"), QStringLiteral("QTY"), Qt::AlignRight | Qt::AlignVCenter};
+    DatasetModel::Column qty{QStringLiteral("QTY"), QStringLiteral("QTY"),
+                             Qt::AlignRight | Qt::AlignVCenter};
     qty.editable = true;
     DatasetModel::Column dosage{QStringLiteral("DOSAGE"), QStringLiteral("DOSAGE")};
     dosage.editable = true;
@@ -81,15 +90,14 @@ QList<DatasetModel::Column> drugColumns(Tdm_1& dm)
 
 } // namespace
 
-DrugsPage::DrugsPage(EditorContext& context, const Session& session, std::function<AdmissionId()> admission,
-                     QWidget* parent)
+DrugsPage::DrugsPage(EditorContext& context, const Session& session,
+                     std::function<AdmissionId()> admission, QWidget* parent)
     : EditorPage(context, parent)
     , session_(session)
     , admission_(std::move(admission))
     , progress_(new Tf_Progress(this))
     , binder_(new FieldBinder(*context.dm.qry_RFA, this))
-    , record_(context.dm, context.messages, this)
-{
+    , record_(context.dm, context.messages, this) {
     record_.setProgress({[this](const QString& title, int rows) { progress_->begin(title, rows); },
                          [this] { progress_->step(); }, [this] { progress_->finish(); }});
 
@@ -98,8 +106,9 @@ DrugsPage::DrugsPage(EditorContext& context, const Session& session, std::functi
     btnAddMeds = new QPushButton(QStringLiteral("Add Medicine"), this);
     lblPharmacyTag = new QLabel(QStringLiteral(" PHARMACY CHARGES  "), this);
     lblManualTag = new QLabel(QStringLiteral(" MANUAL DRUGS/MEDS  "), this);
-    lblNote = new QLabel(QStringLiteral("NOTE: Generic names with  ( * )  are not yet tagged with PHIC drug code."),
-                         this);
+    lblNote = new QLabel(
+        QStringLiteral("NOTE: Generic names with  ( * )  are not yet tagged with PHIC drug code."),
+        this);
     lblNote->setStyleSheet(QStringLiteral("color: red;"));
 
     grpNoMeds = new QGroupBox(QStringLiteral("NO MEDICINE CATEGORY"), this);
@@ -118,26 +127,31 @@ DrugsPage::DrugsPage(EditorContext& context, const Session& session, std::functi
 
     grid = new DatasetGrid(this);
     grid->setDatasetModel(new DatasetModel(*context_.dm.tb_Drugs, drugColumns(context_.dm), grid));
-    grid->setFooterSum(QStringLiteral("TOTALCOST"), [](double sum) { return QLocale::c().toString(sum, 'f', 2); });
+    grid->setFooterSum(QStringLiteral("TOTALCOST"),
+                       [](double sum) { return QLocale::c().toString(sum, 'f', 2); });
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setSectionResizeMode(Generic, QHeaderView::Stretch);
     for (int column : {FreqAdd, RouteAdd})
         grid->horizontalHeader()->resizeSection(column, 24);
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                           QAbstractItemView::EditKeyPressed);
-    bands = new BandHeader(grid, {{QStringLiteral("FREQUENCY"), Freq, FreqAdd},
-                                  {QStringLiteral("ROUTE"), Route, RouteAdd},
-                                  {QStringLiteral("GENERATION"), DateGenerated, GeneratedBy}},
+    bands = new BandHeader(grid,
+                           {{QStringLiteral("FREQUENCY"), Freq, FreqAdd},
+                            {QStringLiteral("ROUTE"), Route, RouteAdd},
+                            {QStringLiteral("GENERATION"), DateGenerated, GeneratedBy}},
                            this);
     actDelete = new QAction(QStringLiteral("Delete"), grid);
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     grid->addAction(actDelete);
 
     const auto safely = [this](auto operation) {
-        return [this, operation] { runSafely(context_.messages, this, [this, operation] { (this->*operation)(); }); };
+        return [this, operation] {
+            runSafely(context_.messages, this, [this, operation] { (this->*operation)(); });
+        };
     };
     connect(btnGenerate, &QPushButton::clicked, this, safely(&DrugsPage::GenerateExecute));
-    connect(btnSave, &QPushButton::clicked, this, [this] { runSafely(context_.messages, this, [this] { UpdateExecute(); }); });
+    connect(btnSave, &QPushButton::clicked, this,
+            [this] { runSafely(context_.messages, this, [this] { UpdateExecute(); }); });
     connect(actDelete, &QAction::triggered, this, safely(&DrugsPage::DeleteMedsClick));
     for (QCheckBox* box : {chkOPD, chkNB, chkWB})
         connect(box, &QCheckBox::clicked, this, safely(&DrugsPage::NOMEDSClick));
@@ -163,8 +177,7 @@ DrugsPage::DrugsPage(EditorContext& context, const Session& session, std::functi
     layout->addWidget(grid, 1);
 }
 
-DrugsPage* DrugsPage::attach(Tf_RFA& editor, const Session& session)
-{
+DrugsPage* DrugsPage::attach(Tf_RFA& editor, const Session& session) {
     auto* page = new DrugsPage(editor.context(), session, [&editor] { return editor.refid; });
     editor.setPage(Tf_RFA::DrugsAndMedicine, page);
     editor.viewDrugs = [page](AdmissionId admission) { page->viewDrugs(admission); };
@@ -175,50 +188,53 @@ DrugsPage* DrugsPage::attach(Tf_RFA& editor, const Session& session)
     return page;
 }
 
-QWidget* DrugsPage::firstField() const { return grid; }
+QWidget* DrugsPage::firstField() const {
+    return grid;
+}
 
-void DrugsPage::enter()
-{
+void DrugsPage::enter() {
     const bool posted = isPosted();
     const Dataset& admission = *context_.dm.tb_OpenAdmission;
-    const bool discharged =
-        admission.isOpen() && !admission.isEmpty() && !admission.value(QStringLiteral("DATETIMEDISCHARGED")).isNull();
+    const bool discharged = admission.isOpen() && !admission.isEmpty() &&
+                            !admission.value(QStringLiteral("DATETIMEDISCHARGED")).isNull();
     btnGenerate->setEnabled(!posted && discharged);
-    for (QWidget* widget : std::initializer_list<QWidget*>{btnSave, btnAddMeds, lblPharmacyTag, lblManualTag, grpNoMeds})
+    for (QWidget* widget : std::initializer_list<QWidget*>{btnSave, btnAddMeds, lblPharmacyTag,
+                                                           lblManualTag, grpNoMeds})
         widget->setEnabled(!posted);
     grid->setEditTriggers(posted ? QAbstractItemView::NoEditTriggers
-                                 : QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                 : QAbstractItemView::DoubleClicked |
+                                       QAbstractItemView::SelectedClicked |
                                        QAbstractItemView::EditKeyPressed);
     actDelete->setEnabled(!posted);
     binder_->refresh();
     showLastGeneration();
 }
 
-void DrugsPage::viewDrugs(AdmissionId admission)
-{
+void DrugsPage::viewDrugs(AdmissionId admission) {
     record_.viewDrugs(admission);
     showLastGeneration();
 }
 
-void DrugsPage::GenerateExecute() { record_.GenerateExecute(admission_(), session_.userid); }
+void DrugsPage::GenerateExecute() {
+    record_.GenerateExecute(admission_(), session_.userid);
+}
 
-bool DrugsPage::UpdateExecute()
-{
+bool DrugsPage::UpdateExecute() {
     const bool stored = record_.UpdateExecute(admission_(), session_.userid);
     showLastGeneration();
     return stored;
 }
 
-void DrugsPage::DeleteMedsClick() { record_.DeleteMedsClick(session_.userid); }
+void DrugsPage::DeleteMedsClick() {
+    record_.DeleteMedsClick(session_.userid);
+}
 
-void DrugsPage::NOMEDSClick()
-{
+void DrugsPage::NOMEDSClick() {
     record_.NOMEDSClick(admission_(), session_.userid);
     binder_->refresh();
 }
 
-void DrugsPage::showLastGeneration()
-{
+void DrugsPage::showLastGeneration() {
     lblLastGeneration->setText(record_.lastGeneration());
     lblLastGeneration->setVisible(!record_.lastGeneration().isEmpty());
 }

@@ -27,8 +27,8 @@ class DrugsPage : public EditorPage {
     Q_OBJECT
 public:
     // `admission` names the admission the editor has open.
-    DrugsPage(EditorContext& context, const Session& session, std::function<AdmissionId()> admission,
-              QWidget* parent = nullptr);
+    DrugsPage(EditorContext& context, const Session& session,
+              std::function<AdmissionId()> admission, QWidget* parent = nullptr);
 
     // Builds the page into the editor: its tab, the loading on opening and
     // the saves of "&Save" and of closing.
