@@ -437,4 +437,25 @@ TEST_F(DrugRecordTest, ANoMedicineCategory) {
     }
 }
 
+TEST_F(DrugRecordTest, TheLongLoopsReportEveryRow) {
+    QStringList reports;
+    record.setProgress({[&reports](const QString& title, int rows) {
+                            reports << QStringLiteral("%1 (%2)").arg(title).arg(rows);
+                        },
+                        [&reports] { reports << QStringLiteral("step"); },
+                        [&reports] { reports << QStringLiteral("closed"); }});
+    const qint64 sold = item(QStringLiteral("S1"), QStringLiteral("SALBUTAMOL"));
+    sell(sold, 2);
+    sell(item(QStringLiteral("S2"), QStringLiteral("SENNA")), 1);
+    giveBack(sold, 2);
+    sell(item(QString(), QStringLiteral("SYRINGE")), 1);
+    generate();
+    EXPECT_EQ(reports, (QStringList{"Loading Medicine Record (2)", "step", "step",
+                                    "Loading Drugs and Medicine Record 2 (1)", "step", "closed"}));
+    reports.clear();
+    summary.dm.promptSaveDrugs = false;
+    ASSERT_TRUE(record.UpdateExecute(admission(), user));
+    EXPECT_EQ(reports, (QStringList{"Loading Medicine Record (1)", "step", "closed"}));
+}
+
 } // namespace

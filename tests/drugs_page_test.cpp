@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 #include "ui/BandHeader.h"
 #include "ui/DatasetGrid.h"
+#include "ui/TypingFilter.h"
 #include "ward/DrugsPage.h"
 
 #include <QAction>
@@ -167,6 +168,38 @@ TEST_F(DrugsPageTest, TickingANoMedicineCategoryWithChargesClearsThem) {
                            "perform this function!"}));
     EXPECT_FALSE(page.chkNB->isChecked());
     EXPECT_EQ(summary.dm.qry_RFA->text("NB"), "N");
+}
+
+// Without a connection every button shows the error box and keeps the record.
+TEST(DrugsPageWithoutDatabase, EveryActionShowsTheErrorAndKeepsTheRows) {
+    Tdm_1 dm;
+    test::ScriptedMessages messages;
+    TypingFilter typing(messages, nullptr);
+    EditorContext context{dm, messages, typing};
+    Session session;
+    DrugsPage page(context, session, [] { return AdmissionId::fromValue(1); });
+    dm.tb_Drugs->open();
+    dm.tb_Drugs->append();
+    dm.tb_Drugs->setValue("ID", 5);
+    dm.tb_Drugs->setValue("GENERICDESCRIPTION", "KEPT");
+    dm.tb_Drugs->setValue("DRUGCODE", "K1");
+    dm.tb_Drugs->setValue("NOGENERIC", "N");
+    dm.tb_Drugs->post();
+    dm.promptSaveDrugs = true;
+
+    const QList<std::pair<const char*, std::function<void()>>> actions{
+        {"generate", [&] { page.btnGenerate->click(); }},
+        {"save", [&] { page.btnSave->click(); }},
+        {"delete", [&] { page.actDelete->trigger(); }},
+    };
+    for (const auto& [what, run] : actions) {
+        run();
+        const QStringList boxes = messages.take();
+        ASSERT_EQ(boxes.size(), 1) << what;
+        EXPECT_TRUE(boxes.at(0).startsWith("error: ")) << what;
+        EXPECT_EQ(dm.tb_Drugs->rowCount(), 1) << what;
+        EXPECT_EQ(dm.tb_Drugs->value(0, "GENERICDESCRIPTION").toString(), "KEPT") << what;
+    }
 }
 
 } // namespace
