@@ -3,6 +3,7 @@
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/FieldRules.h"
+#include "data/Filters.h"
 #include "data/Session.h"
 #include "editor/ExamPageA.h"
 #include "editor/ExamPageB.h"
@@ -84,6 +85,7 @@ Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session,
     , context_{dm, messages, *typing_}
     , header_(new FieldBinder(*dm.qry_RFA, this))
     , save_(dm)
+    , completeness_(dm, messages)
 {
     setObjectName(QStringLiteral("f_RFA"));
     setWindowTitle(QStringLiteral("Patient's Clinical Summary"));
@@ -127,9 +129,17 @@ QWidget* Tf_RFA::createHeader()
     btnOverride->setText(QStringLiteral("Override"));
     connect(btnOverride, &QToolButton::clicked, this, &Tf_RFA::OverrideExecute);
     chkPost = new QCheckBox(QStringLiteral("POST CLINICAL SUMMARY"), header);
-    // Posting comes with its checks; until then nothing may store a posted state.
+    // The box shows the stored state; a tick reaches the summary only when
+    // posting has passed its checks and the confirmation.
     chkPost->setEnabled(false);
-    header_->bindFlag(chkPost, QStringLiteral("CF4POSTED"));
+    const Dataset& summary = *dm_.qry_RFA;
+    connect(&summary, &Dataset::reset, this, &Tf_RFA::showPosted);
+    connect(&summary, &Dataset::currentChanged, this, &Tf_RFA::showPosted);
+    connect(&summary, &Dataset::rowChanged, this, &Tf_RFA::showPosted);
+    connect(chkPost, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (ticked)
+            runSafely(messages_, this, [this] { PostExecute(); });
+    });
     grid->addWidget(new QLabel(QStringLiteral("KIV"), header), 0, 4);
     grid->addWidget(cboKIV, 0, 5);
     grid->addWidget(btnOverride, 0, 6);
@@ -191,7 +201,12 @@ void Tf_RFA::createPages()
         cxPageControl1->addTab(widget, QString::fromUtf8(pageCaptions[page]));
     }
     connect(reasonPage, &ReasonPage::refreshed, this, &Tf_RFA::showPageRefresh);
+    // The tab control tells only of the page entered; the page left is the
+    // one shown before.
     connect(cxPageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        const int left = shownPage_;
+        shownPage_ = page;
+        runSafely(messages_, this, [this, left] { cxPageControl1PageChanging(left); });
         runSafely(messages_, this, [this, page] { cxPageControl1Change(page); });
     });
 }
@@ -214,7 +229,19 @@ void Tf_RFA::setPage(Page page, EditorPage* widget)
 
 // The page-0 refresh reaches the header: the responsible physician is chosen
 // only after Override.
-void Tf_RFA::showPageRefresh(bool /*posted*/) { cboKIV->setEnabled(false); }
+void Tf_RFA::showPageRefresh(bool posted)
+{
+    cboKIV->setEnabled(false);
+    chkPost->setEnabled(!posted);
+}
+
+bool Tf_RFA::isPosted() const
+{
+    const Dataset& summary = *dm_.qry_RFA;
+    return summary.isOpen() && !summary.isEmpty() && summary.text(QStringLiteral("CF4POSTED")) == QLatin1String("Y");
+}
+
+void Tf_RFA::showPosted() { chkPost->setChecked(isPosted()); }
 
 void Tf_RFA::present(AdmissionId admission)
 {
@@ -231,6 +258,7 @@ void Tf_RFA::FormShow()
     fillHeader();
     isShow = true;
     cxPageControl1->setCurrentIndex(dm_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
+    shownPage_ = cxPageControl1->currentIndex();
     selectCF4();
     isShow = false;
     for (QPushButton* button : documentButtons.mid(1))
@@ -295,7 +323,7 @@ bool Tf_RFA::SaveExecute()
 void Tf_RFA::btnSaveClick()
 {
     prompt = true;
-    if (dm_.qry_RFA->text(QStringLiteral("CF4POSTED")) != QLatin1String("Y")) {
+    if (!isPosted()) {
         if (report == 1 && saveDrugs) {
             dm_.promptSaveDrugs = true;
             saveDrugs();
@@ -305,6 +333,92 @@ void Tf_RFA::btnSaveClick()
         return;
     }
     messages_.information(this, QStringLiteral("Saved successfully"));
+}
+
+bool Tf_RFA::manageui(int page) { return completeness_.check(page, refid, this); }
+
+void Tf_RFA::PostExecute()
+{
+    const QVariant discharged = dm_.tb_OpenAdmission->value(QStringLiteral("DATETIMEDISCHARGED"));
+    if (discharged.isNull()) {
+        chkPost->setChecked(false);
+        messages_.warning(this, QStringLiteral("Patient is not yet discharged! Cannot post CF4 at the moment."));
+        return;
+    }
+    dm_.promptSaveDrugs = false;
+    if (saveDrugs && !saveDrugs()) {
+        chkPost->setChecked(false);
+        return;
+    }
+    for (int page = ReasonForAdmission; page <= DrugsAndMedicine; ++page) {
+        if (!manageui(page)) {
+            chkPost->setChecked(false);
+            messages_.warning(this, QStringLiteral("Pls. fill in all required fields! Cannot post CF4 at the moment."));
+            return;
+        }
+    }
+    if (!SaveExecute() ||
+        !messages_.confirm(this, QStringLiteral("Note: No changes can be made after posting. Do you want to continue?"))) {
+        chkPost->setChecked(false);
+        return;
+    }
+    try {
+        save_.post(refid, saver(), [this] { reasonPage->composePastHistory(); });
+    } catch (const DatabaseError& error) {
+        messages_.error(this, error.text());
+        chkPost->setChecked(false);
+        return;
+    }
+    messages_.information(this, QStringLiteral("Patient Clinical Summary has been posted successfully!"));
+    cxPageControl1->setCurrentIndex(dm_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
+    refreshPages();
+}
+
+// After posting every CF4 page shows the posted state: pages 0 and 1, the
+// vital signs, the orders and the drugs at once; the examination pages when
+// they are entered.
+void Tf_RFA::refreshPages()
+{
+    for (int page : {ReasonForAdmission, SignsAndSymptoms})
+        pages.at(page)->enter();
+    static_cast<ExamPageA*>(pages.at(ExaminationA))->UIPEExecute();
+    UIDRORDERExecute();
+    UIDRUGSExecute();
+}
+
+void Tf_RFA::UIDRORDERExecute()
+{
+    if (EditorPage* page = pages.at(DoctorsOrder))
+        page->enter();
+}
+
+void Tf_RFA::UIDRUGSExecute()
+{
+    if (EditorPage* page = pages.at(DrugsAndMedicine))
+        page->enter();
+}
+
+void Tf_RFA::cxPageControl1PageChanging(int page)
+{
+    if (isShow)
+        return;
+    if (report == 1) {
+        if (!isPosted()) {
+            prompt = false;
+            SaveExecute();
+            manageui(page);
+        }
+        EditableQuery& orders = *dm_.qry_DocOrder;
+        orders.close();
+        orders.setFilter(filters::doctorsOrders(refid));
+        orders.open();
+    }
+    // The companion documents bring their own saves; the CF4 has none.
+    saved = true;
+    Query& user = *dm_.brw_user1;
+    user.close();
+    user.setFilter(filters::byId(session_.userid));
+    user.open();
 }
 
 void Tf_RFA::cxPageControl1Change(int page)

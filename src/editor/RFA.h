@@ -2,6 +2,7 @@
 
 #include "data/AdmissionId.h"
 #include "editor/EditorPage.h"
+#include "editor/PageCompleteness.h"
 #include "editor/SummarySave.h"
 
 #include <QWidget>
@@ -53,6 +54,15 @@ public:
     // when the database refused it.
     bool SaveExecute();
     void btnSaveClick();
+    // The completeness check of CF4 page `page` with its warnings; true when
+    // the page is complete.
+    bool manageui(int page);
+    // Posting, when the box is ticked: the checks, the confirmation and the
+    // posted state stored with the admission row's copy in one go.
+    void PostExecute();
+    // The locks of the course in the ward and of the drug record by posting state.
+    void UIDRORDERExecute();
+    void UIDRUGSExecute();
     // Selects the CF4 document: pages 0 to 5 as the session may see them.
     void selectCF4();
     void OverrideExecute();
@@ -67,9 +77,10 @@ public:
     // After the close handling: the main window refreshes its list.
     std::function<void()> closed;
     // The drug record of page 5, which lives with the course in the ward:
-    // loaded by the open sequence, saved by "&Save" and on closing.
+    // loaded by the open sequence, saved by "&Save", on closing and before
+    // posting; false when the save failed (its box has been shown).
     std::function<void(AdmissionId)> viewDrugs;
-    std::function<void()> saveDrugs;
+    std::function<bool()> saveDrugs;
 
     // Editor fields.
     AdmissionId refid;
@@ -105,7 +116,11 @@ private:
     void fillHeader();
     void FormShow();
     void FormClose();
+    void cxPageControl1PageChanging(int page);
     void cxPageControl1Change(int page);
+    bool isPosted() const;
+    void showPosted();
+    void refreshPages();
     void KIVCloseUp(int index);
     void showPageRefresh(bool posted);
     Saver saver() const;
@@ -118,6 +133,9 @@ private:
     EditorContext context_;
     FieldBinder* header_;
     SummarySave save_;
+    PageCompleteness completeness_;
+    // The page shown last: the one a page change leaves.
+    int shownPage_ = -1;
     bool open_ = false;
 };
 

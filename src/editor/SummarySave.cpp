@@ -49,6 +49,28 @@ QString SummarySave::run(AdmissionId admission, const Saver& saver,
     return isNew ? createdSuccessfully : updatedSuccessfully;
 }
 
+QString SummarySave::post(AdmissionId admission, const Saver& saver,
+                          const std::function<void()>& composePastHistory)
+{
+    EditableQuery& summary = *dm_.qry_RFA;
+    const QStringList columns{QStringLiteral("CF4POSTED"), QStringLiteral("CF4POSTEDBY"),
+                              QStringLiteral("CF4POSTEDDATETIME")};
+    QVariantList before;
+    for (const QString& column : columns)
+        before << summary.value(column);
+    summary.edit();
+    summary.setValue(columns[0], QStringLiteral("Y"));
+    summary.setValue(columns[1], saver.userId);
+    summary.setValue(columns[2], dm_.serverNow());
+    try {
+        return run(admission, saver, composePastHistory);
+    } catch (const DatabaseError&) {
+        for (int i = 0; i < columns.size(); ++i)
+            summary.setValue(columns[i], before[i]);
+        throw;
+    }
+}
+
 void SummarySave::stamp(AdmissionId admission, const Saver& saver, bool isNew)
 {
     EditableQuery& summary = *dm_.qry_RFA;

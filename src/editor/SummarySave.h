@@ -31,6 +31,13 @@ public:
     QString run(AdmissionId admission, const Saver& saver,
                 const std::function<void()>& composePastHistory);
 
+    // Posts the summary: the posting columns with the server's time, then the
+    // save above, so the summary and the admission row's copy of the posting
+    // are stored together. Throws DatabaseError with the posting columns back
+    // as they were, so no later save stores a posting that failed.
+    QString post(AdmissionId admission, const Saver& saver,
+                 const std::function<void()>& composePastHistory);
+
     // The admission row's copy of the summary's posting columns, stored at once.
     void copyPosting(AdmissionId admission);
 

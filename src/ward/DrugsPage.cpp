@@ -181,9 +181,11 @@ DrugsPage* DrugsPage::attach(Tf_RFA& editor, const Session& session) {
     auto* page = new DrugsPage(editor.context(), session, [&editor] { return editor.refid; });
     editor.setPage(Tf_RFA::DrugsAndMedicine, page);
     editor.viewDrugs = [page](AdmissionId admission) { page->viewDrugs(admission); };
-    // A failed save has shown its error box; the editor goes on.
+    // A failed save has shown its error box; only posting stops on it.
     editor.saveDrugs = [page] {
-        runSafely(page->context_.messages, page, [page] { page->UpdateExecute(); });
+        bool stored = false;
+        runSafely(page->context_.messages, page, [page, &stored] { stored = page->UpdateExecute(); });
+        return stored;
     };
     return page;
 }
