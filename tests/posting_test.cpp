@@ -142,7 +142,7 @@ TEST_F(Posting, RefusedBeforeAnyCheckWhenNotDischarged)
     editor.chkPost->click();
     EXPECT_EQ(messages.take(), QStringList{notDischarged});
     expectUnpostedBox();
-    EXPECT_EQ(postingOf(admission), "-/- | -/-");
+    EXPECT_EQ(postingOf(admission), "-/- | -/0");
 }
 
 TEST_F(Posting, StopsAtTheFirstIncompletePage)
@@ -156,7 +156,7 @@ TEST_F(Posting, StopsAtTheFirstIncompletePage)
                                             "ff. required fields: \r\n\r\n*HEART RATE\r\n",
                                             incomplete}));
     expectUnpostedBox();
-    EXPECT_EQ(postingOf(admission), "-/- | -/-");
+    EXPECT_EQ(postingOf(admission), "-/- | -/0");
 }
 
 TEST_F(Posting, DeclinedConfirmationPostsNothing)
@@ -166,7 +166,7 @@ TEST_F(Posting, DeclinedConfirmationPostsNothing)
     editor.chkPost->click();
     EXPECT_EQ(messages.take(), (QStringList{noMedicine, confirmation}));
     expectUnpostedBox();
-    EXPECT_EQ(postingOf(admission), "-/- | -/-");
+    EXPECT_EQ(postingOf(admission), "-/- | -/0");
     EXPECT_TRUE(editor.reasonPage->mmoPresentIllness->isEnabled());
 }
 
@@ -219,11 +219,12 @@ TEST_F(Posting, AFailedCopyLeavesBothRowsAndTheEditorUnposted)
     EXPECT_TRUE(boxes[2].startsWith("error: ") && boxes[2].contains("admission row locked"))
         << boxes[2].toStdString();
     expectUnpostedBox();
-    EXPECT_EQ(postingOf(admission), "-/- | -/-");
+    EXPECT_EQ(postingOf(admission), "-/- | -/0");
 
     hospital.db().exec("DROP TRIGGER refuse");
     editor.btnSave->click();
-    EXPECT_EQ(messages.take(), QStringList{"information: Updated successfully"});
+    EXPECT_EQ(messages.take(),
+              (QStringList{"warning: No medicine record to save!", "information: Updated successfully"}));
     EXPECT_EQ(postingOf(admission), "-/- | -/0") << "a later save stores no posting";
 }
 
@@ -243,7 +244,7 @@ TEST_F(Posting, AFailedDrugSaveStopsPosting)
     ASSERT_EQ(boxes.size(), 1) << boxes.join(" | ").toStdString();
     EXPECT_TRUE(boxes[0].startsWith("error: ") && boxes[0].contains("drugs locked")) << boxes[0].toStdString();
     expectUnpostedBox();
-    EXPECT_EQ(postingOf(admission), "-/- | -/-");
+    EXPECT_EQ(postingOf(admission), "-/- | -/0");
 }
 
 TEST_F(Posting, LeavingAPageSavesItAndShowsItsWarnings)

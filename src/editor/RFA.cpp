@@ -366,6 +366,8 @@ void Tf_RFA::PostExecute()
         save_.post(refid, saver(), [this] { reasonPage->composePastHistory(); });
     } catch (const DatabaseError& error) {
         messages_.error(this, error.text());
+        // The save refreshed the pages while the posting was in memory.
+        refreshPages();
         chkPost->setChecked(false);
         return;
     }
