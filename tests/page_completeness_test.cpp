@@ -1,7 +1,7 @@
 // The completeness checks of the six CF4 pages: each page's warnings with
 // their titles, texts and items, and whether the page counts as complete.
-#include "editor/PageCompleteness.h"
 #include "editor/ExamSystems.h"
+#include "editor/PageCompleteness.h"
 #include "editor/SignsAndSymptoms.h"
 #include "support/OpenSummary.h"
 #include "support/QtPrinters.h"
@@ -22,11 +22,12 @@ struct Case {
 class PageCompletenessTest : public testing::Test {
 protected:
     // The check of `page` over a summary holding `values`.
-    void expectCheck(int page, const Case& c, const QVariant& chiefComplaint = QStringLiteral("FEVER"))
-    {
+    void expectCheck(int page, const Case& c,
+                     const QVariant& chiefComplaint = QStringLiteral("FEVER")) {
         summary.open(c.summary, chiefComplaint);
         PageCompleteness checks(summary.dm, summary.messages);
-        EXPECT_EQ(checks.check(page, AdmissionId(summary.admission), nullptr), c.complete) << c.name;
+        EXPECT_EQ(checks.check(page, AdmissionId(summary.admission), nullptr), c.complete)
+            << c.name;
         EXPECT_EQ(summary.messages.take(), c.shown) << c.name;
     }
 
@@ -37,54 +38,65 @@ const QVariantMap reasonComplete{{"HISTORYOFPRESENTILLNESS", "3 DAYS FEVER"},
                                  {"PERTINENTMEDHISTORY", "Asthma; "},
                                  {"OBAPPLICABLE", "Y"}};
 
-QVariantMap with(QVariantMap map, const QVariantMap& more)
-{
+QVariantMap with(QVariantMap map, const QVariantMap& more) {
     map.insert(more);
     return map;
 }
 
-const QString reasonWarning = "warning [REASON FOR ADMISSON]: The following fields are required: \r\n\r\n";
+const QString reasonWarning =
+    "warning [REASON FOR ADMISSON]: The following fields are required: \r\n\r\n";
 
-TEST_F(PageCompletenessTest, ReasonForAdmission)
-{
-    const QVariantMap obGyn{{"OBAPPLICABLE", "N"}, {"GRAVIDITY", "2"}, {"PARITY", "2"}, {"FULLTERM", "2"},
-                            {"ABORTION", "0"}, {"LIVING", "2"}, {"LMP", QDate(2024, 1, 5)}};
+TEST_F(PageCompletenessTest, ReasonForAdmission) {
+    const QVariantMap obGyn{{"OBAPPLICABLE", "N"},     {"GRAVIDITY", "2"}, {"PARITY", "2"},
+                            {"FULLTERM", "2"},         {"ABORTION", "0"},  {"LIVING", "2"},
+                            {"LMP", QDate(2024, 1, 5)}};
     const Case cases[] = {
         {"complete", reasonComplete, true, {}},
-        {"blank texts", with(reasonComplete, {{"HISTORYOFPRESENTILLNESS", "  "}, {"PERTINENTMEDHISTORY", " "}}),
+        {"blank texts",
+         with(reasonComplete, {{"HISTORYOFPRESENTILLNESS", "  "}, {"PERTINENTMEDHISTORY", " "}}),
          false,
          {reasonWarning + "*HISTORY OF PRESENT ILLNESS\r\n*PERTINENT PAST MEDICAL HISTORY\r\n"}},
-        {"not applicable: empty OB/GYN fields do not count", with(reasonComplete, {{"GRAVIDITY", ""}}), true, {}},
+        {"not applicable: empty OB/GYN fields do not count",
+         with(reasonComplete, {{"GRAVIDITY", ""}}),
+         true,
+         {}},
         {"OB/GYN filled, PREMATURE empty", with(reasonComplete, obGyn), true, {}},
-        {"OB/GYN all empty", with(reasonComplete, {{"OBAPPLICABLE", "N"}}), false,
+        {"OB/GYN all empty",
+         with(reasonComplete, {{"OBAPPLICABLE", "N"}}),
+         false,
          {reasonWarning + "*GRAVIDITY\r\n*PARITY\r\n*FULL TERM\r\n*ABORTION\r\n*LIVING\r\n"
                           "*LAST MENSTRUATION PERIOD"}},
-        {"OB/GYN blank parity only", with(with(reasonComplete, obGyn), {{"PARITY", "  "}}), false,
+        {"OB/GYN blank parity only",
+         with(with(reasonComplete, obGyn), {{"PARITY", "  "}}),
+         false,
          {reasonWarning + "*PARITY\r\n"}},
     };
     for (const Case& c : cases)
         expectCheck(0, c);
 }
 
-TEST_F(PageCompletenessTest, ReasonForAdmissionWithoutChiefComplaint)
-{
-    expectCheck(0, {"no chief complaint", reasonComplete, false, {reasonWarning + "*CHIEF COMPLAINT\r\n"}},
-                QStringLiteral("   "));
+TEST_F(PageCompletenessTest, ReasonForAdmissionWithoutChiefComplaint) {
+    expectCheck(
+        0, {"no chief complaint", reasonComplete, false, {reasonWarning + "*CHIEF COMPLAINT\r\n"}},
+        QStringLiteral("   "));
 }
 
-TEST_F(PageCompletenessTest, SignsAndSymptoms)
-{
+TEST_F(PageCompletenessTest, SignsAndSymptoms) {
     const QString title = "warning [PERTINENT SIGNS AND SYMPTOMS]: ";
     const QString nothing = title + "Required to check atleast one signs/symptoms";
     const QString required = title + "Please input required fields: \r\n\r\n";
     const Case cases[] = {
         {"nothing ticked", {}, false, {nothing}},
         {"one sign", {{"CHESTPAIN", "Y"}}, true, {}},
-        {"the last sign", {{signsAndSymptoms::signs().back().column, "Y"}, {"PERTINENT_OTHERS_STATE", "RASH"}},
-         true, {}},
+        {"the last sign",
+         {{signsAndSymptoms::signs().back().column, "Y"}, {"PERTINENT_OTHERS_STATE", "RASH"}},
+         true,
+         {}},
         {"pain without site", {{"PAIN", "Y"}, {"PAIN_SITE", " "}}, false, {required + "*PAIN\r\n"}},
         {"pain with site", {{"PAIN", "Y"}, {"PAIN_SITE", "BACK"}}, true, {}},
-        {"pain and others without texts", {{"PAIN", "Y"}, {"PERTINENT_OTHERS", "Y"}}, false,
+        {"pain and others without texts",
+         {{"PAIN", "Y"}, {"PERTINENT_OTHERS", "Y"}},
+         false,
          {required + "*PAIN\r\n*OTHERS\r\n"}},
         {"untick pain, site left", {{"PAIN", "N"}, {"PAIN_SITE", "BACK"}}, false, {nothing}},
     };
@@ -93,27 +105,28 @@ TEST_F(PageCompletenessTest, SignsAndSymptoms)
 }
 
 // Every system of the page with its normal box ticked, and the vitals.
-QVariantMap examComplete(int page)
-{
-    QVariantMap values{{"SYSTOLIC", "120"}, {"DIALOTIC", "80"}, {"VITALHR", "72"}, {"VITALRR", "18"},
+QVariantMap examComplete(int page) {
+    QVariantMap values{{"SYSTOLIC", "120"},
+                       {"DIALOTIC", "80"},
+                       {"VITALHR", "72"},
+                       {"VITALRR", "18"},
                        {"VITALTEMP", "36.5"}};
     for (int system : page == 2 ? examPageASystems : examPageBSystems)
         values.insert(examSystem(system).normal.column, "Y");
     return values;
 }
 
-QString systemsWarning(const QString& items)
-{
-    return "warning [PHYSICAL EXAMINATION]: The ff. systems are required and need to have at least one "
+QString systemsWarning(const QString& items) {
+    return "warning [PHYSICAL EXAMINATION]: The ff. systems are required and need to have at least "
+           "one "
            "field to be checked:\r\n\r\n" +
            items;
 }
 
-const QString vitalsWarning =
-    "warning [PHYSICAL EXAMINATION (A)]: Vital Signs have no data for the ff. required fields: \r\n\r\n";
+const QString vitalsWarning = "warning [PHYSICAL EXAMINATION (A)]: Vital Signs have no data for "
+                              "the ff. required fields: \r\n\r\n";
 
-TEST_F(PageCompletenessTest, ExaminationA)
-{
+TEST_F(PageCompletenessTest, ExaminationA) {
     QVariantMap othersOnly = examComplete(2);
     othersOnly.remove(examSystem(3).normal.column);
     othersOnly.insert(examSystem(3).others, "AWAKE");
@@ -124,29 +137,38 @@ TEST_F(PageCompletenessTest, ExaminationA)
         {"complete", examComplete(2), true, {}},
         {"only the text of GENERAL SURVEY", othersOnly, true, {}},
         {"blank text of HEENT", blankOthers, false, {systemsWarning("*HEENT\r\n")}},
-        {"a finding counts", with(blankOthers, {{examSystem(5).findings.first().column, "Y"}}), true, {}},
-        {"nothing", {}, false,
+        {"a finding counts",
+         with(blankOthers, {{examSystem(5).findings.first().column, "Y"}}),
+         true,
+         {}},
+        {"nothing",
+         {},
+         false,
          {systemsWarning("*GENERAL SURVEY\r\n*HEENT\r\n*CHEST/LUNGS\r\n*CVS\r\n"),
-          vitalsWarning + "*BP SYSTOLIC\r\n*BP DIATOLIC\r\n*HEART RATE\r\n*RESPIRATORY RATE\r\n*TEMPERATURE\r\n"}},
-        {"vitals only", with(examComplete(2), {{"VITALHR", QVariant()}, {"VITALTEMP", ""}}), false,
+          vitalsWarning + "*BP SYSTOLIC\r\n*BP DIATOLIC\r\n*HEART RATE\r\n*RESPIRATORY "
+                          "RATE\r\n*TEMPERATURE\r\n"}},
+        {"vitals only",
+         with(examComplete(2), {{"VITALHR", QVariant()}, {"VITALTEMP", ""}}),
+         false,
          {vitalsWarning + "*HEART RATE\r\n*TEMPERATURE\r\n"}},
     };
     for (const Case& c : cases)
         expectCheck(2, c);
 }
 
-TEST_F(PageCompletenessTest, ExaminationBHasNoVitals)
-{
+TEST_F(PageCompletenessTest, ExaminationBHasNoVitals) {
     const Case cases[] = {
         {"complete, no vitals", examComplete(3), true, {}},
-        {"nothing", {}, false, {systemsWarning("*ABDOMEN\r\n*GU (IE)\r\n*SKIN/EXTREMITIES\r\n*NEURO-EXAM\r\n")}},
+        {"nothing",
+         {},
+         false,
+         {systemsWarning("*ABDOMEN\r\n*GU (IE)\r\n*SKIN/EXTREMITIES\r\n*NEURO-EXAM\r\n")}},
     };
     for (const Case& c : cases)
         expectCheck(3, c);
 }
 
-TEST_F(PageCompletenessTest, CourseInTheWard)
-{
+TEST_F(PageCompletenessTest, CourseInTheWard) {
     const QString title = "warning [COURSE IN THE WARD]: ";
     summary.open({});
     PageCompleteness checks(summary.dm, summary.messages);
@@ -165,14 +187,16 @@ TEST_F(PageCompletenessTest, CourseInTheWard)
     EXPECT_EQ(summary.messages.take(), QStringList{});
     order("N", "N");
     EXPECT_FALSE(checks.check(4, admission, nullptr));
-    EXPECT_EQ(summary.messages.take(),
-              QStringList{title + "There is/are still invalidated Dr's order found! Pls. validate all orders."});
+    EXPECT_EQ(
+        summary.messages.take(),
+        QStringList{title +
+                    "There is/are still invalidated Dr's order found! Pls. validate all orders."});
 }
 
-TEST_F(PageCompletenessTest, DrugsAndMedicines)
-{
+TEST_F(PageCompletenessTest, DrugsAndMedicines) {
     const QString none = "warning [DRUGS AND MEDICINES]: No medicine has been generated!";
-    const QString empty = "warning [DRUGS AND MEDICINES]: Dosage, Frequency and Route must not be empty!";
+    const QString empty =
+        "warning [DRUGS AND MEDICINES]: Dosage, Frequency and Route must not be empty!";
     struct DrugCase {
         const char* name;
         QVariantMap summary;
@@ -208,8 +232,7 @@ TEST_F(PageCompletenessTest, DrugsAndMedicines)
     }
 }
 
-TEST_F(PageCompletenessTest, OtherPagesAreComplete)
-{
+TEST_F(PageCompletenessTest, OtherPagesAreComplete) {
     summary.open({});
     PageCompleteness checks(summary.dm, summary.messages);
     for (int page : {6, 13, 14, -1})

@@ -29,15 +29,17 @@ namespace {
 
 const QDateTime admittedAt(QDate(2024, 3, 10), QTime(8, 0));
 
-const QString notDischarged = "warning: Patient is not yet discharged! Cannot post CF4 at the moment.";
-const QString incomplete = "warning: Pls. fill in all required fields! Cannot post CF4 at the moment.";
+const QString notDischarged =
+    "warning: Patient is not yet discharged! Cannot post CF4 at the moment.";
+const QString incomplete =
+    "warning: Pls. fill in all required fields! Cannot post CF4 at the moment.";
 const QString noMedicine = "warning [DRUGS AND MEDICINES]: No medicine has been generated!";
-const QString confirmation = "confirm: Note: No changes can be made after posting. Do you want to continue?";
+const QString confirmation =
+    "confirm: Note: No changes can be made after posting. Do you want to continue?";
 const QString posted = "information: Patient Clinical Summary has been posted successfully!";
 
 // A summary every CF4 page accepts; its drug record is empty, with "Well-baby".
-QVariantMap completeSummary()
-{
+QVariantMap completeSummary() {
     QVariantMap values{{"HISTORYOFPRESENTILLNESS", "3 DAYS FEVER"},
                        {"PMH_ASTHMA", "Y"},
                        {"OBAPPLICABLE", "Y"},
@@ -57,8 +59,7 @@ class Posting : public testing::Test {
 protected:
     Posting()
         : window(dm, messages, clock)
-        , editor(dm, messages, window.session, [] { return QStringLiteral("10.0.0.7"); })
-    {
+        , editor(dm, messages, window.session, [] { return QStringLiteral("10.0.0.7"); }) {
         hospital.addCompany();
         dm.setDatabase(Database::openSqlite(hospital.file(), QUuid::createUuid().toString()));
         dm.tb_TempID->open();
@@ -67,23 +68,26 @@ protected:
         dm.tb_TempID->post();
         window.session = {7, QStringLiteral("DR. SEVEN"), 3};
         dm.postCF4 = true;
-        orders = new DoctorsOrderPage(editor.context(), window.session, clock, [this] { return editor.refid; });
+        orders = new DoctorsOrderPage(editor.context(), window.session, clock,
+                                      [this] { return editor.refid; });
         editor.setPage(Tf_RFA::DoctorsOrder, orders);
         drugs = DrugsPage::attach(editor, window.session);
         window.setEditor(&editor);
-        window.patientList->setDefaults({QDate(2024, 3, 1).startOfDay(), QDate(2024, 3, 31).endOfDay()});
+        window.patientList->setDefaults(
+            {QDate(2024, 3, 1).startOfDay(), QDate(2024, 3, 31).endOfDay()});
         window.patientList->rbDischarged->setChecked(true);
-        hospital.insert("USERADMIN", {{"ID", 7}, {"NAME", "DR. SEVEN"}, {"PFID", 3}, {"CANCELLED", "N"}});
+        hospital.insert("USERADMIN",
+                        {{"ID", 7}, {"NAME", "DR. SEVEN"}, {"PFID", 3}, {"CANCELLED", "N"}});
     }
 
     ~Posting() override { editor.hide(); }
 
     // A discharged admission with a validated order and a stored summary
     // holding `summary`, opened from the list.
-    qint64 openAdmission(const QVariantMap& summary, bool discharged = true)
-    {
-        QVariantMap row{{"LASTNAME", "CRUZ"}, {"FIRSTNAME", "JUAN"}, {"MIDDLENAME", "PAZ"},
-                        {"ADMISSIONTYPE", "ER"}, {"CANCELLED", "N"}, {"DATETIMEADMITTED", admittedAt},
+    qint64 openAdmission(const QVariantMap& summary, bool discharged = true) {
+        QVariantMap row{{"LASTNAME", "CRUZ"},       {"FIRSTNAME", "JUAN"},
+                        {"MIDDLENAME", "PAZ"},      {"ADMISSIONTYPE", "ER"},
+                        {"CANCELLED", "N"},         {"DATETIMEADMITTED", admittedAt},
                         {"CHIEFCOMPLAINT", "FEVER"}};
         if (discharged)
             row.insert("DATETIMEDISCHARGED", admittedAt.addDays(3));
@@ -105,21 +109,21 @@ protected:
     }
 
     // The posting columns of the summary and of the admission row.
-    QString postingOf(qint64 admission)
-    {
-        return hospital.scalar("SELECT IFNULL(CF4POSTED, '-') || '/' || IFNULL(CF4POSTEDBY, '-') "
-                               "FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?",
-                               {double(admission)})
+    QString postingOf(qint64 admission) {
+        return hospital
+                   .scalar("SELECT IFNULL(CF4POSTED, '-') || '/' || IFNULL(CF4POSTEDBY, '-') "
+                           "FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?",
+                           {double(admission)})
                    .toString() +
                " | " +
-               hospital.scalar("SELECT IFNULL(CF4POSTED, '-') || '/' || IFNULL(CF4POSTEDBY, '-') "
-                               "FROM HIS_HOSPITALRECORD WHERE ID = ?",
-                               {admission})
+               hospital
+                   .scalar("SELECT IFNULL(CF4POSTED, '-') || '/' || IFNULL(CF4POSTEDBY, '-') "
+                           "FROM HIS_HOSPITALRECORD WHERE ID = ?",
+                           {admission})
                    .toString();
     }
 
-    void expectUnpostedBox()
-    {
+    void expectUnpostedBox() {
         EXPECT_FALSE(editor.chkPost->isChecked());
         EXPECT_TRUE(editor.chkPost->isEnabled());
         EXPECT_NE(dm.qry_RFA->text("CF4POSTED"), "Y") << "nothing posted in memory";
@@ -135,8 +139,7 @@ protected:
     DrugsPage* drugs;
 };
 
-TEST_F(Posting, RefusedBeforeAnyCheckWhenNotDischarged)
-{
+TEST_F(Posting, RefusedBeforeAnyCheckWhenNotDischarged) {
     const qint64 admission = openAdmission({}, false);
     ASSERT_TRUE(editor.chkPost->isEnabled());
     editor.chkPost->click();
@@ -145,22 +148,21 @@ TEST_F(Posting, RefusedBeforeAnyCheckWhenNotDischarged)
     EXPECT_EQ(postingOf(admission), "-/- | -/0");
 }
 
-TEST_F(Posting, StopsAtTheFirstIncompletePage)
-{
+TEST_F(Posting, StopsAtTheFirstIncompletePage) {
     QVariantMap values = completeSummary();
     values.remove("VITALHR");
     values.remove("ABDEN"); // page 3 is incomplete too, but never checked
     const qint64 admission = openAdmission(values);
     editor.chkPost->click();
-    EXPECT_EQ(messages.take(), (QStringList{"warning [PHYSICAL EXAMINATION (A)]: Vital Signs have no data for the "
-                                            "ff. required fields: \r\n\r\n*HEART RATE\r\n",
-                                            incomplete}));
+    EXPECT_EQ(messages.take(),
+              (QStringList{"warning [PHYSICAL EXAMINATION (A)]: Vital Signs have no data for the "
+                           "ff. required fields: \r\n\r\n*HEART RATE\r\n",
+                           incomplete}));
     expectUnpostedBox();
     EXPECT_EQ(postingOf(admission), "-/- | -/0");
 }
 
-TEST_F(Posting, DeclinedConfirmationPostsNothing)
-{
+TEST_F(Posting, DeclinedConfirmationPostsNothing) {
     const qint64 admission = openAdmission(completeSummary());
     messages.answerNext(false);
     editor.chkPost->click();
@@ -170,8 +172,7 @@ TEST_F(Posting, DeclinedConfirmationPostsNothing)
     EXPECT_TRUE(editor.reasonPage->mmoPresentIllness->isEnabled());
 }
 
-TEST_F(Posting, PostsBothRowsAndLocksTheEditor)
-{
+TEST_F(Posting, PostsBothRowsAndLocksTheEditor) {
     const qint64 admission = openAdmission(completeSummary());
     editor.cxPageControl1->setCurrentIndex(Tf_RFA::SignsAndSymptoms);
     EXPECT_EQ(messages.take(), QStringList{}) << "page 0 is complete";
@@ -179,7 +180,8 @@ TEST_F(Posting, PostsBothRowsAndLocksTheEditor)
     editor.chkPost->click();
     EXPECT_EQ(messages.take(), (QStringList{noMedicine, confirmation, posted}));
     EXPECT_EQ(postingOf(admission), "Y/7 | Y/7");
-    EXPECT_EQ(hospital.scalar("SELECT CF4POSTEDDATETIME IS NOT NULL FROM HIS_HOSPITALRECORD").toInt(), 1);
+    EXPECT_EQ(
+        hospital.scalar("SELECT CF4POSTEDDATETIME IS NOT NULL FROM HIS_HOSPITALRECORD").toInt(), 1);
     EXPECT_TRUE(editor.chkPost->isChecked());
     EXPECT_FALSE(editor.chkPost->isEnabled());
     EXPECT_EQ(editor.cxPageControl1->currentIndex(), Tf_RFA::ReasonForAdmission);
@@ -194,8 +196,7 @@ TEST_F(Posting, PostsBothRowsAndLocksTheEditor)
     EXPECT_EQ(messages.take(), QStringList{}) << "a posted summary is neither saved nor checked";
 }
 
-TEST_F(Posting, ThePharmacyLandsOnTheDrugPage)
-{
+TEST_F(Posting, ThePharmacyLandsOnTheDrugPage) {
     dm.pharmacyLoc = true;
     const qint64 admission = openAdmission(completeSummary());
     messages.answerNext(true);
@@ -206,11 +207,11 @@ TEST_F(Posting, ThePharmacyLandsOnTheDrugPage)
     EXPECT_FALSE(drugs->btnSave->isEnabled());
 }
 
-TEST_F(Posting, AFailedCopyLeavesBothRowsAndTheEditorUnposted)
-{
+TEST_F(Posting, AFailedCopyLeavesBothRowsAndTheEditorUnposted) {
     const qint64 admission = openAdmission(completeSummary());
-    hospital.db().exec("CREATE TRIGGER refuse BEFORE UPDATE ON HIS_HOSPITALRECORD WHEN NEW.CF4POSTED = 'Y' "
-                       "BEGIN SELECT RAISE(ABORT, 'admission row locked'); END");
+    hospital.db().exec(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON HIS_HOSPITALRECORD WHEN NEW.CF4POSTED = 'Y' "
+        "BEGIN SELECT RAISE(ABORT, 'admission row locked'); END");
     messages.answerNext(true);
     editor.chkPost->click();
     const QStringList boxes = messages.take();
@@ -223,13 +224,12 @@ TEST_F(Posting, AFailedCopyLeavesBothRowsAndTheEditorUnposted)
 
     hospital.db().exec("DROP TRIGGER refuse");
     editor.btnSave->click();
-    EXPECT_EQ(messages.take(),
-              (QStringList{"warning: No medicine record to save!", "information: Updated successfully"}));
+    EXPECT_EQ(messages.take(), (QStringList{"warning: No medicine record to save!",
+                                            "information: Updated successfully"}));
     EXPECT_EQ(postingOf(admission), "-/- | -/0") << "a later save stores no posting";
 }
 
-TEST_F(Posting, AFailedDrugSaveStopsPosting)
-{
+TEST_F(Posting, AFailedDrugSaveStopsPosting) {
     const qint64 admission = openAdmission(completeSummary());
     dm.tb_Drugs->append();
     dm.tb_Drugs->setValue("GENERICDESCRIPTION", "PARACETAMOL");
@@ -242,24 +242,28 @@ TEST_F(Posting, AFailedDrugSaveStopsPosting)
     editor.chkPost->click();
     const QStringList boxes = messages.take();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(" | ").toStdString();
-    EXPECT_TRUE(boxes[0].startsWith("error: ") && boxes[0].contains("drugs locked")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].startsWith("error: ") && boxes[0].contains("drugs locked"))
+        << boxes[0].toStdString();
     expectUnpostedBox();
     EXPECT_EQ(postingOf(admission), "-/- | -/0");
 }
 
-TEST_F(Posting, LeavingAPageSavesItAndShowsItsWarnings)
-{
+TEST_F(Posting, LeavingAPageSavesItAndShowsItsWarnings) {
     const qint64 admission = openAdmission({{"OBAPPLICABLE", "Y"}});
     editor.reasonPage->mmoPresentIllness->setFocus();
     QTest::keyClicks(editor.reasonPage->mmoPresentIllness, "TWO DAYS");
     editor.cxPageControl1->setCurrentIndex(Tf_RFA::SignsAndSymptoms);
-    EXPECT_EQ(messages.take(), QStringList{"warning [REASON FOR ADMISSON]: The following fields are required: "
-                                           "\r\n\r\n*PERTINENT PAST MEDICAL HISTORY\r\n"});
-    EXPECT_EQ(editor.cxPageControl1->currentIndex(), Tf_RFA::SignsAndSymptoms) << "the change goes ahead";
-    EXPECT_EQ(hospital.scalar("SELECT HISTORYOFPRESENTILLNESS FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?",
-                              {double(admission)})
-                  .toString(),
-              "TWO DAYS");
+    EXPECT_EQ(messages.take(),
+              QStringList{"warning [REASON FOR ADMISSON]: The following fields are required: "
+                          "\r\n\r\n*PERTINENT PAST MEDICAL HISTORY\r\n"});
+    EXPECT_EQ(editor.cxPageControl1->currentIndex(), Tf_RFA::SignsAndSymptoms)
+        << "the change goes ahead";
+    EXPECT_EQ(
+        hospital
+            .scalar("SELECT HISTORYOFPRESENTILLNESS FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?",
+                    {double(admission)})
+            .toString(),
+        "TWO DAYS");
 }
 
 } // namespace

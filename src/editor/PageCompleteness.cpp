@@ -17,19 +17,21 @@ namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
 
-QString item(const QString& name) { return QLatin1Char('*') + name + lineBreak; }
+QString item(const QString& name) {
+    return QLatin1Char('*') + name + lineBreak;
+}
 
-bool isTrimmedEmpty(const Dataset& row, const QString& field)
-{
+bool isTrimmedEmpty(const Dataset& row, const QString& field) {
     return row.text(field).trimmed().isEmpty();
 }
 
-bool isTicked(const Dataset& row, const QString& field) { return row.text(field) == QLatin1String("Y"); }
+bool isTicked(const Dataset& row, const QString& field) {
+    return row.text(field) == QLatin1String("Y");
+}
 
 } // namespace
 
-bool PageCompleteness::check(int page, AdmissionId admission, QWidget* parent)
-{
+bool PageCompleteness::check(int page, AdmissionId admission, QWidget* parent) {
     switch (page) {
     case 0:
         return reasonForAdmission(parent);
@@ -47,8 +49,7 @@ bool PageCompleteness::check(int page, AdmissionId admission, QWidget* parent)
     }
 }
 
-bool PageCompleteness::reasonForAdmission(QWidget* parent)
-{
+bool PageCompleteness::reasonForAdmission(QWidget* parent) {
     const Dataset& summary = *dm_.qry_RFA;
     QString items;
     if (isTrimmedEmpty(*dm_.qry_HospRec, QStringLiteral("CHIEFCOMPLAINT")))
@@ -60,7 +61,8 @@ bool PageCompleteness::reasonForAdmission(QWidget* parent)
     if (!obGynHistory::isNotApplicable(summary)) {
         // PREMATURE is marked on the page but not required.
         for (const obGynHistory::Number& number : obGynHistory::numbers())
-            if (number.column != QLatin1String("PREMATURE") && isTrimmedEmpty(summary, number.column))
+            if (number.column != QLatin1String("PREMATURE") &&
+                isTrimmedEmpty(summary, number.column))
                 items += item(number.caption);
         if (summary.value(obGynHistory::lmpColumn).toDate().isNull())
             items += QStringLiteral("*LAST MENSTRUATION PERIOD");
@@ -68,12 +70,12 @@ bool PageCompleteness::reasonForAdmission(QWidget* parent)
     if (items.isEmpty())
         return true;
     messages_.warning(parent, QStringLiteral("REASON FOR ADMISSON"),
-                      QStringLiteral("The following fields are required: ") + lineBreak + lineBreak + items);
+                      QStringLiteral("The following fields are required: ") + lineBreak +
+                          lineBreak + items);
     return false;
 }
 
-bool PageCompleteness::signsAndSymptoms(QWidget* parent)
-{
+bool PageCompleteness::signsAndSymptoms(QWidget* parent) {
     namespace signs = signsAndSymptoms;
     const Dataset& summary = *dm_.qry_RFA;
     int ticked = 0;
@@ -86,40 +88,42 @@ bool PageCompleteness::signsAndSymptoms(QWidget* parent)
         items += item(QStringLiteral("OTHERS"));
     const QString title = QStringLiteral("PERTINENT SIGNS AND SYMPTOMS");
     if (ticked == 0)
-        messages_.warning(parent, title, QStringLiteral("Required to check atleast one signs/symptoms"));
+        messages_.warning(parent, title,
+                          QStringLiteral("Required to check atleast one signs/symptoms"));
     if (!items.isEmpty())
         messages_.warning(parent, title,
-                          QStringLiteral("Please input required fields: ") + lineBreak + lineBreak + items);
+                          QStringLiteral("Please input required fields: ") + lineBreak + lineBreak +
+                              items);
     return ticked > 0 && items.isEmpty();
 }
 
-bool PageCompleteness::examination(int page, QWidget* parent)
-{
+bool PageCompleteness::examination(int page, QWidget* parent) {
     const Dataset& summary = *dm_.qry_RFA;
     QString systems;
     for (int system : page == 2 ? examPageASystems : examPageBSystems)
         if (!isExamSystemComplete(summary, system))
             systems += item(examSystem(system).heading);
     if (!systems.isEmpty())
-        messages_.warning(parent, QStringLiteral("PHYSICAL EXAMINATION"),
-                          QStringLiteral("The ff. systems are required and need to have at least one "
-                                         "field to be checked:") +
-                              lineBreak + lineBreak + systems);
+        messages_.warning(
+            parent, QStringLiteral("PHYSICAL EXAMINATION"),
+            QStringLiteral("The ff. systems are required and need to have at least one "
+                           "field to be checked:") +
+                lineBreak + lineBreak + systems);
     QString vitals;
     if (page == 2) {
         for (const VitalSign& sign : vitalSigns())
             if (summary.value(sign.column).toString().isEmpty())
                 vitals += item(sign.item);
         if (!vitals.isEmpty())
-            messages_.warning(parent, QStringLiteral("PHYSICAL EXAMINATION (A)"),
-                              QStringLiteral("Vital Signs have no data for the ff. required fields: ") +
-                                  lineBreak + lineBreak + vitals);
+            messages_.warning(
+                parent, QStringLiteral("PHYSICAL EXAMINATION (A)"),
+                QStringLiteral("Vital Signs have no data for the ff. required fields: ") +
+                    lineBreak + lineBreak + vitals);
     }
     return systems.isEmpty() && vitals.isEmpty();
 }
 
-bool PageCompleteness::courseInTheWard(AdmissionId admission, QWidget* parent)
-{
+bool PageCompleteness::courseInTheWard(AdmissionId admission, QWidget* parent) {
     EditableQuery& orders = *dm_.qry_DocOrder;
     orders.close();
     orders.setFilter(filters::doctorsOrders(admission));
@@ -131,30 +135,31 @@ bool PageCompleteness::courseInTheWard(AdmissionId admission, QWidget* parent)
     }
     for (int row = 0; row < orders.rowCount(); ++row) {
         if (orders.value(row, QStringLiteral("VALIDATE")).toString() == QLatin1String("N")) {
-            messages_.warning(parent, title,
-                              QStringLiteral("There is/are still invalidated Dr's order found! Pls. "
-                                             "validate all orders."));
+            messages_.warning(
+                parent, title,
+                QStringLiteral("There is/are still invalidated Dr's order found! Pls. "
+                               "validate all orders."));
             return false;
         }
     }
     return true;
 }
 
-bool PageCompleteness::drugsAndMedicines(QWidget* parent)
-{
+bool PageCompleteness::drugsAndMedicines(QWidget* parent) {
     const Dataset& drugs = *dm_.tb_Drugs;
     const QString title = QStringLiteral("DRUGS AND MEDICINES");
     if (drugs.isEmpty()) {
         messages_.warning(parent, title, QStringLiteral("No medicine has been generated!"));
         const Dataset& summary = *dm_.qry_RFA;
         // A patient who got no medicine says so with a category.
-        return isTicked(summary, QStringLiteral("OPD")) || isTicked(summary, QStringLiteral("NB")) ||
-               isTicked(summary, QStringLiteral("WB"));
+        return isTicked(summary, QStringLiteral("OPD")) ||
+               isTicked(summary, QStringLiteral("NB")) || isTicked(summary, QStringLiteral("WB"));
     }
     for (int row = 0; row < drugs.rowCount(); ++row) {
         for (const char* field : {"FREQ", "ROUTE", "DOSAGE"}) {
             if (drugs.value(row, QLatin1String(field)).toString().isEmpty()) {
-                messages_.warning(parent, title, QStringLiteral("Dosage, Frequency and Route must not be empty!"));
+                messages_.warning(parent, title,
+                                  QStringLiteral("Dosage, Frequency and Route must not be empty!"));
                 return false;
             }
         }

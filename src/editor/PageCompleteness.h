@@ -14,7 +14,9 @@ class Tdm_1;
 // says whether the page is complete.
 class PageCompleteness {
 public:
-    PageCompleteness(Tdm_1& dm, Messages& messages) : dm_(dm), messages_(messages) {}
+    PageCompleteness(Tdm_1& dm, Messages& messages)
+        : dm_(dm)
+        , messages_(messages) {}
 
     // Pages 0 to 5 of the open admission; any other page is complete. The
     // orders are read afresh, as the course-in-the-ward page lists them; the

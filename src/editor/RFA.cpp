@@ -238,7 +238,8 @@ void Tf_RFA::showPageRefresh(bool posted)
 bool Tf_RFA::isPosted() const
 {
     const Dataset& summary = *dm_.qry_RFA;
-    return summary.isOpen() && !summary.isEmpty() && summary.text(QStringLiteral("CF4POSTED")) == QLatin1String("Y");
+    return summary.isOpen() && !summary.isEmpty() &&
+           summary.text(QStringLiteral("CF4POSTED")) == QLatin1String("Y");
 }
 
 void Tf_RFA::showPosted() { chkPost->setChecked(isPosted()); }
@@ -342,7 +343,8 @@ void Tf_RFA::PostExecute()
     const QVariant discharged = dm_.tb_OpenAdmission->value(QStringLiteral("DATETIMEDISCHARGED"));
     if (discharged.isNull()) {
         chkPost->setChecked(false);
-        messages_.warning(this, QStringLiteral("Patient is not yet discharged! Cannot post CF4 at the moment."));
+        messages_.warning(this, QStringLiteral("Patient is not yet discharged! Cannot post CF4 at "
+                                               "the moment."));
         return;
     }
     dm_.promptSaveDrugs = false;
@@ -353,12 +355,14 @@ void Tf_RFA::PostExecute()
     for (int page = ReasonForAdmission; page <= DrugsAndMedicine; ++page) {
         if (!manageui(page)) {
             chkPost->setChecked(false);
-            messages_.warning(this, QStringLiteral("Pls. fill in all required fields! Cannot post CF4 at the moment."));
+            messages_.warning(this, QStringLiteral("Pls. fill in all required fields! Cannot post "
+                                                   "CF4 at the moment."));
             return;
         }
     }
     if (!SaveExecute() ||
-        !messages_.confirm(this, QStringLiteral("Note: No changes can be made after posting. Do you want to continue?"))) {
+        !messages_.confirm(this, QStringLiteral("Note: No changes can be made after posting. Do "
+                                                "you want to continue?"))) {
         chkPost->setChecked(false);
         return;
     }
