@@ -42,9 +42,7 @@ bool Unposting::run(AdmissionId admissionId, const AskRemarks& askRemarks) {
 }
 
 bool Unposting::findPostedSummary(AdmissionId admissionId) {
-    dm_.qry_RFA->close();
-    dm_.qry_RFA->setFilter(filters::postedSummary(admissionId));
-    dm_.qry_RFA->open();
+    dm_.qry_RFA->reopen(filters::postedSummary(admissionId));
     return !dm_.qry_RFA->isEmpty();
 }
 
@@ -91,9 +89,7 @@ void Unposting::writeDraft(AdmissionId admissionId, const QString& remarks) {
     summary.post();
 
     EditableQuery& admission = *dm_.qry_PatRec;
-    admission.close();
-    admission.setFilter(filters::admissionRow(admissionId));
-    admission.open();
+    admission.reopen(filters::admissionRow(admissionId));
     if (!admission.isEmpty()) {
         admission.edit();
         admission.setValue(QStringLiteral("CF4POSTED"), QStringLiteral("N"));

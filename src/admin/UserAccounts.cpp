@@ -10,15 +10,11 @@ namespace kiv {
 void UserAccounts::openList()
 {
     EditableQuery& accounts = *dm_.qry_User;
-    accounts.close();
-    accounts.setFilter(filters::notCancelled());
-    accounts.open();
+    accounts.reopen(filters::notCancelled());
     accounts.first();
 
     Query& physicians = *dm_.brw_Physicians;
-    physicians.close();
-    physicians.setFilter(filters::notCancelled());
-    physicians.open();
+    physicians.reopen(filters::notCancelled());
 }
 
 void UserAccounts::search(const QString& text)
@@ -26,9 +22,7 @@ void UserAccounts::search(const QString& text)
     EditableQuery& accounts = *dm_.qry_User;
     if (!accounts.database())
         throw DatabaseError::notConnected();
-    accounts.close();
-    accounts.setFilter(filters::accountsNamed(accounts.database()->dialect(), text));
-    accounts.open();
+    accounts.reopen(filters::accountsNamed(accounts.database()->dialect(), text));
 }
 
 bool UserAccounts::beginAdd()

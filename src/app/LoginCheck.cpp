@@ -18,9 +18,7 @@ bool isYes(const QVariant& flag)
 std::optional<UserAccount> LoginCheck::check(const QString& loginName, const QString& password)
 {
     Query& users = *dm_.brw_User;
-    users.close();
-    users.setFilter(filters::activeLogin(loginName, password));
-    users.open();
+    users.reopen(filters::activeLogin(loginName, password));
     dm_.pharmacyLoc = false;
     if (users.isEmpty())
         return std::nullopt;

@@ -222,9 +222,7 @@ void Tf_Main::connectDatabases()
 
 void Tf_Main::readCompanyInfo()
 {
-    dm_.brw_CompanyInfo->close();
-    dm_.brw_CompanyInfo->setFilter(filters::byId(1));
-    dm_.brw_CompanyInfo->open();
+    dm_.brw_CompanyInfo->reopen(filters::byId(1));
 }
 
 } // namespace kiv

@@ -11,9 +11,7 @@ namespace kiv {
 bool PasswordChange::findAccount(const QString& loginName, const QString& password)
 {
     EditableQuery& accounts = *dm_.qry_User;
-    accounts.close();
-    accounts.setFilter(filters::account(loginName, password));
-    accounts.open();
+    accounts.reopen(filters::account(loginName, password));
     return !accounts.isEmpty();
 }
 

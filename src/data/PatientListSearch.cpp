@@ -59,9 +59,7 @@ void PatientListSearch::run(Tdm_1& dm) const {
     if (!userLoggedIn(dm))
         return;
     Query& list = *dm.brw_IpdList;
-    list.close();
-    list.setFilter(filter(dm.database()->dialect(), QStringLiteral("D")));
-    list.open();
+    list.reopen(filter(dm.database()->dialect(), QStringLiteral("D")));
     // The states of the listed admissions' ID range: an index range in the
     // summaries, where repeating the list's filter over a join would read
     // the admissions a second time.
@@ -73,9 +71,7 @@ void PatientListSearch::run(Tdm_1& dm) const {
         first = row == 0 ? admission : std::min(first, admission);
         last = row == 0 ? admission : std::max(last, admission);
     }
-    dm.brw_ListState->close();
-    dm.brw_ListState->setFilter(filters::summariesBetween(AdmissionId(first), AdmissionId(last)));
-    dm.brw_ListState->open();
+    dm.brw_ListState->reopen(filters::summariesBetween(AdmissionId(first), AdmissionId(last)));
     const SummaryStates::Counts counts = dm.listStates().count(*dm.brw_IpdList);
     dm.posted = counts.posted;
     dm.draft = counts.draft;

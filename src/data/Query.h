@@ -49,6 +49,13 @@ public:
         close();
         open();
     }
+    // Closes, takes the filter and opens again.
+    void reopen(const Filter& filter)
+    {
+        close();
+        setFilter(filter);
+        open();
+    }
 
 protected:
     virtual void afterClose() {}

@@ -125,9 +125,7 @@ bool PageCompleteness::examination(int page, QWidget* parent) {
 
 bool PageCompleteness::courseInTheWard(AdmissionId admission, QWidget* parent) {
     EditableQuery& orders = *dm_.qry_DocOrder;
-    orders.close();
-    orders.setFilter(filters::doctorsOrders(admission));
-    orders.open();
+    orders.reopen(filters::doctorsOrders(admission));
     const QString title = QStringLiteral("COURSE IN THE WARD");
     if (orders.isEmpty()) {
         messages_.warning(parent, title, QStringLiteral("No data provided for Doctor's order!"));

@@ -415,16 +415,12 @@ void Tf_RFA::cxPageControl1PageChanging(int page)
             manageui(page);
         }
         EditableQuery& orders = *dm_.qry_DocOrder;
-        orders.close();
-        orders.setFilter(filters::doctorsOrders(refid));
-        orders.open();
+        orders.reopen(filters::doctorsOrders(refid));
     }
     // The companion documents bring their own saves; the CF4 has none.
     saved = true;
     Query& user = *dm_.brw_user1;
-    user.close();
-    user.setFilter(filters::byId(session_.userid));
-    user.open();
+    user.reopen(filters::byId(session_.userid));
 }
 
 void Tf_RFA::cxPageControl1Change(int page)

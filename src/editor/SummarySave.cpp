@@ -13,9 +13,7 @@ const QString updatedSuccessfully = QStringLiteral("Updated successfully");
 
 void reloadForEditing(EditableQuery& query, const Filter& filter)
 {
-    query.close();
-    query.setFilter(filter);
-    query.open();
+    query.reopen(filter);
     if (!query.isEmpty())
         query.edit();
 }
@@ -100,9 +98,7 @@ void SummarySave::stamp(AdmissionId admission, const Saver& saver, bool isNew)
 bool SummarySave::preparePostingCopy(AdmissionId admission)
 {
     EditableQuery& row = *dm_.qry_PatRec;
-    row.close();
-    row.setFilter(filters::admissionRow(admission));
-    row.open();
+    row.reopen(filters::admissionRow(admission));
     if (row.isEmpty())
         return false;
     const Dataset& summary = *dm_.qry_RFA;
@@ -132,9 +128,7 @@ void SummarySave::copyPosting(AdmissionId admission)
 void SummarySave::releaseMark(AdmissionId admission)
 {
     EditableQuery& holder = *dm_.qry_RecordHolder;
-    holder.close();
-    holder.setFilter(filters::admission(admission));
-    holder.open();
+    holder.reopen(filters::admission(admission));
     for (int row = 0; row < holder.rowCount(); ++row) {
         holder.setCurrentRow(row);
         holder.edit();

@@ -88,25 +88,19 @@ void DoctorsOrderPage::enter() {
 
 void DoctorsOrderPage::search(int) {
     EditableQuery& orders = *context_.dm.qry_DocOrder;
-    orders.close();
-    orders.setFilter(filters::doctorsOrders(admission_()));
-    orders.open();
+    orders.reopen(filters::doctorsOrders(admission_()));
 }
 
 // The signed-in user's account, read afresh: whether it names a physician.
 bool DoctorsOrderPage::isPhysician() {
     Query& user = *context_.dm.brw_user1;
-    user.close();
-    user.setFilter(filters::byId(session_.userid));
-    user.open();
+    user.reopen(filters::byId(session_.userid));
     return !user.isEmpty() && orders::isPhysician(user.value(0, QStringLiteral("PFID")));
 }
 
 void DoctorsOrderPage::reloadPhysicians() {
     Query& physicians = *context_.dm.brw_PFList;
-    physicians.close();
-    physicians.setFilter(filters::feeRecords(admission_()));
-    physicians.open();
+    physicians.reopen(filters::feeRecords(admission_()));
 }
 
 void DoctorsOrderPage::AddOrderExecute() {

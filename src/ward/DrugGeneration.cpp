@@ -13,12 +13,6 @@ namespace kiv {
 
 namespace {
 
-void reload(Query& query, const Filter& filter) {
-    query.close();
-    query.setFilter(filter);
-    query.open();
-}
-
 // The returned quantity of each item, rounded as the sales are.
 QHash<qint64, qint64> returnedByItem(const Query& returns) {
     QHash<qint64, qint64> returned;
@@ -72,11 +66,11 @@ public:
         , working_(*dm.tb_Drugs)
         , progress_(progress)
         , admission_(admission) {
-        reload(*dm.brw_Items, filters::drugSales(admission, true));
-        reload(*dm.brw_NoGeneric, filters::drugSales(admission, false));
-        reload(*dm.brw_ReturnItems, filters::drugReturns(admission, true));
-        reload(*dm.brw_RetNoGeneric, filters::drugReturns(admission, false));
-        reload(*dm.brw_user1, filters::activeAccount(user));
+        dm.brw_Items->reopen(filters::drugSales(admission, true));
+        dm.brw_NoGeneric->reopen(filters::drugSales(admission, false));
+        dm.brw_ReturnItems->reopen(filters::drugReturns(admission, true));
+        dm.brw_RetNoGeneric->reopen(filters::drugReturns(admission, false));
+        dm.brw_user1->reopen(filters::activeAccount(user));
         userName_ = dm.brw_user1->isEmpty()
                         ? QString()
                         : dm.brw_user1->value(0, QStringLiteral("NAME")).toString();
@@ -86,7 +80,7 @@ public:
 
     void run() {
         now_ = drugs::dateGeneratedText(dm_.serverNow());
-        reload(*dm_.brw_Drugs, filters::generatedDrugs(admission_));
+        dm_.brw_Drugs->reopen(filters::generatedDrugs(admission_));
         saved_ = savedStampsByItem(*dm_.brw_Drugs);
         working_.open();
         codedPass();

@@ -13,12 +13,6 @@ namespace kiv {
 
 namespace {
 
-void reload(Query& query, const Filter& filter) {
-    query.close();
-    query.setFilter(filter);
-    query.open();
-}
-
 bool isBlank(const QVariant& value) {
     return value.isNull() || value.toString().trimmed().isEmpty();
 }
@@ -37,11 +31,11 @@ DrugRecord::DrugRecord(Tdm_1& dm, Messages& messages, QWidget* parent)
 
 void DrugRecord::viewDrugs(AdmissionId admission) {
     Query& saved = *dm_.qry_Drugs;
-    reload(saved, filters::liveDrugs(admission));
+    saved.reopen(filters::liveDrugs(admission));
     readLastGeneration(admission);
 
     // Each row shows its own generator; accounts since cancelled show none.
-    reload(*dm_.brw_userdrugs, filters::drugGenerators(admission));
+    dm_.brw_userdrugs->reopen(filters::drugGenerators(admission));
     QHash<qint64, QString> generators;
     for (int row = 0; row < dm_.brw_userdrugs->rowCount(); ++row) {
         const qint64 id = dm_.brw_userdrugs->value(row, QStringLiteral("GENERATEDBY")).toLongLong();
@@ -93,7 +87,7 @@ void DrugRecord::viewDrugs(AdmissionId admission) {
 
 void DrugRecord::readLastGeneration(AdmissionId admission) {
     Query& last = *dm_.brw_drugs_datelastgenerated;
-    reload(last, filters::generatedDrugs(admission));
+    last.reopen(filters::generatedDrugs(admission));
     const QVariant time =
         last.isEmpty() ? QVariant() : last.value(0, QStringLiteral("LASTGENERATED"));
     lastGeneration_ = time.isNull() ? QString() : drugs::lastGenerationText(time.toDateTime());
@@ -131,7 +125,7 @@ bool DrugRecord::writeRows(AdmissionId admission, qint64 user) {
     try {
         // Every row of the admission, cancelled ones included: a row cancelled
         // elsewhere meanwhile is live again once saved from here.
-        reload(saved, filters::allDrugs(admission));
+        saved.reopen(filters::allDrugs(admission));
         QHash<qint64, int> savedRows;
         for (int row = 0; row < saved.rowCount(); ++row)
             savedRows.insert(saved.value(row, QStringLiteral("ID")).toLongLong(), row);
@@ -195,7 +189,7 @@ bool DrugRecord::DeleteMedsClick(qint64 user) {
     if (!id.isNull()) {
         EditableQuery& saved = *dm_.qry_Drugs;
         try {
-            reload(saved, filters::byId(id.toLongLong()));
+            saved.reopen(filters::byId(id.toLongLong()));
             if (!saved.isEmpty()) {
                 saved.first();
                 saved.edit();
