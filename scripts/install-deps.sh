@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3
   fonts-liberation fonts-wine
+  poppler-utils   # the print tests read placed text back from PDF files
+  libxml2-utils   # the eClaims tests validate exports against the published DTD
   xvfb xauth
   ccache
   python3-sqlglot # the tests parse SQL Server statements with it, through /usr/bin/python3

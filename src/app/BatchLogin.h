@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/LoginCheck.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace kiv {
+
+class Database;
+class Tdm_1;
+
+// The start of every task run from the command line (printing to PDF, the
+// eClaims export and check): the database of config.txt, then the login
+// dialog's own check and rights for the named user. The password comes from
+// `batchPassword()`.
+class BatchLogin {
+public:
+    BatchLogin(Tdm_1& dm, QString configPath)
+        : dm_(dm)
+        , configPath_(std::move(configPath)) {}
+
+    // The account, or nothing with `error()` saying why (missing config.txt,
+    // no connection, a refused login).
+    std::optional<UserAccount> login(const QString& loginName, const QString& password);
+    const QString& error() const { return error_; }
+
+private:
+    bool connect();
+
+    Tdm_1& dm_;
+    QString configPath_;
+    QString error_;
+};
+
+} // namespace kiv
