@@ -37,6 +37,9 @@ public:
         return sqlite_->insertReturningId(insert);
     }
     QString lastIdQuery() const override { return sqlite_->lastIdQuery(); }
+    // SQLite runs the statements, so it takes its own locking.
+    QString lockedRead() const override { return sqlite_->lockedRead(); }
+    QString beginWriting() const override { return sqlite_->beginWriting(); }
 
 protected:
     // Only bound values pass here; no statement text depends on it.

@@ -15,7 +15,12 @@
 #include "data/ServerCheck.h"
 #include "ui/Messages.h"
 #include "ward/DoctorsOrderPage.h"
+#include "ward/BrowseIcd.h"
+#include "ward/Charges.h"
 #include "ward/DrugsPage.h"
+#include "ward/MedicineActions.h"
+#include "ward/Meds.h"
+#include "ward/NameDialog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -68,10 +73,15 @@ struct Windows {
         , f_UserTemp(dm_1, &f_Main)
         , f_UnpostRemarks(messages)
         , f_RFA(dm_1, messages, f_Main.session, [this] { return f_Main.GetIPAddress(); })
+        , f_Meds(dm_1, messages, f_RFA.context().typing)
+        , f_Charges(dm_1)
+        , f_brwICD(dm_1, messages)
+        , medicineActions(dm_1, messages, f_Main.session, [this] { return f_RFA.refid; },
+                          {f_Meds, f_Freq, f_Route, f_Charges})
     {
         f_RFA.setPage(Tf_RFA::DoctorsOrder, new DoctorsOrderPage(f_RFA.context(), f_Main.session, clock,
                                                                  [this] { return f_RFA.refid; }));
-        DrugsPage::attach(f_RFA, f_Main.session);
+        medicineActions.attach(*DrugsPage::attach(f_RFA, f_Main.session));
         f_Main.setEditor(&f_RFA);
         f_RFA.runOverrideLogin = [this] { f_Login.execForOverride(); };
         f_Login.setWindowTitle(version::loginCaption());
@@ -92,6 +102,15 @@ struct Windows {
     // Parentless, so that it opens centred on the desktop.
     Tf_UnpostRemarks f_UnpostRemarks;
     Tf_RFA f_RFA;
+    // The catalogue's dialogs and the look-up windows, parentless so that
+    // they open centred on the desktop.
+    Tf_Meds f_Meds;
+    Tf_Freq f_Freq;
+    Tf_Route f_Route;
+    Tf_Charges f_Charges;
+    // The ICD browser of the referral form's diagnosis list.
+    Tf_brwICD f_brwICD;
+    MedicineActions medicineActions;
 };
 
 } // namespace

@@ -128,6 +128,18 @@ QVariant Database::scalar(const QString& text, const QVariantList& values)
     QSqlQuery query = exec(text, values);
     return query.next() ? query.value(0) : QVariant();
 }
+void Database::writingTransaction()
+{
+    // Qt's SQLite driver opens a deferred transaction and keeps no state of
+    // its own, so the statement may open it; through ODBC the driver's
+    // transaction is the only one it allows.
+    const QString begin = dialect_->beginWriting();
+    if (begin.isEmpty() || sql().driverName() != QLatin1String("QSQLITE")) {
+        transaction();
+        return;
+    }
+    exec(begin);
+}
 
 void Database::transaction()
 {

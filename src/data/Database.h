@@ -41,6 +41,9 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& values = {});
 
     void transaction();
+    // A transaction that holds the write lock from its start where the
+    // server needs that (see Dialect::beginWriting).
+    void writingTransaction();
     void commit();
     void rollback();
 
@@ -58,7 +61,14 @@ private:
 // together reach the database together or not at all.
 class Transaction {
 public:
-    explicit Transaction(Database& db) : db_(db) { db_.transaction(); }
+    enum class Lock { AtFirstWrite, FromStart };
+    explicit Transaction(Database& db, Lock lock = Lock::AtFirstWrite) : db_(db)
+    {
+        if (lock == Lock::FromStart)
+            db_.writingTransaction();
+        else
+            db_.transaction();
+    }
     ~Transaction()
     {
         if (!done_)

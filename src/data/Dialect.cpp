@@ -27,6 +27,8 @@ public:
         return QStringLiteral("%1; SELECT CAST(SCOPE_IDENTITY() AS BIGINT) AS ID").arg(insert);
     }
     QString lastIdQuery() const override { return {}; }
+    QString lockedRead() const override { return QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)"); }
+    QString beginWriting() const override { return {}; }
 
 protected:
     QString escapeLike(const QString& text) const override
@@ -73,6 +75,10 @@ public:
 public:
     QString insertReturningId(const QString& insert) const override { return insert; }
     QString lastIdQuery() const override { return QStringLiteral("SELECT last_insert_rowid()"); }
+    // SQLite locks the whole file: an immediate transaction takes the write
+    // lock before its first read, and a second writer waits for the commit.
+    QString lockedRead() const override { return {}; }
+    QString beginWriting() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
 
 protected:
     QString escapeLike(const QString& text) const override

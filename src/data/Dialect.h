@@ -26,6 +26,14 @@ public:
     // executed with its bound values; returns the new ID.
     virtual QString insertReturningId(const QString& insert) const = 0;
     virtual QString lastIdQuery() const = 0;
+    // The table hint after a table's name that makes a read hold its rows
+    // against other writers until the transaction ends; empty where the
+    // transaction holds the lock from its start (see beginWriting).
+    virtual QString lockedRead() const = 0;
+    // The statement that opens a transaction holding the database's write
+    // lock from its first moment; empty where the driver's own transaction
+    // with lockedRead serves.
+    virtual QString beginWriting() const = 0;
 
     // A LIKE pattern that finds `text` anywhere, its wildcards taken literally;
     // used with `likeEscape()` after the pattern.

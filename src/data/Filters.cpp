@@ -142,4 +142,46 @@ Filter activeAccount(qint64 userId)
     return {QStringLiteral("WHERE ID = ? AND CANCELLED = 'N'"), {qlonglong(userId)}};
 }
 
+Filter itemSales(AdmissionId id, qint64 inventoryDescription)
+{
+    return {QStringLiteral("WHERE HIS_SALES.REFID = ? AND HIS_SALES.CANCELLED = 'N' AND "
+                           "INV_DESCRIPTION.ID = ?"),
+            {id.bound(), qlonglong(inventoryDescription)}};
+}
+
+Filter itemReturns(AdmissionId id, qint64 inventoryDescription)
+{
+    return {
+        QStringLiteral("WHERE HIS_SALESRETURN.REFID = ? AND HIS_SALESRETURN.CANCELLED = 'N' AND "
+                       "INV_DESCRIPTION.ID = ?"),
+        {id.bound(), qlonglong(inventoryDescription)}};
+}
+
+namespace {
+
+Filter icdCodesContaining(const QString& column, const Dialect& dialect, const QString& text)
+{
+    return {QStringLiteral("WHERE UPPER(%1) LIKE ?").arg(column) + Dialect::likeEscape() +
+                QStringLiteral(" AND CANCELLED = 'N'"),
+            {dialect.containsPattern(text.toUpper())}};
+}
+
+} // namespace
+
+Filter icdCodesByCode(const Dialect& dialect, const QString& text)
+{
+    return icdCodesContaining(QStringLiteral("CODE"), dialect, text);
+}
+
+Filter icdCodesByDescription(const Dialect& dialect, const QString& text)
+{
+    return icdCodesContaining(QStringLiteral("DESCRIPTION"), dialect, text);
+}
+
+Filter diagnoses(AdmissionId id)
+{
+    return {QStringLiteral("WHERE HOSPITALRECORDID = ? AND (CANCELLED = 'N' OR CANCELLED IS NULL)"),
+            {id.bound()}};
+}
+
 } // namespace kiv::filters

@@ -74,5 +74,17 @@ Filter drugSales(AdmissionId id, bool coded);
 Filter drugReturns(AdmissionId id, bool coded);
 // The active account with this ID.
 Filter activeAccount(qint64 userId);
+
+// The charges viewer: the admission's live sale lines (brw_Charges) and
+// return lines (brw_Return) of one inventory description.
+Filter itemSales(AdmissionId id, qint64 inventoryDescription);
+Filter itemReturns(AdmissionId id, qint64 inventoryDescription);
+
+// brw_icdcode: live codes whose code, or whose description, contains `text`
+// in any letter case; the text's wildcards are taken as plain characters.
+Filter icdCodesByCode(const Dialect& dialect, const QString& text);
+Filter icdCodesByDescription(const Dialect& dialect, const QString& text);
+// qry_icdrecord: the admission's diagnoses that are not cancelled.
+Filter diagnoses(AdmissionId id);
 } // namespace filters
 } // namespace kiv

@@ -21,7 +21,8 @@ void build(Database& db, const DemoOptions& options)
     Transaction transaction(db);
     for (const QString& statement : schema::sqliteStatements())
         db.exec(statement);
-    const demo::Reference reference = demo::writeReference(db, options.now);
+    const demo::Reference reference =
+        demo::writeReference(db, options.now, options.admissions >= DemoOptions::scaleAdmissions);
     demo::writeAdmissions(db, reference, options);
     transaction.commit();
 }

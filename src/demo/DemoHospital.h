@@ -8,6 +8,10 @@ namespace kiv {
 
 struct DemoOptions {
     int admissions = 300;
+    // Hospitals of this many admissions are built to scale: they carry the
+    // full ICD-10 list of about 14 000 codes, the small demo only the codes
+    // its illnesses use.
+    static constexpr int scaleAdmissions = 10000;
     quint32 seed = 20201214;
     // Admissions lie in the four months before this moment, so the patient
     // list's default range shows them.

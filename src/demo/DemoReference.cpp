@@ -1,5 +1,6 @@
 #include "demo/DemoReference.h"
 
+#include "demo/DemoIcd.h"
 #include "demo/DemoSupport.h"
 
 #include <stdexcept>
@@ -117,17 +118,6 @@ void writeRooms(Database& db, Reference& reference)
     addNumbered(QStringLiteral("OB WARD BED %1"), 1, 6, rooms.obstetric);
     addNumbered(QStringLiteral("PRIVATE ROOM %1"), 201, 206, rooms.privateRooms);
     addNumbered(QStringLiteral("SEMI-PRIVATE ROOM %1"), 301, 304, rooms.privateRooms);
-}
-
-void writeIcdCodes(Database& db)
-{
-    TableWriter table(db, "HIS_ICDCODE", columns("ID CODE DESCRIPTION CANCELLED"));
-    qint64 id = 0;
-    for (const IcdCode& icd : icdCodes())
-        table.write({{"ID", ++id},
-                     {"CODE", icd.code},
-                     {"DESCRIPTION", icd.description},
-                     {"CANCELLED", "N"}});
 }
 
 // A pharmacy list of names, with one entry cancelled as a duplicate of another.
@@ -329,7 +319,7 @@ int Reference::medicine(const QString& key) const
     return found.value();
 }
 
-Reference writeReference(Database& db, const QDateTime& now)
+Reference writeReference(Database& db, const QDateTime& now, bool fullIcdList)
 {
     const QDateTime setUp = wallClock(now.date().addYears(-1), QTime(8, 0));
     Reference reference;
@@ -338,7 +328,7 @@ Reference writeReference(Database& db, const QDateTime& now)
     writePhysicians(db, reference);
     writeDispositionsAndCases(db, reference);
     writeRooms(db, reference);
-    writeIcdCodes(db);
+    writeIcdCodes(db, fullIcdList);
     writeMedicineLibrary(db, reference);
     writeInventory(db, reference, setUp);
     return reference;

@@ -68,7 +68,9 @@ struct Reference {
     int medicine(const QString& key) const;
 };
 
-// `now` dates the setting-up of the lists, a year before.
-Reference writeReference(Database& db, const QDateTime& now);
+// `now` dates the setting-up of the lists, a year before. `fullIcdList`
+// writes the ICD-10 list of the full list's size in place of the demo's own
+// codes.
+Reference writeReference(Database& db, const QDateTime& now, bool fullIcdList);
 
 } // namespace kiv::demo

@@ -24,6 +24,37 @@ double currency(const QVariant& value) {
 
 } // namespace
 
+void appendWorkingRow(MemTable& working, const Dataset& saved, int row, const QString& generator) {
+    auto from = [&saved, row](const char* field) { return saved.value(row, QLatin1String(field)); };
+    auto set = [&working](const char* field, const QVariant& value) {
+        working.setValue(QLatin1String(field), value);
+    };
+    working.append();
+    set("REFID", from("HOSPID"));
+    set("QTY", from("QTY"));
+    set("UNITDESCRIPTION", from("UNIT"));
+    set("COST", from("COST"));
+    set("DRUGCODE", from("DRUGCODE"));
+    set("DRUGDESCRIPTION", from("DRUGDESCRIPTION"));
+    set("GENERICDESCRIPTION", from("GENERIC"));
+    set("STRENGTHDESCRIPTION", from("STRENGTH"));
+    set("FORMDESCRIPTION", from("FORM"));
+    set("PACKAGEDESCRIPTION", from("PACKAGE"));
+    set("FREQ", from("FREQNAME"));
+    set("ROUTE", from("ROUTENAME"));
+    set("FREQID", from("FREQUENCYID"));
+    set("ROUTEID", from("ROUTEID"));
+    set("ID", from("ID"));
+    set("TOTAL", from("COST").toDouble() * from("QTY").toDouble());
+    set("DOSAGE", from("DOSSAGE"));
+    set("ISMANUAL", from("ISMANUAL"));
+    set("INVID", from("INVID").isNull() ? 0 : from("INVID").toLongLong());
+    set("NOGENERIC", QStringLiteral("N"));
+    set("DATEGENERATED", drugs::dateGeneratedText(from("DATEGENERATED").toDateTime()));
+    set("GENERATEDBY", generator);
+    working.post();
+}
+
 DrugRecord::DrugRecord(Tdm_1& dm, Messages& messages, QWidget* parent)
     : dm_(dm)
     , messages_(messages)
@@ -49,36 +80,9 @@ void DrugRecord::viewDrugs(AdmissionId admission) {
         return;
     progress_.begin(QStringLiteral("Loading Medicine Record"), saved.rowCount());
     for (int row = 0; row < saved.rowCount(); ++row) {
-        auto from = [&saved, row](const char* field) {
-            return saved.value(row, QLatin1String(field));
-        };
-        auto set = [&working](const char* field, const QVariant& value) {
-            working.setValue(QLatin1String(field), value);
-        };
-        working.append();
-        set("REFID", from("HOSPID"));
-        set("QTY", from("QTY"));
-        set("UNITDESCRIPTION", from("UNIT"));
-        set("COST", from("COST"));
-        set("DRUGCODE", from("DRUGCODE"));
-        set("DRUGDESCRIPTION", from("DRUGDESCRIPTION"));
-        set("GENERICDESCRIPTION", from("GENERIC"));
-        set("STRENGTHDESCRIPTION", from("STRENGTH"));
-        set("FORMDESCRIPTION", from("FORM"));
-        set("PACKAGEDESCRIPTION", from("PACKAGE"));
-        set("FREQ", from("FREQNAME"));
-        set("ROUTE", from("ROUTENAME"));
-        set("FREQID", from("FREQUENCYID"));
-        set("ROUTEID", from("ROUTEID"));
-        set("ID", from("ID"));
-        set("TOTAL", from("COST").toDouble() * from("QTY").toDouble());
-        set("DOSAGE", from("DOSSAGE"));
-        set("ISMANUAL", from("ISMANUAL"));
-        set("INVID", from("INVID").isNull() ? 0 : from("INVID").toLongLong());
-        set("NOGENERIC", QStringLiteral("N"));
-        set("DATEGENERATED", drugs::dateGeneratedText(from("DATEGENERATED").toDateTime()));
-        set("GENERATEDBY", generators.value(from("GENERATEDBY").toLongLong()));
-        working.post();
+        appendWorkingRow(
+            working, saved, row,
+            generators.value(saved.value(row, QStringLiteral("GENERATEDBY")).toLongLong()));
         progress_.step();
     }
     working.first();

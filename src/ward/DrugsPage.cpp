@@ -155,6 +155,9 @@ DrugsPage::DrugsPage(EditorContext& context, const Session& session,
     connect(actDelete, &QAction::triggered, this, safely(&DrugsPage::DeleteMedsClick));
     for (QCheckBox* box : {chkOPD, chkNB, chkWB})
         connect(box, &QCheckBox::clicked, this, safely(&DrugsPage::NOMEDSClick));
+    connect(btnAddMeds, &QPushButton::clicked, this, &DrugsPage::addMedicineClicked);
+    connect(grid, &QAbstractItemView::clicked, this, &DrugsPage::gridClicked);
+    connect(grid, &QAbstractItemView::doubleClicked, this, &DrugsPage::gridDoubleClicked);
 
     auto* generate = new QVBoxLayout;
     generate->addWidget(btnGenerate);
@@ -234,6 +237,23 @@ void DrugsPage::DeleteMedsClick() {
 void DrugsPage::NOMEDSClick() {
     record_.NOMEDSClick(admission_(), session_.userid);
     binder_->refresh();
+}
+
+void DrugsPage::gridClicked(const QModelIndex& index) {
+    if (isPosted())
+        return;
+    if (index.column() == FreqAdd)
+        emit addFrequencyClicked();
+    else if (index.column() == RouteAdd)
+        emit addRouteClicked();
+}
+
+void DrugsPage::gridDoubleClicked(const QModelIndex& index) {
+    const bool posted = isPosted();
+    const bool addCell = index.column() == FreqAdd || index.column() == RouteAdd;
+    const bool edits = grid->datasetModel()->column(index.column()).editable;
+    if (posted || (!addCell && !edits))
+        emit chargesRequested();
 }
 
 void DrugsPage::showLastGeneration() {

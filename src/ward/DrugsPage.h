@@ -63,7 +63,19 @@ public:
     BandHeader* bands;
     QAction* actDelete;
 
+signals:
+    // "Add Medicine", the "+" cells of the frequency and route bands, and a
+    // double click on a row where it starts no editing: the catalogue's and
+    // the charges viewer's actions.
+    void addMedicineClicked();
+    void addFrequencyClicked();
+    void addRouteClicked();
+    void chargesRequested();
+
 private:
+    void gridClicked(const QModelIndex& index);
+    void gridDoubleClicked(const QModelIndex& index);
+
     void showLastGeneration();
 
     const Session& session_;

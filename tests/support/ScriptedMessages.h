@@ -30,4 +30,10 @@ private:
     QList<bool> answers_;
 };
 
+// Whether `box` as recorded is the error box carrying the database's `refusal`
+// within the client's text.
+inline bool isErrorBox(const QString& box, const QString& refusal) {
+    return box.startsWith(QLatin1String("error: ")) && box.contains(refusal);
+}
+
 } // namespace kiv::test

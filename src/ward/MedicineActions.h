@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/AdmissionId.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+namespace kiv {
+
+class DrugsPage;
+class EditableQuery;
+class Messages;
+class NameDialog;
+class Query;
+class Tdm_1;
+class Tf_Charges;
+class Tf_Freq;
+class Tf_Meds;
+class Tf_Route;
+struct Session;
+
+// The editor's actions of the drug page that open the catalogue's dialogs
+// and the charges viewer: "Add Medicine", adding a frequency or a route
+// (from the drug grid or from the manual entry), and a drug row's charges.
+class MedicineActions : public QObject {
+    Q_OBJECT
+public:
+    struct Dialogs {
+        Tf_Meds& meds;
+        Tf_Freq& freq;
+        Tf_Route& route;
+        Tf_Charges& charges;
+    };
+    // `admission` names the admission the editor has open.
+    MedicineActions(Tdm_1& dm, Messages& messages, const Session& session,
+                    std::function<AdmissionId()> admission, Dialogs dialogs,
+                    QObject* parent = nullptr);
+
+    // Wires the page's button, "+" cells and double click.
+    void attach(DrugsPage& page);
+
+    void AddMedsExecute();
+    void AddFreqExecute();
+    void AddRouteExecute();
+    void ChargesExecute();
+
+private:
+    struct NameTarget {
+        NameDialog& dialog;
+        EditableQuery& writer;
+        Query& names;
+        const char* pendingField; // on the manual entry's pending row
+        const char* workingField; // on the drug grid's current row
+    };
+    void addName(const NameTarget& target);
+    std::optional<QString> storeName(const NameTarget& target);
+    void putName(const NameTarget& target, const QString& name);
+
+    Tdm_1& dm_;
+    Messages& messages_;
+    const Session& session_;
+    std::function<AdmissionId()> admission_;
+    Dialogs dialogs_;
+    QWidget* parent_ = nullptr;
+};
+
+} // namespace kiv
