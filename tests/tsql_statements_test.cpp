@@ -2,6 +2,7 @@
 // runs the tests, so nothing else would notice a statement only SQLite takes.
 #include "data/DataModule.h"
 #include "data/Dialect.h"
+#include "data/ManualMedicines.h"
 #include "data/PatientListSearch.h"
 #include "data/Schema.h"
 #include "support/TestHospital.h"
@@ -182,6 +183,15 @@ TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql) {
     const QStringList faults = test::tsqlFaults(statements);
     for (qsizetype i = 0; i < statements.size(); ++i)
         EXPECT_EQ(faults.at(i).toStdString(), "") << statements.at(i).toStdString();
+}
+
+// The manual medicines' count holds its lock on SQL Server until the insert
+// commits.
+TEST(TsqlStatements, TheManualMedicineCountLocksOnSqlServer) {
+    const auto server = Dialect::sqlServer();
+    const QString count = manualCountQuery(*server);
+    EXPECT_TRUE(count.contains("LIB_MEDICINE WITH (UPDLOCK, HOLDLOCK) WHERE")) << count.toStdString();
+    EXPECT_EQ(test::tsqlFaults({count, manualMedicineInsert()}), (QStringList{QString(), QString()}));
 }
 
 // The checker itself: broken statements and SQLite's forms are refused, their

@@ -6,6 +6,7 @@
 namespace kiv {
 
 class Database;
+class Dialect;
 
 // Stores a medicine made by hand in the library (LIB_MEDICINE, ISMANUAL
 // "Y", the description as drug description and generic name) under the
@@ -15,5 +16,9 @@ class Database;
 // the code stored. Throws DatabaseError; nothing is stored then.
 QString storeManualMedicine(Database& db, const QString& description,
                             const std::function<QString(qint64 manualCount)>& codeFor);
+
+// The two statements, for the check that SQL Server takes them.
+QString manualCountQuery(const Dialect& dialect);
+QString manualMedicineInsert();
 
 } // namespace kiv
