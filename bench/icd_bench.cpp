@@ -69,6 +69,21 @@ void BrowserSearch(benchmark::State& state) {
     state.counters["codes"] = double(demo::fullIcdList().size());
 }
 
+// The search the browser runs, its grid told of the new rows, before the
+// event loop lays them out and paints them.
+void BrowserSearchUnpainted(benchmark::State& state) {
+    Tdm_1& dm = hospital().dm;
+    SilentMessages messages;
+    Tf_brwICD browser(dm, messages);
+    browser.show();
+    QApplication::processEvents();
+    browser.cboMode->setCurrentIndex(Tf_brwICD::Description);
+    browser.edtFilter->setText(words.at(int(state.range(0))));
+    for (auto _ : state)
+        browser.search();
+    state.counters["rows"] = dm.brw_icdcode->rowCount();
+}
+
 void BareQuery(benchmark::State& state) {
     Tdm_1& dm = hospital().dm;
     Database& db = *dm.database();
@@ -92,6 +107,7 @@ void BareQuery(benchmark::State& state) {
 }
 
 BENCHMARK(BrowserSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BrowserSearchUnpainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BareQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace

@@ -1,7 +1,9 @@
 // The demo hospital: its logins, its particulars, and admissions that show
 // every state the ward program deals with.
 #include "data/Database.h"
+#include "demo/DemoCatalogue.h"
 #include "demo/DemoHospital.h"
+#include "demo/DemoIcd.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -211,6 +213,33 @@ TEST_F(DemoHospital, SameSeedAndMomentGiveTheSameHospital)
     createDemoHospital(otherSeed, smallDemo(7));
     EXPECT_EQ(checksum(again), checksum(file));
     EXPECT_NE(checksum(otherSeed), checksum(file));
+}
+
+// A hospital built to scale carries an ICD-10 list of the full list's size:
+// unique codes written as ICD-10 writes them, the demo's own codes with their
+// real descriptions, a description for every code. The small demo keeps
+// only its own codes.
+TEST(DemoIcdList, HasTheFullListsSizeAndForm)
+{
+    const std::vector<demo::IcdText>& list = demo::fullIcdList();
+    EXPECT_GT(list.size(), 13000u);
+    EXPECT_LT(list.size(), 15000u);
+    const QRegularExpression form(QStringLiteral("^[A-Z][0-9]{2}(\\.[0-9])?$"));
+    QHash<QString, QString> codes;
+    for (const demo::IcdText& icd : list) {
+        EXPECT_TRUE(form.match(icd.code).hasMatch()) << icd.code.toStdString();
+        EXPECT_FALSE(icd.description.trimmed().isEmpty()) << icd.code.toStdString();
+        EXPECT_LE(icd.description.size(), 255) << icd.code.toStdString();
+        codes.insert(icd.code, icd.description);
+    }
+    EXPECT_EQ(size_t(codes.size()), list.size());
+    for (const demo::IcdCode& icd : demo::icdCodes())
+        EXPECT_EQ(codes.value(QString::fromLatin1(icd.code)), QString::fromLatin1(icd.description));
+}
+
+TEST_F(DemoHospital, KeepsOnlyItsOwnIcdCodes)
+{
+    EXPECT_EQ(size_t(count(QStringLiteral("SELECT COUNT(*) FROM HIS_ICDCODE"))), demo::icdCodes().size());
 }
 
 TEST(DemoHospitalFile, RefusesAnExistingFileAndLeavesNothingWhenItCannotWrite)
