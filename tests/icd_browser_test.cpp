@@ -8,6 +8,7 @@
 #include "ward/BrowseIcd.h"
 #include "ward/DiagnosisList.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,13 @@ TEST_F(IcdTest, F3SearchesFromTheFilterBox) {
     QTest::keyClicks(browser.edtFilter, "Z99");
     QTest::keyClick(browser.edtFilter, Qt::Key_F3);
     EXPECT_EQ(listed(), (QStringList{"Z99.1", "Z99.2"}));
+    // Entering the box again selects its text, to be typed over.
+    browser.show();
+    QApplication::setActiveWindow(&browser);
+    browser.cboMode->setFocus();
+    browser.edtFilter->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(browser.edtFilter->selectedText(), "Z99");
 }
 
 // The first showing has no mode yet and searches nothing; each later one
