@@ -60,10 +60,10 @@ void BrowserSearch(benchmark::State& state) {
     browser.show();
     browser.cboMode->setCurrentIndex(Tf_brwICD::Description);
     browser.edtFilter->setText(words.at(int(state.range(0))));
+    // The event loop lays out and paints the new rows once, as after F3.
     for (auto _ : state) {
         browser.search();
         QApplication::processEvents();
-        browser.grid->viewport()->repaint();
     }
     state.counters["rows"] = dm.brw_icdcode->rowCount();
     state.counters["codes"] = double(demo::fullIcdList().size());
