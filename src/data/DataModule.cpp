@@ -273,9 +273,6 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
                         "LIB_GENERIC.GENERICDESCRIPTION"),
          QStringLiteral("FROM LIB_MEDICINE"),
          QStringLiteral("INNER JOIN LIB_GENERIC ON LIB_GENERIC.GENERICCODE = LIB_MEDICINE.GENCODE")});
-    brw_MaxCode = browse(QStringLiteral("brw_MaxCode"),
-                         {QStringLiteral("SELECT COUNT(ISMANUAL) AS MAXMANUAL"),
-                          QStringLiteral("FROM LIB_MEDICINE"), filterLine, QStringLiteral(";")});
     brw_Cost = browse(QStringLiteral("brw_Cost"),
                       {QStringLiteral("SELECT MEDICINECODE, PRICE1"), QStringLiteral("FROM INV_DESCRIPTION"),
                        filterLine, QStringLiteral(";")});

@@ -103,7 +103,6 @@ public:
     Query* brw_Salt;
     Query* brw_Medicine;
     Query* brw_DrugCode;
-    Query* brw_MaxCode;
     Query* brw_Cost;
     Query* brw_icdcode;
     Query* brw_refLetter;
