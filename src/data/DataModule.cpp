@@ -298,6 +298,53 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
          QStringLiteral("GENERATEDBY"),
          // "Y" when generation had to shorten the dosage to fit its column.
          QStringLiteral("DOSAGECUT")});
+    tb_RFA = memory(
+        QStringLiteral("tb_RFA"),
+        {// The signs and symptoms, column by column of the printed grid.
+         QStringLiteral("ALTEREDMENTALSENSORIUM"), QStringLiteral("ABDOMINALCRAMP"),
+         QStringLiteral("ANOREXIA"), QStringLiteral("BLEEDINGGUMS"), QStringLiteral("BODYWEAKNESS"),
+         QStringLiteral("BLURREDVISION"), QStringLiteral("CHESTPAIN"),
+         QStringLiteral("CONSTIPATION"), QStringLiteral("COUGH"), QStringLiteral("DIARRHEA"),
+         QStringLiteral("DIZZINESS"), QStringLiteral("DYSPHAGIA"), QStringLiteral("DYSPNEA"),
+         QStringLiteral("DYSURIA"), QStringLiteral("EPISTAXIS"), QStringLiteral("FEVER"),
+         QStringLiteral("FREQOFURINATION"), QStringLiteral("HEADACHE"),
+         QStringLiteral("HEMATEMESIS"), QStringLiteral("HEMATURIA"), QStringLiteral("HEMOPTYSIS"),
+         QStringLiteral("IRRITABILITY"), QStringLiteral("JAUNDICE"),
+         QStringLiteral("LOWEREXTREMITYEDEMA"), QStringLiteral("MYALGIA"),
+         QStringLiteral("ORTHOPNEA"), QStringLiteral("PAIN"), QStringLiteral("PALPITATIONS"),
+         QStringLiteral("SEIZURES"), QStringLiteral("SKINRASHES"), QStringLiteral("STOOLBLOODY"),
+         QStringLiteral("SWEATS"), QStringLiteral("URGENCYOFURINATION"), QStringLiteral("VOMITING"),
+         QStringLiteral("WEIGHTLOSS"), QStringLiteral("PERTINENT_OTHERS"),
+         // General survey and HEENT.
+         QStringLiteral("GENAWAKE"), QStringLiteral("GENALTEREDSENSORIUM"),
+         QStringLiteral("HEENTEN"), QStringLiteral("HEENABNORMALPR"),
+         QStringLiteral("HEENCERVICALLYMP"), QStringLiteral("HEENDRYMUCUS"),
+         QStringLiteral("HEENTICTERIC"), QStringLiteral("HEENTPALE"),
+         QStringLiteral("HEENTSUNKENEB"), QStringLiteral("HEENSUNKENFON"),
+         // Chest/lungs, CVS, abdomen, GU, skin/extremities, neuro.
+         QStringLiteral("CHESTEN"), QStringLiteral("CHESTASYM"), QStringLiteral("CHESTDECREASEDBS"),
+         QStringLiteral("CHESTWHEEZING"), QStringLiteral("CHESTLUMPS"),
+         QStringLiteral("CHESTRALES"), QStringLiteral("CHESTINTER"), QStringLiteral("CVSEN"),
+         QStringLiteral("CVSDISPLACED"), QStringLiteral("CVSHEAVES"), QStringLiteral("CVSPERI"),
+         QStringLiteral("CVSIRREG"), QStringLiteral("CVSMUFFLED"), QStringLiteral("CVSMURMUR"),
+         QStringLiteral("ABDEN"), QStringLiteral("ABDRIGIDITY"), QStringLiteral("ABDTENDER"),
+         QStringLiteral("ABDHYPERACTIVE"), QStringLiteral("ABDMASS"),
+         QStringLiteral("ABDLYMPANITIC"), QStringLiteral("ABDUTERINE"), QStringLiteral("GUEN"),
+         QStringLiteral("GUBLOOD"), QStringLiteral("GUCERVICAL"), QStringLiteral("GUDISCHARGE"),
+         QStringLiteral("SKINEN"), QStringLiteral("SKINCLUBBING"), QStringLiteral("SKINCOLD"),
+         QStringLiteral("SKINCYANOSIS"), QStringLiteral("SKINEDEMA"), QStringLiteral("SKINMUSCLES"),
+         QStringLiteral("SKINPALE"), QStringLiteral("SKINPOOR"), QStringLiteral("SKINPETECHIAE"),
+         QStringLiteral("SKINWEAK"), QStringLiteral("NEUROEN"), QStringLiteral("NEUROGAIT"),
+         QStringLiteral("NEUROPOSITION"), QStringLiteral("NEUROSENSATION"),
+         QStringLiteral("NEUROREFLEXES"), QStringLiteral("NEUROPOORMEMORY"),
+         QStringLiteral("NEUROPOORMUSCLE"), QStringLiteral("NEUROPOORCOORDINATION"),
+         // The printed texts.
+         QStringLiteral("PAIN_SITE"), QStringLiteral("PERTINENT_OTHERS_STATE"),
+         QStringLiteral("GENALTEREDSENSORIUMTXT"), QStringLiteral("VITALBP"),
+         QStringLiteral("VITALHR"), QStringLiteral("VITALRR"), QStringLiteral("VITALTEMP"),
+         QStringLiteral("HEENOTH"), QStringLiteral("CHESOTHERS"), QStringLiteral("CVSOTHERS"),
+         QStringLiteral("ABDOTHERS"), QStringLiteral("GUOTHERS"), QStringLiteral("SKINOTHERS"),
+         QStringLiteral("NEUROOTHERS")});
     tb_Meds = memory(QStringLiteral("tb_Meds"), {QStringLiteral("TOTAL"), QStringLiteral("GENERIC"),
                                                  QStringLiteral("MEDICINE"), QStringLiteral("COST")});
     tb_DocOrders = memory(QStringLiteral("tb_DocOrders"),

@@ -118,6 +118,9 @@ public:
     MemTable* tb_TempID;
     MemTable* tb_Drugs;
     MemTable* tb_Meds;
+    // The print row of the clinical summary: "P" for every ticked check item
+    // the CF4 prints, and its printed texts.
+    MemTable* tb_RFA;
     MemTable* tb_DocOrders;
     MemTable* tb_MedAbs;
     MemTable* tb_OrderType;
