@@ -76,6 +76,8 @@ Config Config::read(QIODevice& device)
         {"odbc:", &Config::odbc},
         {"versionserver:", &Config::versionServer},
         {"downloadserver:", &Config::downloadServer},
+        {"cf4front:", &Config::cf4Front},
+        {"cf4frontlong:", &Config::cf4FrontLong},
     };
     Config config;
     for (const QString& line : splitLines(decode(device.readAll()))) {

@@ -18,6 +18,39 @@ QStringList selectAll(const QString& table, const QString& orderBy = {})
 
 const QString filterLine;
 
+// The print row's fields: one for every check item the CF4 prints ("P" when
+// ticked), then its printed free texts.
+QStringList printRowFields()
+{
+    static const char* const names[] = {
+        // Signs and symptoms.
+        "ALTEREDMENTALSENSORIUM", "ABDOMINALCRAMP", "ANOREXIA", "BLEEDINGGUMS", "BODYWEAKNESS",
+        "BLURREDVISION", "CHESTPAIN", "CONSTIPATION", "COUGH", "DIARRHEA", "DIZZINESS", "DYSPHAGIA",
+        "DYSPNEA", "DYSURIA", "EPISTAXIS", "FEVER", "FREQOFURINATION", "HEADACHE", "HEMATEMESIS",
+        "HEMATURIA", "HEMOPTYSIS", "IRRITABILITY", "JAUNDICE", "LOWEREXTREMITYEDEMA", "MYALGIA",
+        "ORTHOPNEA", "PAIN", "PALPITATIONS", "SEIZURES", "SKINRASHES", "STOOLBLOODY", "SWEATS",
+        "URGENCYOFURINATION", "VOMITING", "WEIGHTLOSS", "PERTINENT_OTHERS",
+        // General survey and HEENT.
+        "GENAWAKE", "GENALTEREDSENSORIUM", "HEENTEN", "HEENABNORMALPR", "HEENCERVICALLYMP",
+        "HEENDRYMUCUS", "HEENTICTERIC", "HEENTPALE", "HEENTSUNKENEB", "HEENSUNKENFON",
+        // Chest, heart, abdomen, genito-urinary, skin, neurological.
+        "CHESTEN", "CHESTASYM", "CHESTDECREASEDBS", "CHESTWHEEZING", "CHESTLUMPS", "CHESTRALES",
+        "CHESTINTER", "CVSEN", "CVSDISPLACED", "CVSHEAVES", "CVSPERI", "CVSIRREG", "CVSMUFFLED",
+        "CVSMURMUR", "ABDEN", "ABDRIGIDITY", "ABDTENDER", "ABDHYPERACTIVE", "ABDMASS", "ABDLYMPANITIC",
+        "ABDUTERINE", "GUEN", "GUBLOOD", "GUCERVICAL", "GUDISCHARGE", "SKINEN", "SKINCLUBBING",
+        "SKINCOLD", "SKINCYANOSIS", "SKINEDEMA", "SKINMUSCLES", "SKINPALE", "SKINPOOR", "SKINPETECHIAE",
+        "SKINWEAK", "NEUROEN", "NEUROGAIT", "NEUROPOSITION", "NEUROSENSATION", "NEUROREFLEXES",
+        "NEUROPOORMEMORY", "NEUROPOORMUSCLE", "NEUROPOORCOORDINATION",
+        // Free texts.
+        "PAIN_SITE", "PERTINENT_OTHERS_STATE", "GENALTEREDSENSORIUMTXT", "VITALBP", "VITALHR", "VITALRR",
+        "VITALTEMP", "HEENOTH", "CHESOTHERS", "CVSOTHERS", "ABDOTHERS", "GUOTHERS", "SKINOTHERS",
+        "NEUROOTHERS"};
+    QStringList fields;
+    for (const char* name : names)
+        fields << QLatin1String(name);
+    return fields;
+}
+
 } // namespace
 
 Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
@@ -298,55 +331,9 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
          QStringLiteral("GENERATEDBY"),
          // "Y" when generation had to shorten the dosage to fit its column.
          QStringLiteral("DOSAGECUT")});
-    tb_RFA = memory(
-        QStringLiteral("tb_RFA"),
-        {// The signs and symptoms, column by column of the printed grid.
-         QStringLiteral("ALTEREDMENTALSENSORIUM"), QStringLiteral("ABDOMINALCRAMP"),
-         QStringLiteral("ANOREXIA"), QStringLiteral("BLEEDINGGUMS"), QStringLiteral("BODYWEAKNESS"),
-         QStringLiteral("BLURREDVISION"), QStringLiteral("CHESTPAIN"),
-         QStringLiteral("CONSTIPATION"), QStringLiteral("COUGH"), QStringLiteral("DIARRHEA"),
-         QStringLiteral("DIZZINESS"), QStringLiteral("DYSPHAGIA"), QStringLiteral("DYSPNEA"),
-         QStringLiteral("DYSURIA"), QStringLiteral("EPISTAXIS"), QStringLiteral("FEVER"),
-         QStringLiteral("FREQOFURINATION"), QStringLiteral("HEADACHE"),
-         QStringLiteral("HEMATEMESIS"), QStringLiteral("HEMATURIA"), QStringLiteral("HEMOPTYSIS"),
-         QStringLiteral("IRRITABILITY"), QStringLiteral("JAUNDICE"),
-         QStringLiteral("LOWEREXTREMITYEDEMA"), QStringLiteral("MYALGIA"),
-         QStringLiteral("ORTHOPNEA"), QStringLiteral("PAIN"), QStringLiteral("PALPITATIONS"),
-         QStringLiteral("SEIZURES"), QStringLiteral("SKINRASHES"), QStringLiteral("STOOLBLOODY"),
-         QStringLiteral("SWEATS"), QStringLiteral("URGENCYOFURINATION"), QStringLiteral("VOMITING"),
-         QStringLiteral("WEIGHTLOSS"), QStringLiteral("PERTINENT_OTHERS"),
-         // General survey and HEENT.
-         QStringLiteral("GENAWAKE"), QStringLiteral("GENALTEREDSENSORIUM"),
-         QStringLiteral("HEENTEN"), QStringLiteral("HEENABNORMALPR"),
-         QStringLiteral("HEENCERVICALLYMP"), QStringLiteral("HEENDRYMUCUS"),
-         QStringLiteral("HEENTICTERIC"), QStringLiteral("HEENTPALE"),
-         QStringLiteral("HEENTSUNKENEB"), QStringLiteral("HEENSUNKENFON"),
-         // Chest/lungs, CVS, abdomen, GU, skin/extremities, neuro.
-         QStringLiteral("CHESTEN"), QStringLiteral("CHESTASYM"), QStringLiteral("CHESTDECREASEDBS"),
-         QStringLiteral("CHESTWHEEZING"), QStringLiteral("CHESTLUMPS"),
-         QStringLiteral("CHESTRALES"), QStringLiteral("CHESTINTER"), QStringLiteral("CVSEN"),
-         QStringLiteral("CVSDISPLACED"), QStringLiteral("CVSHEAVES"), QStringLiteral("CVSPERI"),
-         QStringLiteral("CVSIRREG"), QStringLiteral("CVSMUFFLED"), QStringLiteral("CVSMURMUR"),
-         QStringLiteral("ABDEN"), QStringLiteral("ABDRIGIDITY"), QStringLiteral("ABDTENDER"),
-         QStringLiteral("ABDHYPERACTIVE"), QStringLiteral("ABDMASS"),
-         QStringLiteral("ABDLYMPANITIC"), QStringLiteral("ABDUTERINE"), QStringLiteral("GUEN"),
-         QStringLiteral("GUBLOOD"), QStringLiteral("GUCERVICAL"), QStringLiteral("GUDISCHARGE"),
-         QStringLiteral("SKINEN"), QStringLiteral("SKINCLUBBING"), QStringLiteral("SKINCOLD"),
-         QStringLiteral("SKINCYANOSIS"), QStringLiteral("SKINEDEMA"), QStringLiteral("SKINMUSCLES"),
-         QStringLiteral("SKINPALE"), QStringLiteral("SKINPOOR"), QStringLiteral("SKINPETECHIAE"),
-         QStringLiteral("SKINWEAK"), QStringLiteral("NEUROEN"), QStringLiteral("NEUROGAIT"),
-         QStringLiteral("NEUROPOSITION"), QStringLiteral("NEUROSENSATION"),
-         QStringLiteral("NEUROREFLEXES"), QStringLiteral("NEUROPOORMEMORY"),
-         QStringLiteral("NEUROPOORMUSCLE"), QStringLiteral("NEUROPOORCOORDINATION"),
-         // The printed texts.
-         QStringLiteral("PAIN_SITE"), QStringLiteral("PERTINENT_OTHERS_STATE"),
-         QStringLiteral("GENALTEREDSENSORIUMTXT"), QStringLiteral("VITALBP"),
-         QStringLiteral("VITALHR"), QStringLiteral("VITALRR"), QStringLiteral("VITALTEMP"),
-         QStringLiteral("HEENOTH"), QStringLiteral("CHESOTHERS"), QStringLiteral("CVSOTHERS"),
-         QStringLiteral("ABDOTHERS"), QStringLiteral("GUOTHERS"), QStringLiteral("SKINOTHERS"),
-         QStringLiteral("NEUROOTHERS")});
     tb_Meds = memory(QStringLiteral("tb_Meds"), {QStringLiteral("TOTAL"), QStringLiteral("GENERIC"),
                                                  QStringLiteral("MEDICINE"), QStringLiteral("COST")});
+    tb_RFA = memory(QStringLiteral("tb_RFA"), printRowFields());
     tb_DocOrders = memory(QStringLiteral("tb_DocOrders"),
                           {QStringLiteral("DESCRIPTION"), QStringLiteral("DATETIME")});
     tb_MedAbs = memory(QStringLiteral("tb_MedAbs"), {QStringLiteral("TITLE"), QStringLiteral("CONTENT")});

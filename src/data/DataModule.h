@@ -118,8 +118,8 @@ public:
     MemTable* tb_TempID;
     MemTable* tb_Drugs;
     MemTable* tb_Meds;
-    // The print row of the clinical summary: "P" for every ticked check item
-    // the CF4 prints, and its printed texts.
+    // The print row of the clinical summary: "P" for each ticked check item
+    // the CF4 prints, and the printed free texts.
     MemTable* tb_RFA;
     MemTable* tb_DocOrders;
     MemTable* tb_MedAbs;
