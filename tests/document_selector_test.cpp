@@ -1,5 +1,7 @@
 // The document buttons of the editor, the pages each document shows and the
 // Print button's caption and visibility.
+#include "data/DatabaseError.h"
+#include "data/Session.h"
 #include "editor/Documents.h"
 #include "editor/RFA.h"
 #include "editor/ReasonPage.h"
@@ -213,6 +215,30 @@ TEST_F(DocumentSelector, ThePrintButtonFollowsThePostingRight) {
         }
         editor().close();
     }
+}
+
+} // namespace
+
+namespace {
+
+// No admission can be open without a database; the buttons still answer
+// with an error box and never end the program.
+TEST(DocumentSelectorAlone, WithoutADatabaseAnErrorBox) {
+    Tdm_1 unconnected;
+    test::ScriptedMessages messages;
+    Session session;
+    Tf_RFA editor(unconnected, messages, session, {});
+    editor.documentButtons.at(1)->click();
+    QStringList boxes = messages.take();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().startsWith("error: "));
+    EXPECT_EQ(editor.report, documents::CF4) << "the summary was not saved";
+    EXPECT_EQ(editor.btnPrint->text(), "Print CF4");
+
+    editor.actRefferalForm->trigger();
+    EXPECT_EQ(editor.report, documents::ReferralForm) << "the referral items save nothing first";
+    EXPECT_EQ(messages.take(), QStringList{"error: " + DatabaseError::notConnected().text()})
+        << "the page change reloads the user's row";
 }
 
 } // namespace
