@@ -261,6 +261,8 @@ QImage frontPageImage(const Document& document) {
     const QSizeF paper = document.sheets.first().page.paper;
     QImage image(qRound(paper.width() * pxPerMm), qRound(paper.height() * pxPerMm),
                  QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(pxPerMm * 1000)); // fonts in points at the same scale
+    image.setDotsPerMeterY(qRound(pxPerMm * 1000));
     image.fill(Qt::white);
     QPainter painter(&image);
     report::Renderer::paintSheet(painter, document.sheets.first(), pxPerMm);

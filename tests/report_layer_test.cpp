@@ -170,6 +170,8 @@ QImage paintedSheet(const Document& document, qreal pxPerMm = 10) {
     const QSizeF paper = document.sheets.first().page.paper;
     QImage image(qRound(paper.width() * pxPerMm), qRound(paper.height() * pxPerMm),
                  QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(pxPerMm * 1000)); // fonts in points at the same scale
+    image.setDotsPerMeterY(qRound(pxPerMm * 1000));
     image.fill(Qt::white);
     QPainter painter(&image);
     Renderer::paintSheet(painter, document.sheets.first(), pxPerMm);
@@ -197,6 +199,8 @@ TEST(ReportRenderer, TextIsCutAtTheBoxEdges) {
     EXPECT_GT(darkPixels(image, QRect(200, 200, 300, 50)), 100);
     EXPECT_EQ(darkPixels(image, QRect(0, 251, image.width(), image.height() - 251)), 0);
     EXPECT_EQ(darkPixels(image, QRect(501, 0, image.width() - 501, image.height())), 0);
+    // A 5 mm box shows one line of 8.25 pt text: no part of the second.
+    EXPECT_EQ(darkPixels(image, QRect(200, 232, 300, 19)), 0);
 }
 
 TEST(ReportOutput, PdfHasTheSheetsAndTexts) {
