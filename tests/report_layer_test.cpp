@@ -9,10 +9,14 @@
 #include "forms/report/TextMetrics.h"
 #include "support/PdfWords.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace kiv;
@@ -246,6 +250,29 @@ TEST(ReportOutput, FailedWriteLeavesTheOldFileAndNamesTheFile) {
             QStringLiteral("The file %1 cannot be written: ").arg(unwritable)))
             << error.text().toStdString();
     }
+}
+
+// The preview is the platform's own dialog with our export added; it touches
+// no database.
+TEST(ReportOutput, PreviewOffersExportToPdf) {
+    const Document document =
+        oneSheet({textItem({20, 30, 80, 5}, QStringLiteral("PREVIEW"), tahoma())});
+    QStringList actions;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
+                preview && preview->isVisible()) {
+                seen = true;
+                for (const QAction* action : preview->findChildren<QAction*>())
+                    actions << action->text();
+                preview->reject();
+            }
+    });
+    showPreview(document, nullptr);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(actions.contains(QStringLiteral("Export to PDF")))
+        << actions.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
