@@ -224,6 +224,25 @@ TEST(Cf4Report, FrontFieldsPrintTheirValues) {
     }
 }
 
+// Without a connection every dataset is closed: the form prints, empty.
+TEST(Cf4Report, WithoutDatabaseThePrintoutIsTheEmptyForm) {
+    Tdm_1 nothing;
+    for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis}) {
+        const Document document = cf4Report(nothing, layout);
+        ASSERT_EQ(document.sheets.size(), 2);
+        EXPECT_EQ(named(document, 0, "II. PATIENT'S DATA").size(), 1);
+        EXPECT_EQ(named(document, 1, "VI. OUTCOME OF PATIENTS").size(), 1);
+        for (const report::Sheet& sheet : document.sheets)
+            for (const Item& item : sheet.items) {
+                EXPECT_NE(item.kind, Item::Kind::Mark) << item.name.toStdString();
+                if (item.name.startsWith(QLatin1String("db_"))) {
+                    EXPECT_EQ(item.text, QString()) << item.name.toStdString();
+                }
+            }
+        EXPECT_EQ(only(document, 0, "db_Patient.LASTNAME").text, QString());
+    }
+}
+
 TEST(Cf4Report, OnlyPPrintsAMark) {
     const std::pair<const char*, bool> cases[] = {{"P", true},  {"N", false}, {"", false},
                                                   {"y", false}, {"Y", false}, {"p", false},
