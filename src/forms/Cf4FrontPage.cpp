@@ -120,14 +120,19 @@ TextStyle fieldLabelStyle(const Cf4FrontField& f) {
     }
 }
 
-// The form's own lines: a frame for check boxes, digit cells and text areas,
-// a writing line under one-line texts.
+// The form's own lines: a writing line under one-line texts, a frame round
+// check boxes, digit cells and text areas. Texts print from their box's
+// corner, so frames of texts stand a little to the left to leave them air.
 Item fieldBox(const Cf4FrontField& f) {
-    const bool writingLine =
-        f.kind == Cf4FrontField::Kind::Text && f.box.height() >= 4.5 && f.box.height() < 10;
-    if (writingLine)
+    if (f.kind == Cf4FrontField::Kind::Mark)
+        return report::frameItem(f.box, 0.2);
+    const qreal height = f.box.height();
+    if (height >= 4.5 && height < 10)
         return report::ruleItem(f.box.bottomLeft(), f.box.bottomRight(), 0.15);
-    return report::frameItem(f.box, 0.2);
+    if (height >= 10)
+        return report::frameItem(f.box.adjusted(-0.3, -0.3, 0, 0), 0.2);
+    const bool centred = f.alignment & Qt::AlignHCenter;
+    return report::frameItem(centred ? f.box : f.box.translated(-0.6, 0), 0.2);
 }
 
 QList<Item> drawnForm(Cf4Layout layout, const QList<Cf4FrontField>& fields) {
