@@ -1,6 +1,6 @@
 // The CF4 of a busy admission (60 doctor's orders, 80 drugs) laid out and
-// written to PDF, against an empty PDF of the same four pages from the same
-// process: what the printout costs beyond the PDF writer itself.
+// written to PDF, against an empty CF4 of the same four template pages and
+// against four blank sheets, all from the same process.
 #include "data/DataModule.h"
 #include "data/Filters.h"
 #include "demo/DemoHospital.h"
@@ -102,9 +102,20 @@ void Cf4ToPdf(benchmark::State& state) {
 }
 BENCHMARK(Cf4ToPdf)->Unit(benchmark::kMillisecond);
 
-// The same number of CF4 sheets, nothing on them.
-void EmptyPdf(benchmark::State& state) {
-    const int sheets = int(cf4Report(busyAdmission(), Cf4Layout::Normal).sheets.size());
+// The four pages of the CF4 template (pages 1 and 2, 3 and 4) with no
+// admission behind them: the drawn form, headings and captions only.
+void EmptyCf4Pdf(benchmark::State& state) {
+    static Tdm_1 nothing; // no connection: every dataset closed, every field empty
+    for (auto _ : state) {
+        report::Document document = cf4Report(nothing, Cf4Layout::Normal);
+        document.sheets << cf4Report(nothing, Cf4Layout::LongDiagnosis).sheets;
+        writePdf(document, outputFile());
+    }
+}
+BENCHMARK(EmptyCf4Pdf)->Unit(benchmark::kMillisecond);
+
+// Four blank sheets of the CF4's paper: the PDF writer's own cost.
+void BlankPdf(benchmark::State& state) {
     for (auto _ : state) {
         QSaveFile out(outputFile());
         out.open(QIODevice::WriteOnly);
@@ -115,14 +126,13 @@ void EmptyPdf(benchmark::State& state) {
                                                        QString(), QPageSize::ExactMatch),
                                              QPageLayout::Portrait, QMarginsF()));
             QPainter painter(&writer);
-            for (int i = 1; i < sheets; ++i)
+            for (int i = 1; i < 4; ++i)
                 writer.newPage();
         }
         out.commit();
     }
-    state.counters["sheets"] = sheets;
 }
-BENCHMARK(EmptyPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

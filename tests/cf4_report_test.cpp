@@ -224,6 +224,25 @@ TEST(Cf4Report, FrontFieldsPrintTheirValues) {
     }
 }
 
+// Without a connection every dataset is closed: the form prints, empty.
+TEST(Cf4Report, WithoutDatabaseThePrintoutIsTheEmptyForm) {
+    Tdm_1 nothing;
+    for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis}) {
+        const Document document = cf4Report(nothing, layout);
+        ASSERT_EQ(document.sheets.size(), 2);
+        EXPECT_EQ(named(document, 0, "II. PATIENT'S DATA").size(), 1);
+        EXPECT_EQ(named(document, 1, "VI. OUTCOME OF PATIENTS").size(), 1);
+        for (const report::Sheet& sheet : document.sheets)
+            for (const Item& item : sheet.items) {
+                EXPECT_NE(item.kind, Item::Kind::Mark) << item.name.toStdString();
+                if (item.name.startsWith(QLatin1String("db_"))) {
+                    EXPECT_EQ(item.text, QString()) << item.name.toStdString();
+                }
+            }
+        EXPECT_EQ(only(document, 0, "db_Patient.LASTNAME").text, QString());
+    }
+}
+
 TEST(Cf4Report, OnlyPPrintsAMark) {
     const std::pair<const char*, bool> cases[] = {{"P", true},  {"N", false}, {"", false},
                                                   {"y", false}, {"Y", false}, {"p", false},
@@ -261,6 +280,8 @@ QImage frontPageImage(const Document& document) {
     const QSizeF paper = document.sheets.first().page.paper;
     QImage image(qRound(paper.width() * pxPerMm), qRound(paper.height() * pxPerMm),
                  QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(pxPerMm * 1000)); // fonts in points at the same scale
+    image.setDotsPerMeterY(qRound(pxPerMm * 1000));
     image.fill(Qt::white);
     QPainter painter(&image);
     report::Renderer::paintSheet(painter, document.sheets.first(), pxPerMm);
@@ -444,6 +465,57 @@ TEST(Cf4Report, ContinuationPlacesWithinItsBands) {
         const Item digit = only(document, 1, name);
         EXPECT_NEAR(digit.rect.left(), left + x, tolerance) << name;
         EXPECT_NEAR(digit.rect.top(), bandTop + 35.3, tolerance) << name;
+    }
+}
+
+// The check items of the continuation page in reading order, row by row:
+// columns from x 32.7 to 34.0, 74.2 to 75.4, 117.5 to 119.0 and 162.1 to
+// 163.4, rows 4.8 mm apart; each box a 5 x 4 mm square with its label.
+TEST(Cf4Report, ContinuationCheckItemsInTheirColumns) {
+    const QList<QList<QStringList>> sections = {
+        {{"CHESTEN", "CHESTASYM", "CHESTDECREASEDBS", "CHESTWHEEZING"},
+         {"CHESTLUMPS", "CHESTRALES", "CHESTINTER"}},
+        {{"CVSEN", "CVSDISPLACED", "CVSHEAVES", "CVSPERI"},
+         {"CVSIRREG", "CVSMUFFLED", "CVSMURMUR"}},
+        {{"ABDEN", "ABDRIGIDITY", "ABDTENDER", "ABDHYPERACTIVE"},
+         {"ABDMASS", "ABDLYMPANITIC", "ABDUTERINE"}},
+        {{"GUEN", "GUBLOOD", "GUCERVICAL", "GUDISCHARGE"}},
+        {{"SKINEN", "SKINCLUBBING", "SKINCOLD", "SKINCYANOSIS"},
+         {"SKINEDEMA", "SKINMUSCLES", "SKINPALE", "SKINPOOR"},
+         {"SKINPETECHIAE", "SKINWEAK"}},
+        {{"NEUROEN", "NEUROGAIT", "NEUROPOSITION", "NEUROSENSATION"},
+         {"NEUROREFLEXES", "NEUROPOORMEMORY", "NEUROPOORMUSCLE", "NEUROPOORCOORDINATION"}},
+    };
+    const double from[] = {32.7, 74.2, 117.5, 162.1};
+    const double to[] = {34.0, 75.4, 119.0, 163.4};
+    Cf4Fixture fixture;
+    for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis}) {
+        const Document document = cf4Report(fixture.dm(), layout);
+        for (const QList<QStringList>& rows : sections) {
+            const double top = only(document, 1, qPrintable("db_RFA." + rows[0][0])).rect.top();
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < rows[r].size(); ++c) {
+                    const QByteArray name = ("db_RFA." + rows[r][c]).toLatin1();
+                    const QRectF box = only(document, 1, name.constData()).rect;
+                    EXPECT_GE(box.left() - continuationMargin, from[c] - 0.01) << name.constData();
+                    EXPECT_LE(box.left() - continuationMargin, to[c] + 0.01) << name.constData();
+                    EXPECT_NEAR(box.top(), top + r * 4.8, 0.01) << name.constData();
+                    EXPECT_NEAR(box.width(), 5.0, tolerance) << name.constData();
+                    EXPECT_NEAR(box.height(), 4.0, tolerance) << name.constData();
+                }
+        }
+        // "Others:" at x 33.0, its text from x 42 to 44 and 160 to 162 mm wide.
+        const Item others = only(document, 1, "db_RFA.CVSOTHERS");
+        EXPECT_GE(others.rect.left() - continuationMargin, 42.0 - 0.01);
+        EXPECT_LE(others.rect.left() - continuationMargin, 44.0 + 0.01);
+        EXPECT_GE(others.rect.width(), 160.0 - 0.01);
+        EXPECT_LE(others.rect.width(), 162.0 + 0.01);
+        EXPECT_TRUE(others.style.font.underline);
+        bool labelled = false;
+        for (const Item& label : named(document, 1, "Others:"))
+            labelled |= std::abs(label.rect.left() - continuationMargin - 33.0) < 0.01 &&
+                        std::abs(label.rect.top() - others.rect.top()) < 0.01;
+        EXPECT_TRUE(labelled);
     }
 }
 

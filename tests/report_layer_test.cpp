@@ -9,10 +9,14 @@
 #include "forms/report/TextMetrics.h"
 #include "support/PdfWords.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace kiv;
@@ -170,6 +174,8 @@ QImage paintedSheet(const Document& document, qreal pxPerMm = 10) {
     const QSizeF paper = document.sheets.first().page.paper;
     QImage image(qRound(paper.width() * pxPerMm), qRound(paper.height() * pxPerMm),
                  QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(pxPerMm * 1000)); // fonts in points at the same scale
+    image.setDotsPerMeterY(qRound(pxPerMm * 1000));
     image.fill(Qt::white);
     QPainter painter(&image);
     Renderer::paintSheet(painter, document.sheets.first(), pxPerMm);
@@ -197,6 +203,8 @@ TEST(ReportRenderer, TextIsCutAtTheBoxEdges) {
     EXPECT_GT(darkPixels(image, QRect(200, 200, 300, 50)), 100);
     EXPECT_EQ(darkPixels(image, QRect(0, 251, image.width(), image.height() - 251)), 0);
     EXPECT_EQ(darkPixels(image, QRect(501, 0, image.width() - 501, image.height())), 0);
+    // A 5 mm box shows one line of 8.25 pt text: no part of the second.
+    EXPECT_EQ(darkPixels(image, QRect(200, 232, 300, 19)), 0);
 }
 
 TEST(ReportOutput, PdfHasTheSheetsAndTexts) {
@@ -242,6 +250,29 @@ TEST(ReportOutput, FailedWriteLeavesTheOldFileAndNamesTheFile) {
             QStringLiteral("The file %1 cannot be written: ").arg(unwritable)))
             << error.text().toStdString();
     }
+}
+
+// The preview is the platform's own dialog with our export added; it touches
+// no database.
+TEST(ReportOutput, PreviewOffersExportToPdf) {
+    const Document document =
+        oneSheet({textItem({20, 30, 80, 5}, QStringLiteral("PREVIEW"), tahoma())});
+    QStringList actions;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
+                preview && preview->isVisible()) {
+                seen = true;
+                for (const QAction* action : preview->findChildren<QAction*>())
+                    actions << action->text();
+                preview->reject();
+            }
+    });
+    showPreview(document, nullptr);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(actions.contains(QStringLiteral("Export to PDF")))
+        << actions.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -20,30 +20,20 @@ constexpr qreal width = 205.9;
 constexpr qreal rowPitch = 4.8;
 const qreal checkColumns[] = {33.0, 75.0, 118.0, 162.5};
 
-TextStyle style(Face face, qreal points, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop,
-                bool bold = false) {
-    TextStyle s;
-    s.font.face = face;
-    s.font.points = points;
-    s.font.bold = bold;
-    s.alignment = alignment;
-    return s;
-}
-
-BandItem fixed(report::Item item, Fit fit = Fit::Fixed) {
+BandItem bandItem(report::Item item, Fit fit = Fit::Fixed) {
     return BandItem{std::move(item), fit};
 }
 
 BandItem label(const QRectF& rect, const char* text, const TextStyle& s) {
-    return fixed(report::labelItem(rect, QLatin1String(text), s));
+    return bandItem(report::labelItem(rect, QLatin1String(text), s));
 }
 
 // A bold heading in a box across the band.
 QList<BandItem> boxedHeading(qreal y, const char* text) {
     const QRectF rect(0, y, width, 5.0);
-    return {fixed(report::frameItem(rect, 0.3)),
+    return {bandItem(report::frameItem(rect, 0.3)),
             label(rect.adjusted(1, 0, 0, 0), text,
-                  style(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true))};
+                  report::textStyle(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true))};
 }
 
 struct CheckItem {
@@ -56,18 +46,20 @@ struct CheckItem {
 Band checkBand(const Cf4Data& data, qreal height, qreal firstRow, const char* section,
                const QList<QList<CheckItem>>& rows) {
     Band band{height};
-    band.items << label({1.0, firstRow, 31.0, 4.0}, section,
-                        style(Face::ArialNarrow, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true));
+    band.items << label(
+        {1.0, firstRow, 31.0, 4.0}, section,
+        report::textStyle(Face::ArialNarrow, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true));
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c) {
             const CheckItem& item = rows[r][c];
             const QRectF box(checkColumns[c], firstRow + r * rowPitch, 5.0, 4.0);
-            band.items << fixed(report::frameItem(box, 0.2));
+            band.items << bandItem(report::frameItem(box, 0.2));
             const QString field = QLatin1String(item.field);
             if (report::isMark(data.db_RFA.text(field)))
-                band.items << fixed(report::markItem(box, data.db_RFA.ref(field)));
-            band.items << label({box.right() + 1.0, box.top(), 36.0, 4.0}, item.label,
-                                style(Face::ArialNarrow, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
+                band.items << bandItem(report::markItem(box, data.db_RFA.ref(field)));
+            band.items << label(
+                {box.right() + 1.0, box.top(), 36.0, 4.0}, item.label,
+                report::textStyle(Face::ArialNarrow, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
         }
     return band;
 }
@@ -75,13 +67,13 @@ Band checkBand(const Cf4Data& data, qreal height, qreal firstRow, const char* se
 // "Others:" and the section's free text, underlined; grows with the text.
 Band othersBand(const report::ReportDataset& dataset, const char* field, qreal height = 6.0) {
     Band band{height};
-    band.items << label({33.0, 0.8, 9.5, 4.4}, "Others:", style(Face::Tahoma, 8.25));
-    TextStyle underlined = style(Face::Tahoma, 8.25);
+    band.items << label({33.0, 0.8, 9.5, 4.4}, "Others:", report::textStyle(Face::Tahoma, 8.25));
+    TextStyle underlined = report::textStyle(Face::Tahoma, 8.25);
     underlined.font.underline = true;
     const QString name = QLatin1String(field);
-    band.items << fixed(report::textItem({43.0, 0.8, 161.0, 4.4}, dataset.text(name), underlined,
-                                         dataset.ref(name)),
-                        Fit::Grow);
+    band.items << bandItem(report::textItem({43.0, 0.8, 161.0, 4.4}, dataset.text(name), underlined,
+                                            dataset.ref(name)),
+                           Fit::Grow);
     return band;
 }
 
@@ -94,11 +86,11 @@ QList<Band> examinationBands(const Cf4Data& data, Cf4Layout layout) {
                             {{"CHESTLUMPS", "Lump/s over breast(s)"},
                              {"CHESTRALES", "Rales/crackles/rhonchi"},
                              {"CHESTINTER", "Intercostal rib/clavicular retraction"}}});
-    chest.items << label({0, 0.5, width, 5.0},
-                         "5. Physical Examination continued (Pertinent Findings per System)",
-                         style(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true));
+    chest.items << label(
+        {0, 0.5, width, 5.0}, "5. Physical Examination continued (Pertinent Findings per System)",
+        report::textStyle(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true));
     if (layout == Cf4Layout::LongDiagnosis)
-        chest.items << fixed(report::ruleItem({0, 0}, {width, 0}, 0.3));
+        chest.items << bandItem(report::ruleItem({0, 0}, {width, 0}, 0.3));
 
     QList<Band> bands;
     if (layout == Cf4Layout::LongDiagnosis)
@@ -152,7 +144,8 @@ QList<Band> examinationBands(const Cf4Data& data, Cf4Layout layout) {
     return bands;
 }
 
-const TextStyle columnHead = style(Face::Arial, 8.25, Qt::AlignHCenter | Qt::AlignVCenter, true);
+const TextStyle columnHead =
+    report::textStyle(Face::Arial, 8.25, Qt::AlignHCenter | Qt::AlignVCenter, true);
 
 Band courseHeading() {
     Band band{14.0,
@@ -160,7 +153,7 @@ Band courseHeading() {
                   0.5, "IV. COURSE IN THE WARD (Attach photocopy of laboratory/imaging results)")};
     band.items << label({0, 7.5, 48.9, 5.0}, "DATE", columnHead)
                << label({48.9, 7.5, 155.9, 5.0}, "DESCRIPTION", columnHead)
-               << fixed(report::ruleItem({0, 14.0}, {width, 14.0}, 0.3));
+               << bandItem(report::ruleItem({0, 14.0}, {width, 14.0}, 0.3));
     return band;
 }
 
@@ -171,29 +164,31 @@ Band tableRow(const report::ReportDataset& dataset, int row,
     for (const auto& [field, cell] : cells) {
         report::Item frame = report::frameItem(cell, 0.15);
         frame.grey = true;
-        band.items << fixed(frame, Fit::Stretch);
+        band.items << bandItem(frame, Fit::Stretch);
         const QString name = QLatin1String(field);
         TextStyle cellStyle = s;
         if (name == QLatin1String("TOTAL"))
             cellStyle.alignment = Qt::AlignRight | Qt::AlignTop;
-        band.items << fixed(report::textItem(cell.adjusted(0.3, 0.5, -0.3, 0),
-                                             dataset.text(row, name), cellStyle, dataset.ref(name)),
-                            Fit::Grow);
+        band.items << bandItem(report::textItem(cell.adjusted(0.3, 0.5, -0.3, 0),
+                                                dataset.text(row, name), cellStyle,
+                                                dataset.ref(name)),
+                               Fit::Grow);
     }
     return band;
 }
 
 Band drugsHeading() {
     Band band{19.0};
-    band.items << fixed(report::ruleItem({0, 0}, {width, 0}, 0.3))
-               << label({0, 0.5, width, 5.0},
-                        "SURGICAL PROCECURE/RVS CODE (Attach photocopy of OR Technique)",
-                        style(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true))
+    band.items << bandItem(report::ruleItem({0, 0}, {width, 0}, 0.3))
+               << label(
+                      {0, 0.5, width, 5.0},
+                      "SURGICAL PROCECURE/RVS CODE (Attach photocopy of OR Technique)",
+                      report::textStyle(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true))
                << boxedHeading(6.0, "V. DRUGS/MEDICINES")
                << label({0, 13.0, 49.0, 5.0}, "GENERIC NAME", columnHead)
                << label({49.0, 13.0, 126.5, 5.0}, "QUANTITY/DOSAGE/ROUTE", columnHead)
                << label({175.5, 13.0, 29.0, 5.0}, "TOTAL COST", columnHead)
-               << fixed(report::ruleItem({0, 19.0}, {width, 19.0}, 0.3));
+               << bandItem(report::ruleItem({0, 19.0}, {width, 19.0}, 0.3));
     return band;
 }
 
@@ -207,20 +202,21 @@ Band outcomeBand(const Cf4Data& data) {
     for (const auto& [field, x] : outcomes) {
         const QRectF box(x, 7.0, 6.0, 5.0);
         const QString name = QLatin1String(field);
-        band.items << fixed(report::frameItem(box, 0.25));
+        band.items << bandItem(report::frameItem(box, 0.25));
         if (report::isMark(data.db_Patient.text(name)))
-            band.items << fixed(report::markItem(box, data.db_Patient.ref(name)));
+            band.items << bandItem(report::markItem(box, data.db_Patient.ref(name)));
         band.items << label({x + 7.0, 7.0, 22.0, 5.0}, field,
-                            style(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
+                            report::textStyle(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
     }
     band.items << label({160.0, 7.0, 18.0, 5.0}, "Specify Reason :",
-                        style(Face::Tahoma, 6.75, Qt::AlignLeft | Qt::AlignVCenter))
-               << fixed(report::ruleItem({178.0, 11.5}, {width, 11.5}, 0.15));
+                        report::textStyle(Face::Tahoma, 6.75, Qt::AlignLeft | Qt::AlignVCenter))
+               << bandItem(report::ruleItem({178.0, 11.5}, {width, 11.5}, 0.15));
     band.items << boxedHeading(13.0, "VII. CERTIFICATION OF HEALTH CARE PROFESSIONAL")
                << label({1.0, 19.0, 150.0, 4.0},
                         "Certification of Attending Health Care Professional:",
-                        style(Face::Tahoma, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true));
-    TextStyle italic = style(Face::Tahoma, 8.25, Qt::AlignLeft | Qt::AlignVCenter);
+                        report::textStyle(Face::Tahoma, 8.25, Qt::AlignLeft | Qt::AlignVCenter,
+                                          true));
+    TextStyle italic = report::textStyle(Face::Tahoma, 8.25, Qt::AlignLeft | Qt::AlignVCenter);
     italic.font.italic = true;
     band.items << label(
         {1.0, 23.5, width - 2, 4.0},
@@ -228,26 +224,29 @@ Band outcomeBand(const Cf4Data& data) {
         "true and correct.",
         italic);
     const QString physician = QStringLiteral("ATNDGPHYSNAME");
-    band.items << fixed(report::textItem({11.0, 33.5, 93.0, 5.0}, data.db_IPD.text(physician),
-                                         style(Face::Tahoma, 9.75, Qt::AlignHCenter | Qt::AlignTop),
-                                         data.db_IPD.ref(physician)))
-               << fixed(report::ruleItem({11.0, 39.0}, {104.0, 39.0}, 0.2))
+    band.items << bandItem(report::textItem(
+                      {11.0, 33.5, 93.0, 5.0}, data.db_IPD.text(physician),
+                      report::textStyle(Face::Tahoma, 9.75, Qt::AlignHCenter | Qt::AlignTop),
+                      data.db_IPD.ref(physician)))
+               << bandItem(report::ruleItem({11.0, 39.0}, {104.0, 39.0}, 0.2))
                << label({1.0, 39.5, 113.0, 4.0},
                         "Signature over Printed Name of Attending Health Care Professional",
-                        style(Face::ArialNarrow, 7.5, Qt::AlignHCenter | Qt::AlignTop));
+                        report::textStyle(Face::ArialNarrow, 7.5, Qt::AlignHCenter | Qt::AlignTop));
     const std::pair<const char*, qreal> digits[] = {
         {"DISM1", 137.7}, {"DISM2", 143.5}, {"DISD1", 152.7}, {"DISD2", 158.6},
         {"DISY1", 167.2}, {"DISY2", 173.2}, {"DISY3", 178.6}, {"DISY4", 185.1}};
     for (const auto& [field, x] : digits) {
         const QRectF box(x, 35.3, 5.0, 5.0);
         const QString name = QLatin1String(field);
-        band.items << fixed(report::frameItem(box, 0.2))
-                   << fixed(report::textItem(
-                          box, data.db_Patient.text(name),
-                          style(Face::Tahoma, 8.25, Qt::AlignHCenter | Qt::AlignVCenter),
-                          data.db_Patient.ref(name)));
+        band.items << bandItem(report::frameItem(box, 0.2))
+                   << bandItem(
+                          report::textItem(box, data.db_Patient.text(name),
+                                           report::textStyle(Face::Tahoma, 8.25,
+                                                             Qt::AlignHCenter | Qt::AlignVCenter),
+                                           data.db_Patient.ref(name)));
     }
-    const TextStyle small = style(Face::ArialNarrow, 7.5, Qt::AlignHCenter | Qt::AlignTop);
+    const TextStyle small =
+        report::textStyle(Face::ArialNarrow, 7.5, Qt::AlignHCenter | Qt::AlignTop);
     band.items << label({148.7, 35.3, 4.0, 5.0}, "-", small)
                << label({163.6, 35.3, 3.6, 5.0}, "-", small)
                << label({137.7, 40.5, 10.8, 3.5}, "month", small)
@@ -264,13 +263,13 @@ QList<report::Sheet> cf4Continuation(const Cf4Data& data, Cf4Layout layout) {
     for (const Band& band : examinationBands(data, layout))
         flow.add(band);
     flow.add(courseHeading());
-    const TextStyle orderStyle = style(Face::Tahoma, 9.0);
+    const TextStyle orderStyle = report::textStyle(Face::Tahoma, 9.0);
     for (int row = 0; row < data.db_DocOrder.rowCount(); ++row)
         flow.add(tableRow(data.db_DocOrderCont, row,
                           {{"DATETIME", {0, 0, 49.0, 6.0}}, {"DESCRIPTION", {49.0, 0, 156.0, 6.0}}},
                           orderStyle));
     flow.add(drugsHeading());
-    const TextStyle drugStyle = style(Face::Tahoma, 8.25);
+    const TextStyle drugStyle = report::textStyle(Face::Tahoma, 8.25);
     for (int row = 0; row < data.db_Drugs.rowCount(); ++row)
         flow.add(tableRow(data.db_Drugs, row,
                           {{"GENERIC", {0, 0, 49.0, 6.0}},

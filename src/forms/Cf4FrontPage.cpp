@@ -14,18 +14,8 @@ using report::TextStyle;
 
 constexpr qreal margin = 10.0;
 
-TextStyle style(Face face, qreal points, Qt::Alignment alignment, bool bold = false,
-                bool wrap = false) {
-    TextStyle s;
-    s.font.face = face;
-    s.font.points = points;
-    s.font.bold = bold;
-    s.alignment = alignment;
-    s.wrap = wrap;
-    return s;
-}
-
-const TextStyle labelStyle = style(Face::ArialNarrow, 6.0, Qt::AlignLeft | Qt::AlignBottom);
+const TextStyle labelStyle =
+    report::textStyle(Face::ArialNarrow, 6.0, Qt::AlignLeft | Qt::AlignBottom);
 
 struct Caption {
     QRectF rect;
@@ -36,37 +26,39 @@ struct Caption {
 };
 
 QList<Caption> captions() {
-    const TextStyle heading = style(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true);
-    const TextStyle group = style(Face::ArialNarrow, 6.75, Qt::AlignLeft | Qt::AlignVCenter);
-    const TextStyle centre = style(Face::Arial, 8.0, Qt::AlignHCenter | Qt::AlignTop);
+    const TextStyle heading =
+        report::textStyle(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true);
+    const TextStyle group =
+        report::textStyle(Face::ArialNarrow, 6.75, Qt::AlignLeft | Qt::AlignVCenter);
+    const TextStyle centre = report::textStyle(Face::Arial, 8.0, Qt::AlignHCenter | Qt::AlignTop);
     return {
         {{0, 0, 60, 7},
          "PhilHealth",
          Cf4Part::Top,
-         style(Face::Arial, 16, Qt::AlignLeft | Qt::AlignTop, true)},
+         report::textStyle(Face::Arial, 16, Qt::AlignLeft | Qt::AlignTop, true)},
         {{0, 8, 60, 4}, "Your Partner in Health", Cf4Part::Top, group},
         {{40, 0, 107, 4}, "Republic of the Philippines", Cf4Part::Top, centre},
         {{40, 4, 107, 5},
          "PHILIPPINE HEALTH INSURANCE CORPORATION",
          Cf4Part::Top,
-         style(Face::Arial, 9.75, Qt::AlignHCenter | Qt::AlignTop, true)},
+         report::textStyle(Face::Arial, 9.75, Qt::AlignHCenter | Qt::AlignTop, true)},
         {{40, 12, 107, 6},
          "PATIENT'S CLINICAL SUMMARY",
          Cf4Part::Top,
-         style(Face::Arial, 12, Qt::AlignHCenter | Qt::AlignTop, true)},
+         report::textStyle(Face::Arial, 12, Qt::AlignHCenter | Qt::AlignTop, true)},
         {{150, 0, 37, 9},
          "CF4",
          Cf4Part::Top,
-         style(Face::Arial, 22, Qt::AlignRight | Qt::AlignTop, true)},
+         report::textStyle(Face::Arial, 22, Qt::AlignRight | Qt::AlignTop, true)},
         {{150, 9, 37, 4},
          "(Claim Form 4)",
          Cf4Part::Top,
-         style(Face::Arial, 8, Qt::AlignRight | Qt::AlignTop)},
+         report::textStyle(Face::Arial, 8, Qt::AlignRight | Qt::AlignTop)},
         {{40, 20, 107, 8},
          "IMPORTANT REMINDERS: PLEASE FILL OUT APPROPRIATE FIELDS. WRITE IN CAPITAL LETTERS "
          "AND CHECK THE APPROPRIATE BOXES.",
          Cf4Part::Top,
-         style(Face::ArialNarrow, 6.75, Qt::AlignHCenter | Qt::AlignTop, false, true)},
+         report::textStyle(Face::ArialNarrow, 6.75, Qt::AlignHCenter | Qt::AlignTop, false, true)},
         {{150, 24, 37, 4}, "Series #", Cf4Part::Top, group, true},
         {{0, 34.5, 187, 4.5},
          "I. HEALTH CARE INSTITUTION (HCI) INFORMATION",
@@ -112,22 +104,27 @@ QRectF labelRect(const Cf4FrontField& f) {
 TextStyle fieldLabelStyle(const Cf4FrontField& f) {
     switch (f.labelAt) {
     case Cf4FrontField::Label::Right:
-        return style(Face::ArialNarrow, 6.75, Qt::AlignLeft | Qt::AlignVCenter);
+        return report::textStyle(Face::ArialNarrow, 6.75, Qt::AlignLeft | Qt::AlignVCenter);
     case Cf4FrontField::Label::Left:
-        return style(Face::ArialNarrow, 6.75, Qt::AlignRight | Qt::AlignVCenter);
+        return report::textStyle(Face::ArialNarrow, 6.75, Qt::AlignRight | Qt::AlignVCenter);
     default:
         return labelStyle;
     }
 }
 
-// The form's own lines: a frame for check boxes, digit cells and text areas,
-// a writing line under one-line texts.
+// The form's own lines: a writing line under one-line texts, a frame round
+// check boxes, digit cells and text areas. Texts print from their box's
+// corner, so frames of texts stand a little to the left to leave them air.
 Item fieldBox(const Cf4FrontField& f) {
-    const bool writingLine =
-        f.kind == Cf4FrontField::Kind::Text && f.box.height() >= 4.5 && f.box.height() < 10;
-    if (writingLine)
+    if (f.kind == Cf4FrontField::Kind::Mark)
+        return report::frameItem(f.box, 0.2);
+    const qreal height = f.box.height();
+    if (height >= 4.5 && height < 10)
         return report::ruleItem(f.box.bottomLeft(), f.box.bottomRight(), 0.15);
-    return report::frameItem(f.box, 0.2);
+    if (height >= 10)
+        return report::frameItem(f.box.adjusted(-0.3, -0.3, 0, 0), 0.2);
+    const bool centred = f.alignment & Qt::AlignHCenter;
+    return report::frameItem(centred ? f.box : f.box.translated(-0.6, 0), 0.2);
 }
 
 QList<Item> drawnForm(Cf4Layout layout, const QList<Cf4FrontField>& fields) {
@@ -164,7 +161,8 @@ QList<Item> values(const Cf4Data& data, const QList<Cf4FrontField>& fields) {
                 items << report::markItem(box, dataset.ref(f.field));
             continue;
         }
-        TextStyle s = style(Face::Tahoma, f.points, f.alignment | Qt::AlignTop, false, true);
+        TextStyle s =
+            report::textStyle(Face::Tahoma, f.points, f.alignment | Qt::AlignTop, false, true);
         items << report::textItem(box, value, s, dataset.ref(f.field));
     }
     return items;

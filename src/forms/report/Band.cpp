@@ -3,6 +3,7 @@
 #include "forms/report/TextMetrics.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kiv::report {
 
@@ -16,31 +17,25 @@ qreal growthOf(const BandItem& bandItem) {
                                   item.rect.height());
 }
 
-qreal growthOf(const Band& band) {
-    qreal growth = 0;
-    for (const BandItem& item : band.items)
-        growth = std::max(growth, growthOf(item));
-    return growth;
-}
-
 } // namespace
 
-qreal Band::finalHeight() const {
-    return height + growthOf(*this);
-}
-
-QList<Item> Band::placedAt(const QPointF& origin) const {
-    const qreal growth = growthOf(*this);
-    QList<Item> placed;
-    placed.reserve(items.size());
-    for (const BandItem& bandItem : items) {
-        Item item = bandItem.item;
-        item.rect.translate(origin);
-        switch (bandItem.fit) {
+Band::Layout Band::laidOut() const {
+    std::vector<qreal> growths;
+    growths.reserve(size_t(items.size()));
+    qreal growth = 0;
+    for (const BandItem& item : items) {
+        growths.push_back(growthOf(item));
+        growth = std::max(growth, growths.back());
+    }
+    Layout layout{{}, height + growth};
+    layout.items.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        Item item = items[i].item;
+        switch (items[i].fit) {
         case BandItem::Fit::Fixed:
             break;
         case BandItem::Fit::Grow:
-            item.rect.setHeight(item.rect.height() + growthOf(bandItem));
+            item.rect.setHeight(item.rect.height() + growths[size_t(i)]);
             break;
         case BandItem::Fit::Stretch:
             item.rect.setHeight(item.rect.height() + growth);
@@ -49,8 +44,15 @@ QList<Item> Band::placedAt(const QPointF& origin) const {
             item.rect.translate(0, growth);
             break;
         }
-        placed << item;
+        layout.items << item;
     }
+    return layout;
+}
+
+QList<Item> Band::placedAt(const QPointF& origin) const {
+    QList<Item> placed = laidOut().items;
+    for (Item& item : placed)
+        item.rect.translate(origin);
     return placed;
 }
 
@@ -66,11 +68,13 @@ void BandFlow::startSheet() {
 }
 
 void BandFlow::add(const Band& band) {
-    const qreal height = band.finalHeight();
-    if (sheetHasBands_ && cursor_ + height > page_.printable().bottom() + 1e-6)
+    Band::Layout layout = band.laidOut();
+    if (sheetHasBands_ && cursor_ + layout.height > page_.printable().bottom() + 1e-6)
         startSheet();
-    sheets_.last().items << band.placedAt(QPointF(page_.printable().left(), cursor_));
-    cursor_ += height;
+    for (Item& item : layout.items)
+        item.rect.translate(page_.printable().left(), cursor_);
+    sheets_.last().items << layout.items;
+    cursor_ += layout.height;
     sheetHasBands_ = true;
 }
 

@@ -24,9 +24,16 @@ struct Band {
     QList<BandItem> items = {};
 
     // The band's height once its growing texts are measured.
-    qreal finalHeight() const;
+    qreal finalHeight() const { return laidOut().height; }
     // The items placed with the band's top-left at `origin` (mm on the sheet).
     QList<Item> placedAt(const QPointF& origin) const;
+
+    struct Layout {
+        QList<Item> items; // relative to the band's top-left
+        qreal height = 0;
+    };
+    // Measures each growing text once and fits the items to the result.
+    Layout laidOut() const;
 };
 
 // Places bands top to bottom inside a page's margins and starts a further

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <vector>
 
 namespace kiv::report {
 
@@ -11,6 +12,8 @@ namespace {
 
 const QString tahomaDir = QStringLiteral("/usr/share/wine/fonts/");
 const QString liberationDir = QStringLiteral("/usr/share/fonts/truetype/liberation/");
+
+QFont makeFont(const FontSpec& spec);
 
 } // namespace
 
@@ -43,7 +46,9 @@ QString loadFontFile(const QString& file) {
     return names.first();
 }
 
-QFont font(const FontSpec& spec) {
+namespace {
+
+QFont makeFont(const FontSpec& spec) {
     // Regular and bold come from separate files, both registered, so the
     // bold weight is the designed face and not one Qt makes up.
     loadFontFile(fontFile(spec.face, false));
@@ -56,6 +61,18 @@ QFont font(const FontSpec& spec) {
     result.setHintingPreference(QFont::PreferNoHinting);
     result.setKerning(true);
     return result;
+}
+
+} // namespace
+
+QFont font(const FontSpec& spec) {
+    // A printout asks for a dozen specs thousands of times.
+    static std::vector<std::pair<FontSpec, QFont>> made;
+    for (const auto& [known, madeFont] : made)
+        if (known == spec)
+            return madeFont;
+    made.emplace_back(spec, makeFont(spec));
+    return made.back().second;
 }
 
 } // namespace kiv::report

@@ -2,6 +2,16 @@
 
 namespace kiv::report {
 
+TextStyle textStyle(Face face, qreal points, Qt::Alignment alignment, bool bold, bool wrap) {
+    TextStyle style;
+    style.font.face = face;
+    style.font.points = points;
+    style.font.bold = bold;
+    style.alignment = alignment;
+    style.wrap = wrap;
+    return style;
+}
+
 Item textItem(const QRectF& rect, const QString& text, const TextStyle& style,
               const QString& name) {
     Item item;

@@ -6,6 +6,9 @@ namespace kiv::report {
 
 // Builders of the items a layout places; rectangles in millimetres.
 
+TextStyle textStyle(Face face, qreal points, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop,
+                    bool bold = false, bool wrap = true);
+
 Item textItem(const QRectF& rect, const QString& text, const TextStyle& style,
               const QString& name = {});
 // A label: its own text is its name.

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <deque>
 
 namespace kiv::report {
 
@@ -20,6 +21,15 @@ const QImage& measureDevice() {
     return device;
 }
 
+const QFontMetricsF& metricsOf(const FontSpec& spec) {
+    static std::deque<std::pair<FontSpec, QFontMetricsF>> made; // references stay valid
+    for (const auto& [known, metrics] : made)
+        if (known == spec)
+            return metrics;
+    made.emplace_back(spec, QFontMetricsF(font(spec), &measureDevice()));
+    return made.back().second;
+}
+
 } // namespace
 
 int textFlags(const TextStyle& style) {
@@ -27,7 +37,7 @@ int textFlags(const TextStyle& style) {
 }
 
 qreal textHeight(const QString& text, const TextStyle& style, qreal width) {
-    const QFontMetricsF metrics(font(style.font), &measureDevice());
+    const QFontMetricsF& metrics = metricsOf(style.font);
     const qreal pxPerMm = measureDpi / mmPerInch;
     const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
     const QRectF box(0, 0, width * pxPerMm, 1e7);
