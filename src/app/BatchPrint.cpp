@@ -5,8 +5,6 @@
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
 #include "editor/AdmissionOpening.h"
-#include "forms/Cf4Preparation.h"
-#include "forms/Cf4Report.h"
 #include "forms/PrintSet.h"
 #include "forms/ReportOutput.h"
 #include "platform/TerminalPassword.h"
@@ -36,7 +34,7 @@ int BatchPrint::run(const BatchPrintRequest& request) {
     const std::optional<AdmissionId> admission = checkArguments(request);
     if (!admission)
         return badArguments;
-    if (!login(request.user) || !loadAdmission(*admission) || !writeFile(request.pdf))
+    if (!login(request.user) || !loadAdmission(*admission) || !writeFile(*admission, request.pdf))
         return failed;
     return written;
 }
@@ -72,7 +70,7 @@ bool BatchPrint::login(const QString& loginName) {
 }
 
 // As the editor's open sequence loads it: the list row, the patient, the
-// summary and the saved drug record; then the print preparation.
+// summary and the saved drug record.
 bool BatchPrint::loadAdmission(AdmissionId admission) {
     try {
         dm_.brw_IpdList->reopen(filters::listedAdmission(admission));
@@ -91,7 +89,6 @@ bool BatchPrint::loadAdmission(AdmissionId admission) {
         opening.loadSummary(admission);
         StderrMessages messages;
         DrugRecord(dm_, messages).viewDrugs(admission);
-        Cf4Preparation(dm_).cf4(admission);
     } catch (const DatabaseError& failure) {
         error_ = failure.text();
         return false;
@@ -99,11 +96,12 @@ bool BatchPrint::loadAdmission(AdmissionId admission) {
     return true;
 }
 
-bool BatchPrint::writeFile(const QString& file) {
-    const Cf4Layout layout =
-        Cf4Preparation(dm_).longDiagnosis() ? Cf4Layout::LongDiagnosis : Cf4Layout::Normal;
+bool BatchPrint::writeFile(AdmissionId admission, const QString& file) {
     try {
-        writePdf(cf4Report(dm_, layout, PrintSet::background(configPath_)), file);
+        writePdf(PrintSet::cf4(dm_, admission, PrintSet::background(configPath_)), file);
+    } catch (const DatabaseError& failure) {
+        error_ = failure.text();
+        return false;
     } catch (const ReportError& failure) {
         error_ = failure.text();
         return false;

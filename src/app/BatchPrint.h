@@ -40,7 +40,7 @@ private:
     std::optional<AdmissionId> checkArguments(const BatchPrintRequest& request);
     bool login(const QString& loginName);
     bool loadAdmission(AdmissionId admission);
-    bool writeFile(const QString& file);
+    bool writeFile(AdmissionId admission, const QString& file);
 
     QString configPath_;
     Tdm_1 dm_;

@@ -23,17 +23,17 @@ void PrintSet::attach(Tf_RFA& editor) {
     editor.printDocument = [this, &editor](int report) { print(report, editor.refid, &editor); };
 }
 
-void PrintSet::print(int report, AdmissionId admission, QWidget* parent) {
-    if (report == documents::CF4)
-        printCf4(admission, parent);
-}
-
-void PrintSet::printCf4(AdmissionId admission, QWidget* parent) {
-    Cf4Preparation preparation(dm_);
+report::Document PrintSet::cf4(Tdm_1& dm, AdmissionId admission, const Cf4Background& background) {
+    Cf4Preparation preparation(dm);
     preparation.cf4(admission);
     const Cf4Layout layout =
         preparation.longDiagnosis() ? Cf4Layout::LongDiagnosis : Cf4Layout::Normal;
-    preview_(cf4Report(dm_, layout, background_), parent);
+    return cf4Report(dm, layout, background);
+}
+
+void PrintSet::print(int report, AdmissionId admission, QWidget* parent) {
+    if (report == documents::CF4)
+        preview_(cf4(dm_, admission, background_), parent);
 }
 
 } // namespace kiv

@@ -25,6 +25,10 @@ public:
     // when the file names none or does not exist.
     static Cf4Background background(const QString& configPath);
 
+    // The open admission's CF4, prepared afresh and laid out on the pages its
+    // diagnoses need. Throws DatabaseError or ReportError.
+    static report::Document cf4(Tdm_1& dm, AdmissionId admission, const Cf4Background& background);
+
     // The editor's Print button prints through this set.
     void attach(Tf_RFA& editor);
 
@@ -34,8 +38,6 @@ public:
     void print(int report, AdmissionId admission, QWidget* parent);
 
 private:
-    void printCf4(AdmissionId admission, QWidget* parent);
-
     Tdm_1& dm_;
     Cf4Background background_;
     Preview preview_;
