@@ -157,18 +157,26 @@ Band courseHeading() {
     return band;
 }
 
-// One row of a table: cells with light rules that grow with the tallest text.
-Band tableRow(const report::ReportDataset& dataset, int row,
-              const QList<std::pair<const char*, QRectF>>& cells, const TextStyle& s) {
+struct Column {
+    const char* field;
+    qreal x;
+    qreal width;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+// One row of a table: a ruled cell per column, all as tall as the tallest
+// text; the texts 0.5 mm below the cell's top.
+Band tableRow(const report::ReportDataset& dataset, int row, const QList<Column>& columns,
+              const TextStyle& style, bool greyRules) {
     Band band{6.0};
-    for (const auto& [field, cell] : cells) {
+    for (const Column& column : columns) {
+        const QRectF cell(column.x, 0, column.width, 6.0);
         report::Item frame = report::frameItem(cell, 0.15);
-        frame.grey = true;
+        frame.grey = greyRules;
         band.items << bandItem(frame, Fit::Stretch);
-        const QString name = QLatin1String(field);
-        TextStyle cellStyle = s;
-        if (name == QLatin1String("TOTAL"))
-            cellStyle.alignment = Qt::AlignRight | Qt::AlignTop;
+        const QString name = QLatin1String(column.field);
+        TextStyle cellStyle = style;
+        cellStyle.alignment = column.alignment | Qt::AlignTop;
         band.items << bandItem(report::textItem(cell.adjusted(0.3, 0.5, -0.3, 0),
                                                 dataset.text(row, name), cellStyle,
                                                 dataset.ref(name)),
@@ -266,16 +274,15 @@ QList<report::Sheet> cf4Continuation(const Cf4Data& data, Cf4Layout layout) {
     const TextStyle orderStyle = report::textStyle(Face::Tahoma, 9.0);
     for (int row = 0; row < data.db_DocOrder.rowCount(); ++row)
         flow.add(tableRow(data.db_DocOrderCont, row,
-                          {{"DATETIME", {0, 0, 49.0, 6.0}}, {"DESCRIPTION", {49.0, 0, 156.0, 6.0}}},
-                          orderStyle));
+                          {{"DATETIME", 0, 49.0}, {"DESCRIPTION", 49.0, 156.0}}, orderStyle, true));
     flow.add(drugsHeading());
     const TextStyle drugStyle = report::textStyle(Face::Tahoma, 8.25);
     for (int row = 0; row < data.db_Drugs.rowCount(); ++row)
         flow.add(tableRow(data.db_Drugs, row,
-                          {{"GENERIC", {0, 0, 49.0, 6.0}},
-                           {"MEDICINE", {49.0, 0, 127.0, 6.0}},
-                           {"TOTAL", {176.0, 0, 29.0, 6.0}}},
-                          drugStyle));
+                          {{"GENERIC", 0, 49.0},
+                           {"MEDICINE", 49.0, 127.0},
+                           {"TOTAL", 176.0, 29.0, Qt::AlignRight}},
+                          drugStyle, false));
     flow.add(outcomeBand(data));
     return flow.sheets();
 }
