@@ -135,6 +135,22 @@ TEST_F(DocumentSelector, EachButtonSelectsItsDocument) {
     EXPECT_EQ(ui.visibleTabs().size(), 6);
 }
 
+// Closing and opening again starts at the CF4 whatever was selected last.
+TEST_F(DocumentSelector, ReopeningStartsAtTheCf4) {
+    const qint64 admission = ui.admit("CRUZ");
+    ui.open(admission);
+    editor().documentButtons.at(4)->click();
+    ASSERT_EQ(editor().report, documents::ObHistory);
+    editor().close();
+    ui.open(admission);
+    EXPECT_EQ(editor().report, documents::CF4);
+    EXPECT_EQ(editor().btnPrint->text(), "Print CF4");
+    EXPECT_EQ(flatButtons(), QStringList{"CF4"});
+    EXPECT_EQ(editor().cxPageControl1->currentIndex(), Tf_RFA::ReasonForAdmission);
+    EXPECT_EQ(ui.visibleTabs().size(), 6);
+    EXPECT_EQ(ui.messages.take(), QStringList{});
+}
+
 // The six buttons save the summary silently first; the referral items do not.
 TEST_F(DocumentSelector, TheButtonsSaveTheSummaryFirst) {
     const qint64 admission = ui.admit("CRUZ");
