@@ -79,6 +79,20 @@ TEST(Config, OwnKeysHaveTheHospitalDefaults)
     EXPECT_EQ(own.loginPassword(), "secret");
 }
 
+TEST(Config, FrontPageScansOfTheCf4) {
+    const Config none = parse("server:S\ndb:D\n");
+    EXPECT_EQ(none.cf4Front, QString());
+    EXPECT_EQ(none.cf4FrontLong, QString());
+
+    // Either key may come first; the long one is not read as the short one.
+    const Config both = parse("cf4frontlong: scans/cf4-long.png\ncf4front:scans/cf4 front.png\n");
+    EXPECT_EQ(both.cf4Front, "scans/cf4 front.png");
+    EXPECT_EQ(both.cf4FrontLong, "scans/cf4-long.png");
+    const Config longOnly = parse("cf4frontlong:L.png\n");
+    EXPECT_EQ(longOnly.cf4Front, QString());
+    EXPECT_EQ(longOnly.cf4FrontLong, "L.png");
+}
+
 TEST(Config, MissingFileIsReported)
 {
     Config config;

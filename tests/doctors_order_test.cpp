@@ -3,6 +3,7 @@
 #include "data/Clock.h"
 #include "data/Filters.h"
 #include "data/Session.h"
+#include "editor/Documents.h"
 #include "editor/RFA.h"
 #include "support/OpenSummary.h"
 #include "support/QtPrinters.h"
@@ -506,7 +507,7 @@ TEST_F(DoctorsOrderTest, TheEditorShowsThePageAmongTheCf4Pages) {
     auto* orders =
         new DoctorsOrderPage(editor.context(), session, clock, [] { return AdmissionId(); });
     editor.setPage(Tf_RFA::DoctorsOrder, orders);
-    editor.selectCF4();
+    editor.selectDocument(documents::CF4);
     EXPECT_EQ(editor.cxPageControl1->widget(Tf_RFA::DoctorsOrder), orders);
     EXPECT_EQ(editor.cxPageControl1->tabText(Tf_RFA::DoctorsOrder), "Doctors Order");
     EXPECT_TRUE(editor.cxPageControl1->isTabVisible(Tf_RFA::DoctorsOrder));

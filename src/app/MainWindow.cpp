@@ -152,11 +152,7 @@ void Tf_Main::openAdmission(AdmissionId admission)
     opening.loadAdmission(admission);
     patientList->tmr_Refresh->stop();
     hospid = admission.value();
-    MemTable& open = *dm_.tb_OpenAdmission;
-    open.close();
-    open.takeFieldsOf(*dm_.brw_IpdList);
-    open.open();
-    open.appendCopy(*dm_.brw_IpdList, dm_.brw_IpdList->currentRow());
+    opening.keepListRow();
     opening.loadSummary(admission);
     if (editor_->viewDrugs)
         editor_->viewDrugs(admission);

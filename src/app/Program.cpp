@@ -3,17 +3,19 @@
 #include "admin/UnpostRemarks.h"
 #include "admin/UserTemp.h"
 #include "admin/Users.h"
+#include "app/BatchPrint.h"
 #include "app/ChangePassword.h"
 #include "app/Login.h"
 #include "app/MainWindow.h"
-#include "ui/Progress.h"
 #include "app/Version.h"
-#include "editor/RFA.h"
 #include "data/DataModule.h"
-#include "demo/DemoHospital.h"
 #include "data/Schema.h"
 #include "data/ServerCheck.h"
+#include "demo/DemoHospital.h"
+#include "editor/RFA.h"
+#include "forms/PrintSet.h"
 #include "ui/Messages.h"
+#include "ui/Progress.h"
 #include "ward/DoctorsOrderPage.h"
 #include "ward/BrowseIcd.h"
 #include "ward/Charges.h"
@@ -78,10 +80,12 @@ struct Windows {
         , f_brwICD(dm_1, messages)
         , medicineActions(dm_1, messages, f_Main.session, [this] { return f_RFA.refid; },
                           {f_Meds, f_Freq, f_Route, f_Charges})
+        , printSet(dm_1, PrintSet::background(QString::fromLatin1(Config::fileName)))
     {
         f_RFA.setPage(Tf_RFA::DoctorsOrder, new DoctorsOrderPage(f_RFA.context(), f_Main.session, clock,
                                                                  [this] { return f_RFA.refid; }));
         medicineActions.attach(*DrugsPage::attach(f_RFA, f_Main.session));
+        printSet.attach(f_RFA);
         f_Main.setEditor(&f_RFA);
         f_RFA.runOverrideLogin = [this] { f_Login.execForOverride(); };
         f_Login.setWindowTitle(version::loginCaption());
@@ -111,6 +115,7 @@ struct Windows {
     // The ICD browser of the referral form's diagnosis list.
     Tf_brwICD f_brwICD;
     MedicineActions medicineActions;
+    PrintSet printSet;
 };
 
 } // namespace
@@ -129,14 +134,28 @@ int runProgram(int argc, char* argv[])
                                   QStringLiteral("Print the T-SQL script that sets up a test hospital database."));
     const QCommandLineOption check(QStringLiteral("check-server"),
                                    QStringLiteral("Try the database of config.txt without changing its tables."));
-    parser.addOptions({demo, admissions, tsql, check});
+    const QCommandLineOption print(
+        QStringLiteral("print"),
+        QStringLiteral("Print DOCUMENT (cf4) of an admission to a PDF file."),
+        QStringLiteral("DOCUMENT"));
+    const QCommandLineOption admission(
+        QStringLiteral("admission"),
+        QStringLiteral("The hospital record number of the admission to print."),
+        QStringLiteral("ID"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("The PDF file to write."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption user(QStringLiteral("user"),
+                                  QStringLiteral("Login name of the user who prints (password from "
+                                                 "KIV_PASSWORD, else asked)."),
+                                  QStringLiteral("LOGINNAME"));
+    parser.addOptions({demo, admissions, tsql, check, print, admission, pdf, user});
     parser.addHelpOption();
 
     {
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
-        parser.parse(arguments);
+        const bool parsed = parser.parse(arguments);
         if (parser.isSet(tsql)) {
             std::fputs(schema::tsqlScript().toUtf8().constData(), stdout);
             return 0;
@@ -144,6 +163,18 @@ int runProgram(int argc, char* argv[])
         if (parser.isSet(check)) {
             QCoreApplication core(argc, argv);
             return checkServer();
+        }
+        if (parser.isSet(print) || arguments.contains(QStringLiteral("--print"))) {
+            if (!parsed) {
+                std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+                return BatchPrint::badArguments;
+            }
+            // Printing to a file shows no window, also where there is no display.
+            if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication headless(argc, argv);
+            return printBatch({parser.value(print), parser.value(admission), parser.value(pdf),
+                               parser.value(user)});
         }
         if (parser.isSet(demo)) {
             QCoreApplication core(argc, argv);

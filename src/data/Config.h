@@ -23,6 +23,8 @@ struct Config {
     QString odbc;     // "odbc:" further ODBC connection options, e.g. "Port=1433"
     QString versionServer;  // "versionserver:" host (or URL) asked for newer builds
     QString downloadServer; // "downloadserver:" host (or URL) the updater downloads from
+    QString cf4Front;       // "cf4front:" scan of the CF4 front page, printed under its fields
+    QString cf4FrontLong;   // "cf4frontlong:" the same for the long-diagnosis front page
 
     ServerKind serverKind() const;
     QString odbcDriver() const;

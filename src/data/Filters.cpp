@@ -20,6 +20,10 @@ Filter postedSummary(AdmissionId id)
     return {QStringLiteral("WHERE HOSPITALRECORDID = ? AND CF4POSTED = 'Y'"), {id.bound()}};
 }
 
+Filter hospital() {
+    return byId(1);
+}
+
 Filter notCancelled() { return {QStringLiteral("WHERE CANCELLED = 'N'"), {}}; }
 
 Filter accountsNamed(const Dialect& dialect, const QString& text)
@@ -67,6 +71,15 @@ Filter roomRecords(AdmissionId id)
 Filter doctorsOrders(AdmissionId id)
 {
     return {QStringLiteral("where CANCELLED = 'N' and HOSPITALRECNO = ?"), {id.bound()}};
+}
+
+Filter validatedOrders(AdmissionId id) {
+    return {QStringLiteral("where CANCELLED = 'N' and HOSPITALRECNO = ? AND VALIDATE = 'Y'"),
+            {id.bound()}};
+}
+
+Filter listedAdmission(AdmissionId id) {
+    return {QStringLiteral("WHERE D.ID = ? AND D.CANCELLED = 'N'"), {id.bound()}};
 }
 
 Filter feeRecords(AdmissionId id)

@@ -22,6 +22,8 @@ Filter admission(AdmissionId id);
 Filter admissionRow(AdmissionId id);
 // The admission's posted clinical summary.
 Filter postedSummary(AdmissionId id);
+// The hospital's own particulars: row 1 of SYS_COMPANYLIST.
+Filter hospital();
 // Rows not cancelled.
 Filter notCancelled();
 // Accounts not cancelled whose name contains `text`.
@@ -47,6 +49,12 @@ Filter patient(AdmissionId id);
 Filter roomRecords(AdmissionId id);
 // The admission's doctor's orders, not cancelled.
 Filter doctorsOrders(AdmissionId id);
+// The admission's doctor's orders that are validated and not cancelled: the
+// orders a printout shows.
+Filter validatedOrders(AdmissionId id);
+// brw_IpdList: the admission's row as the patient list shows it (cancelled
+// admissions are never listed).
+Filter listedAdmission(AdmissionId id);
 // brw_PFList: the admission's professional-fee records.
 Filter feeRecords(AdmissionId id);
 // Frequencies and routes that are not cancelled and have a name.

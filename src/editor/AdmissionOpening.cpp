@@ -36,6 +36,14 @@ void AdmissionOpening::loadAdmission(AdmissionId admission)
         dm_.qry_HospRec->edit();
 }
 
+void AdmissionOpening::keepListRow() {
+    MemTable& open = *dm_.tb_OpenAdmission;
+    open.close();
+    open.takeFieldsOf(*dm_.brw_IpdList);
+    open.open();
+    open.appendCopy(*dm_.brw_IpdList, dm_.brw_IpdList->currentRow());
+}
+
 void AdmissionOpening::loadSummary(AdmissionId admission)
 {
     EditableQuery& summary = *dm_.qry_RFA;

@@ -34,6 +34,11 @@ public:
     // routes, drug codes; the admission row in edit mode.
     void loadAdmission(AdmissionId admission);
 
+    // The patient list's current row (brw_IpdList) copied to tb_OpenAdmission:
+    // what the editor and its printouts read of the admission stays with it
+    // wherever the list moves.
+    void keepListRow();
+
     // The summary with the lowest ID and its five companion documents in edit
     // mode; where the admission has none, new rows: the summary with
     // OBAPPLICABLE "Y", the maternity record with DEVORIENTATION "N".

@@ -5,6 +5,7 @@
 #include "data/FieldRules.h"
 #include "data/Filters.h"
 #include "data/Session.h"
+#include "editor/Documents.h"
 #include "editor/ExamPageA.h"
 #include "editor/ExamPageB.h"
 #include "editor/ReasonPage.h"
@@ -21,11 +22,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kiv {
 
@@ -91,9 +94,11 @@ Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session,
     setWindowTitle(QStringLiteral("Patient's Clinical Summary"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createHeader());
-    layout->addWidget(createDocumentBar());
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(createDocumentColumn());
     cxPageControl1 = new QTabWidget(this);
-    layout->addWidget(cxPageControl1, 1);
+    middle->addWidget(cxPageControl1, 1);
+    layout->addLayout(middle, 1);
     layout->addWidget(createBottomBar());
     createPages();
 }
@@ -147,28 +152,35 @@ QWidget* Tf_RFA::createHeader()
     return header;
 }
 
-QWidget* Tf_RFA::createDocumentBar()
-{
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+// The document buttons down the left side; their order is that of the
+// document codes, the referral drop-down holding the last two.
+QWidget* Tf_RFA::createDocumentColumn() {
+    auto* column = new QWidget(this);
+    auto* buttons = new QVBoxLayout(column);
+    buttons->setContentsMargins(0, 0, 0, 0);
     for (const char* caption : documentCaptions) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), bar);
+        auto* button = new QPushButton(QString::fromUtf8(caption), column);
         button->setFocusPolicy(Qt::NoFocus);
+        const int code = int(documentButtons.size()) + 1;
         documentButtons << button;
-        row->addWidget(button);
-        // The companion documents arrive with their own pages.
-        button->setEnabled(documentButtons.size() == 1);
+        buttons->addWidget(button);
+        if (code < documents::ReferralForm)
+            connect(button, &QPushButton::clicked, this, [this, code] {
+                runSafely(messages_, this, [this, code] { documentButtonClick(code); });
+            });
     }
-    row->addStretch();
-    connect(documentButtons.first(), &QPushButton::clicked, this, [this] {
-        runSafely(messages_, this, [this] {
-            prompt = false;
-            if (SaveExecute())
-                selectCF4();
-        });
+    buttons->addStretch();
+    auto* referral = new QMenu(documentButtons.last());
+    actRefferalLetter = referral->addAction(QStringLiteral("Refferal Letter"));
+    actRefferalForm = referral->addAction(QStringLiteral("Refferal Form"));
+    documentButtons.last()->setMenu(referral);
+    connect(actRefferalLetter, &QAction::triggered, this, [this] {
+        runSafely(messages_, this, [this] { documentButtonClick(documents::ReferralLetter); });
     });
-    return bar;
+    connect(actRefferalForm, &QAction::triggered, this, [this] {
+        runSafely(messages_, this, [this] { documentButtonClick(documents::ReferralForm); });
+    });
+    return column;
 }
 
 QWidget* Tf_RFA::createBottomBar()
@@ -176,14 +188,19 @@ QWidget* Tf_RFA::createBottomBar()
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    btnPrint = new QPushButton(QStringLiteral("Print"), bar);
-    btnPrint->setEnabled(false); // the printouts come with the report layer
+    btnPrint = new QPushButton(documents::printCaption(documents::CF4), bar);
     btnClose = new QPushButton(QStringLiteral("&Close"), bar);
     btnSave = new QPushButton(QStringLiteral("&Save"), bar);
     row->addWidget(btnPrint);
     row->addStretch();
     row->addWidget(btnClose);
     row->addWidget(btnSave);
+    connect(btnPrint, &QPushButton::clicked, this, [this] {
+        runSafely(messages_, this, [this] {
+            if (printDocument)
+                printDocument(report);
+        });
+    });
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnSave, &QPushButton::clicked, this,
             [this] { runSafely(messages_, this, [this] { btnSaveClick(); }); });
@@ -260,7 +277,7 @@ void Tf_RFA::FormShow()
     isShow = true;
     cxPageControl1->setCurrentIndex(dm_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
     shownPage_ = cxPageControl1->currentIndex();
-    selectCF4();
+    documentButtonClick(documents::CF4);
     isShow = false;
     for (QPushButton* button : documentButtons.mid(1))
         button->setVisible(!dm_.pharmacyLoc);
@@ -288,21 +305,43 @@ void Tf_RFA::fillHeader()
     lblDischarged->setText(discharged.isNull() ? QString() : localDateTime(discharged));
 }
 
-void Tf_RFA::selectCF4()
-{
-    report = 1;
-    saved = false;
-    prompt = false;
-    // Pages not built yet stay hidden; the pharmacy sees only the drug page's
-    // place.
-    for (int page = 0; page < PageCount; ++page) {
-        const bool cf4 = page <= DrugsAndMedicine;
-        const bool built = pages.at(page) || (page == DrugsAndMedicine && dm_.pharmacyLoc);
-        cxPageControl1->setTabVisible(page, cf4 && built && (!dm_.pharmacyLoc || page == DrugsAndMedicine));
+void Tf_RFA::documentButtonClick(int code) {
+    if (code < documents::ReferralForm) {
+        prompt = false;
+        if (!(code == documents::CF4 && isShow) && !SaveExecute())
+            return;
     }
-    cxPageControl1->setTabText(DrugsAndMedicine, dm_.pharmacyLoc
-                                                     ? QStringLiteral("Drugs and Medicine (Rx Access)")
-                                                     : QStringLiteral("Drugs and Medicine"));
+    // The companion documents' own preparations arrive with their pages.
+    selectDocument(code);
+}
+
+void Tf_RFA::selectDocument(int code) {
+    report = code;
+    saved = false;
+    manageui2(code);
+    btnPrint->setText(documents::printCaption(code));
+    const int selected = std::min(code, int(documents::ReferralForm)) - 1;
+    for (int button = 0; button < documentButtons.size(); ++button)
+        documentButtons.at(button)->setFlat(button == selected);
+}
+
+void Tf_RFA::manageui2(int code) {
+    const documents::Pages shown = documents::pagesOf(code, dm_.pharmacyLoc);
+    if (shown.active < 0)
+        return;
+    // The pharmacy sees the drug page's place even before the page is built.
+    auto visible = [&](int page) {
+        return shown.contains(page) && (pages.at(page) || dm_.pharmacyLoc);
+    };
+    cxPageControl1->setTabText(DrugsAndMedicine, documents::drugsPageCaption(dm_.pharmacyLoc));
+    // The new pages first, so that hiding the others never moves the active
+    // page through pages in between: one page change, to the active page.
+    for (int page = shown.first; page <= shown.last; ++page)
+        cxPageControl1->setTabVisible(page, visible(page));
+    cxPageControl1->setCurrentIndex(shown.active);
+    for (int page = 0; page < PageCount; ++page)
+        if (!shown.contains(page) && cxPageControl1->isTabVisible(page))
+            cxPageControl1->setTabVisible(page, false);
 }
 
 Saver Tf_RFA::saver() const { return {session_.userid, session_.username, address_ ? address_() : QString()}; }

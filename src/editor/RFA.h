@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -63,8 +64,16 @@ public:
     // The locks of the course in the ward and of the drug record by posting state.
     void UIDRORDERExecute();
     void UIDRUGSExecute();
-    // Selects the CF4 document: pages 0 to 5 as the session may see them.
-    void selectCF4();
+    // A document button: the silent save of the summary (not while the show
+    // handling selects CF4), then the document selected. The referral items
+    // select without saving.
+    void documentButtonClick(int code);
+    // Selects a document (code of `report`): its pages, a fresh `saved`, the
+    // Print button's caption, its button drawn flat.
+    void selectDocument(int code);
+    // Shows the pages of a document and makes its first page active; pages
+    // not built yet stay hidden.
+    void manageui2(int code);
     void OverrideExecute();
     // Puts a page built outside the editor (the course in the ward and the
     // later ones) in place of its empty tab.
@@ -81,6 +90,9 @@ public:
     // posting; false when the save failed (its box has been shown).
     std::function<void(AdmissionId)> viewDrugs;
     std::function<bool()> saveDrugs;
+    // Prints the selected document (the code of `report`) through the report
+    // window; wired by the program entry.
+    std::function<void(int report)> printDocument;
 
     // Editor fields.
     AdmissionId refid;
@@ -97,7 +109,9 @@ public:
     QComboBox* cboKIV;
     QToolButton* btnOverride;
     QCheckBox* chkPost;
-    QList<QPushButton*> documentButtons; // "CF4" first
+    QList<QPushButton*> documentButtons; // "CF4" first, "Refferal" last
+    QAction* actRefferalLetter;
+    QAction* actRefferalForm;
     QTabWidget* cxPageControl1;
     QPushButton* btnPrint;
     QPushButton* btnClose;
@@ -110,7 +124,7 @@ protected:
 
 private:
     QWidget* createHeader();
-    QWidget* createDocumentBar();
+    QWidget* createDocumentColumn();
     QWidget* createBottomBar();
     void createPages();
     void fillHeader();

@@ -1,0 +1,120 @@
+#include "app/BatchPrint.h"
+
+#include "app/BatchLogin.h"
+#include "data/Config.h"
+#include "data/DatabaseError.h"
+#include "data/Filters.h"
+#include "editor/AdmissionOpening.h"
+#include "forms/PrintSet.h"
+#include "forms/ReportOutput.h"
+#include "platform/TerminalPassword.h"
+#include "ui/Messages.h"
+#include "ward/DrugRecord.h"
+
+#include <cstdio>
+
+namespace kiv {
+
+namespace {
+
+// A task without windows has no boxes: what one would show goes to stderr,
+// and a question is answered No.
+class StderrMessages final : public Messages {
+protected:
+    bool show(Kind, QWidget*, const QString&, const QString& text) override {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return false;
+    }
+};
+
+} // namespace
+
+int BatchPrint::run(const BatchPrintRequest& request) {
+    error_.clear();
+    const std::optional<AdmissionId> admission = checkArguments(request);
+    if (!admission)
+        return badArguments;
+    if (!login(request.user) || !loadAdmission(*admission) || !writeFile(*admission, request.pdf))
+        return failed;
+    return written;
+}
+
+std::optional<AdmissionId> BatchPrint::checkArguments(const BatchPrintRequest& request) {
+    bool isNumber = false;
+    const qint64 id = request.admission.trimmed().toLongLong(&isNumber);
+    if (request.document != QLatin1String("cf4"))
+        error_ = QStringLiteral("--print takes the document to print: cf4.");
+    else if (!isNumber || id <= 0)
+        error_ = QStringLiteral("--admission takes the admission's hospital record number.");
+    else if (request.pdf.trimmed().isEmpty())
+        error_ = QStringLiteral("--pdf takes the name of the PDF file to write.");
+    else if (request.user.trimmed().isEmpty())
+        error_ = QStringLiteral("--user takes the login name of the user who prints.");
+    else
+        return AdmissionId(id);
+    return std::nullopt;
+}
+
+bool BatchPrint::login(const QString& loginName) {
+    BatchLogin batch(dm_, configPath_);
+    const std::optional<UserAccount> account = batch.login(loginName, batchPassword());
+    if (!account) {
+        error_ = QStringLiteral("Login failed: ") + batch.error();
+        return false;
+    }
+    if (!account->mayPost) {
+        error_ = QStringLiteral("%1 has no right to print clinical summaries.").arg(loginName);
+        return false;
+    }
+    return true;
+}
+
+// As the editor's open sequence loads it: the list row, the patient, the
+// summary and the saved drug record.
+bool BatchPrint::loadAdmission(AdmissionId admission) {
+    try {
+        dm_.brw_IpdList->reopen(filters::listedAdmission(admission));
+        if (dm_.brw_IpdList->isEmpty()) {
+            error_ = QStringLiteral("Admission %1 was not found.").arg(admission.value());
+            return false;
+        }
+        AdmissionOpening opening(dm_);
+        opening.loadAdmission(admission);
+        opening.keepListRow();
+        if (dm_.brw_RFA->isEmpty()) {
+            error_ = QStringLiteral("Admission %1 has no clinical summary to print.")
+                         .arg(admission.value());
+            return false;
+        }
+        opening.loadSummary(admission);
+        StderrMessages messages;
+        DrugRecord(dm_, messages).viewDrugs(admission);
+    } catch (const DatabaseError& failure) {
+        error_ = failure.text();
+        return false;
+    }
+    return true;
+}
+
+bool BatchPrint::writeFile(AdmissionId admission, const QString& file) {
+    try {
+        writePdf(PrintSet::cf4(dm_, admission, PrintSet::background(configPath_)), file);
+    } catch (const DatabaseError& failure) {
+        error_ = failure.text();
+        return false;
+    } catch (const ReportError& failure) {
+        error_ = failure.text();
+        return false;
+    }
+    return true;
+}
+
+int printBatch(const BatchPrintRequest& request) {
+    BatchPrint batch(QString::fromLatin1(Config::fileName));
+    const int code = batch.run(request);
+    if (code != BatchPrint::written)
+        std::fprintf(stderr, "%s\n", qPrintable(batch.error()));
+    return code;
+}
+
+} // namespace kiv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/AdmissionId.h"
+#include "data/DataModule.h"
+
+#include <QString>
+#include <optional>
+
+namespace kiv {
+
+// What `kiv --print DOCUMENT --admission ID --pdf FILE --user LOGINNAME`
+// was given, as typed.
+struct BatchPrintRequest {
+    QString document;
+    QString admission;
+    QString pdf;
+    QString user;
+};
+
+// Prints an admission's stored clinical summary (CF4) to a PDF file without
+// a window: the login of config.txt's database with the dialog's own check,
+// the Print right, the admission loaded as the editor opens it, the print
+// preparation and the report.
+class BatchPrint {
+public:
+    explicit BatchPrint(QString configPath)
+        : configPath_(std::move(configPath)) {}
+
+    // Exit codes.
+    static constexpr int written = 0;
+    static constexpr int failed = 1;
+    static constexpr int badArguments = 2;
+
+    // Written, or failed / badArguments with `error()` saying why. The
+    // password comes from `batchPassword()`. No file is left behind on failure.
+    int run(const BatchPrintRequest& request);
+    const QString& error() const { return error_; }
+
+private:
+    std::optional<AdmissionId> checkArguments(const BatchPrintRequest& request);
+    bool login(const QString& loginName);
+    bool loadAdmission(AdmissionId admission);
+    bool writeFile(AdmissionId admission, const QString& file);
+
+    QString configPath_;
+    Tdm_1 dm_;
+    QString error_;
+};
+
+// The command's entry: runs the request against ./config.txt and reports a
+// failure on stderr.
+int printBatch(const BatchPrintRequest& request);
+
+} // namespace kiv

@@ -1,0 +1,19 @@
+#include "forms/Cf4Report.h"
+
+#include "forms/Cf4Continuation.h"
+#include "forms/Cf4Data.h"
+#include "forms/Cf4FrontPage.h"
+
+namespace kiv {
+
+report::Document cf4Report(const Tdm_1& dm, Cf4Layout layout, const Cf4Background& background) {
+    const Cf4Data data(dm);
+    const QString& scan =
+        layout == Cf4Layout::Normal ? background.frontPage : background.frontPageLong;
+    report::Document document;
+    document.sheets << cf4FrontPage(data, layout, scan);
+    document.sheets << cf4Continuation(data, layout);
+    return document;
+}
+
+} // namespace kiv

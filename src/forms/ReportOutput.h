@@ -1,0 +1,20 @@
+#pragma once
+
+#include "forms/report/Document.h"
+#include "forms/report/ReportError.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace kiv {
+
+// A modal QPrintPreviewDialog over the document, with an "Export to PDF" action added.
+void showPreview(const report::Document& document, QWidget* parent);
+
+// Renders to a PDF file; throws ReportError when the file cannot be written or
+// a font or picture file is missing. The file is replaced only once the whole
+// document has been written.
+void writePdf(const report::Document& document, const QString& file);
+
+} // namespace kiv

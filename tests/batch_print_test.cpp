@@ -1,0 +1,155 @@
+// `kiv --print cf4`: an admission's stored clinical summary printed to a PDF
+// file without a window, and the refusals that leave no file behind.
+#include "app/BatchPrint.h"
+#include "support/PdfWords.h"
+#include "support/QtPrinters.h"
+#include "support/TestHospital.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kiv;
+
+namespace {
+
+class BatchPrintTest : public testing::Test {
+protected:
+    void SetUp() override {
+        hospital.addCompany();
+        hospital.insert("USERADMIN", {{"LOGINNAME", "DRREYES"},
+                                      {"LOGINPASSWORD", "pw"},
+                                      {"NAME", "ROSA REYES MD"},
+                                      {"CANCELLED", "N"},
+                                      {"UNPOSTKIV", "Y"},
+                                      {"PFID", 31}});
+        hospital.insert("USERADMIN", {{"LOGINNAME", "NURSE"},
+                                      {"LOGINPASSWORD", "pw"},
+                                      {"NAME", "ANA NURSE"},
+                                      {"CANCELLED", "N"},
+                                      {"UNPOSTKIV", "N"}});
+        admission =
+            hospital.insert("HIS_HOSPITALRECORD",
+                            {{"LASTNAME", "DELACRUZ"},
+                             {"FIRSTNAME", "MARIA"},
+                             {"CANCELLED", "N"},
+                             {"ADMITINGDIAGNOSIS", "PNEUMONIA"},
+                             {"DATETIMEADMITTED", QDateTime(QDate(2024, 3, 10), QTime(8, 0))}});
+        hospital.insert("HIS_PHICCF4", {{"HOSPITALRECORDID", double(admission)},
+                                        {"HISTORYOFPRESENTILLNESS", "COUGH FOR THREE DAYS"},
+                                        {"FEVER", "Y"}});
+        hospital.insert("HIS_DOCTORSORDER",
+                        {{"HOSPITALRECNO", double(admission)},
+                         {"CANCELLED", "N"},
+                         {"VALIDATE", "Y"},
+                         {"DATEORDERED", QDateTime(QDate(2024, 3, 10), QTime(9, 0))},
+                         {"DOCTORSORDER", "NEBULIZE Q6H"}});
+        hospital.insert("HIS_PHICDRUGS", {{"HOSPID", double(admission)},
+                                          {"CANCELLED", "N"},
+                                          {"DRUGCODE", "AMOX500"},
+                                          {"GENERIC", "AMOXICILLIN"},
+                                          {"QTY", 21},
+                                          {"COST", 12.5},
+                                          {"FORM", "CAPSULE"}});
+        writeConfig();
+        qputenv("KIV_PASSWORD", "pw");
+    }
+
+    void writeConfig() {
+        QFile config(dir.filePath("config.txt"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("kind:sqlite\ndb:" + hospital.file().toUtf8() + "\n");
+    }
+    void TearDown() override { qunsetenv("KIV_PASSWORD"); }
+
+    BatchPrintRequest request() const {
+        return {"cf4", QString::number(admission), dir.filePath("cf4.pdf"), "DRREYES"};
+    }
+
+    int run(const BatchPrintRequest& request) {
+        BatchPrint batch(dir.filePath("config.txt"));
+        const int code = batch.run(request);
+        error = batch.error();
+        return code;
+    }
+
+    test::TestHospital hospital;
+    QTemporaryDir dir;
+    qint64 admission = 0;
+    QString error;
+};
+
+TEST_F(BatchPrintTest, WritesTheStoredSummaryToAPdf) {
+    ASSERT_EQ(run(request()), BatchPrint::written) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+    ASSERT_GT(QFileInfo(dir.filePath("cf4.pdf")).size(), 0);
+    QStringList words;
+    for (const test::PdfWord& word : test::pdfWords(dir.filePath("cf4.pdf")))
+        words << word.text;
+    for (const char* expected : {"DELACRUZ", "MARIA", "PNEUMONIA", "COUGH", "NEBULIZE",
+                                 "AMOXICILLIN", "262.50", "ST.", "03/10/2024"})
+        EXPECT_TRUE(words.contains(expected)) << expected;
+}
+
+TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
+    const qint64 cancelled =
+        hospital.insert("HIS_HOSPITALRECORD", {{"LASTNAME", "GONE"}, {"CANCELLED", "Y"}});
+    hospital.insert("HIS_PHICCF4", {{"HOSPITALRECORDID", double(cancelled)}});
+    const qint64 withoutSummary =
+        hospital.insert("HIS_HOSPITALRECORD", {{"LASTNAME", "NEW"}, {"CANCELLED", "N"}});
+    struct Case {
+        const char* name;
+        std::function<void(BatchPrintRequest&)> change;
+        int code;
+        QString error;
+    } cases[] = {
+        {"another document", [](BatchPrintRequest& r) { r.document = "cf3"; },
+         BatchPrint::badArguments, "--print takes the document to print: cf4."},
+        {"no admission", [](BatchPrintRequest& r) { r.admission.clear(); },
+         BatchPrint::badArguments, "--admission takes the admission's hospital record number."},
+        {"admission not a number", [](BatchPrintRequest& r) { r.admission = "12a"; },
+         BatchPrint::badArguments, "--admission takes the admission's hospital record number."},
+        {"admission zero", [](BatchPrintRequest& r) { r.admission = "0"; },
+         BatchPrint::badArguments, "--admission takes the admission's hospital record number."},
+        {"no file", [](BatchPrintRequest& r) { r.pdf = " "; }, BatchPrint::badArguments,
+         "--pdf takes the name of the PDF file to write."},
+        {"no user", [](BatchPrintRequest& r) { r.user.clear(); }, BatchPrint::badArguments,
+         "--user takes the login name of the user who prints."},
+        {"wrong password", [](BatchPrintRequest&) { qputenv("KIV_PASSWORD", "PW"); },
+         BatchPrint::failed,
+         "Login failed: Please try again. User Name and Password are case sensitive."},
+        {"no config.txt", [this](BatchPrintRequest&) { QFile::remove(dir.filePath("config.txt")); },
+         BatchPrint::failed,
+         "Login failed: Config.txt not found. Please create a config textfile."},
+        {"no Print right", [](BatchPrintRequest& r) { r.user = "NURSE"; }, BatchPrint::failed,
+         "NURSE has no right to print clinical summaries."},
+        {"unknown admission", [](BatchPrintRequest& r) { r.admission = "999999"; },
+         BatchPrint::failed, "Admission 999999 was not found."},
+        {"cancelled admission",
+         [&](BatchPrintRequest& r) { r.admission = QString::number(cancelled); },
+         BatchPrint::failed, QStringLiteral("Admission %1 was not found.").arg(cancelled)},
+        {"no clinical summary",
+         [&](BatchPrintRequest& r) { r.admission = QString::number(withoutSummary); },
+         BatchPrint::failed,
+         QStringLiteral("Admission %1 has no clinical summary to print.").arg(withoutSummary)},
+        {"unwritable file",
+         [this](BatchPrintRequest& r) { r.pdf = dir.filePath("missing/cf4.pdf"); },
+         BatchPrint::failed,
+         "The file " + dir.filePath("missing/cf4.pdf") + " cannot be written: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeConfig();
+        qputenv("KIV_PASSWORD", "pw");
+        BatchPrintRequest r = request();
+        c.change(r);
+        EXPECT_EQ(run(r), c.code);
+        EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(r.pdf));
+        EXPECT_FALSE(QFile::exists(dir.filePath("cf4.pdf")));
+    }
+    EXPECT_EQ(hospital.scalar("SELECT COUNT(*) FROM HIS_PHICCF4").toInt(), 2) << "nothing stored";
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+// The report layer: fonts by file, text boxes that grow, bands that flow over
+// sheets inside the margins, report datasets, and PDF files written whole.
+#include "data/MemTable.h"
+#include "forms/ReportOutput.h"
+#include "forms/report/Band.h"
+#include "forms/report/Items.h"
+#include "forms/report/Renderer.h"
+#include "forms/report/ReportDataset.h"
+#include "forms/report/TextMetrics.h"
+#include "support/PdfWords.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace kiv;
+using namespace kiv::report;
+
+namespace {
+
+const PageSetup letter{{215.9, 279.4}, {5, 5, 5, 5}};
+
+TextStyle tahoma(qreal points = 8.25) {
+    TextStyle style;
+    style.font.points = points;
+    return style;
+}
+
+TEST(ReportFonts, EachFaceComesFromItsFile) {
+    const std::tuple<Face, bool, const char*, const char*> faces[] = {
+        {Face::Tahoma, false, "/usr/share/wine/fonts/tahoma.ttf", "Tahoma"},
+        {Face::Tahoma, true, "/usr/share/wine/fonts/tahomabd.ttf", "Tahoma"},
+        {Face::Arial, false, "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+         "Liberation Sans"},
+        {Face::Arial, true, "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+         "Liberation Sans"},
+        {Face::ArialNarrow, false,
+         "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf",
+         "Liberation Sans Narrow"},
+        {Face::ArialNarrow, true,
+         "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf",
+         "Liberation Sans Narrow"},
+    };
+    for (const auto& [face, bold, file, family] : faces) {
+        EXPECT_EQ(fontFile(face, bold).toStdString(), file);
+        EXPECT_EQ(loadFontFile(QLatin1String(file)).toStdString(), family);
+        const QFont chosen = font({face, 9.0, bold});
+        EXPECT_EQ(chosen.family().toStdString(), family);
+        EXPECT_EQ(chosen.bold(), bold);
+        EXPECT_EQ(chosen.pointSizeF(), 9.0);
+    }
+}
+
+TEST(ReportFonts, MissingFileIsAnErrorNamingIt) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("tahoma.ttf"));
+    const QString broken = dir.filePath(QStringLiteral("broken.ttf"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a font");
+    file.close();
+    for (const QString& path : {missing, broken}) {
+        try {
+            loadFontFile(path);
+            FAIL() << "no error for " << path.toStdString();
+        } catch (const ReportError& error) {
+            EXPECT_EQ(error.text(),
+                      QStringLiteral("The font file %1 cannot be read. Install the fonts the "
+                                     "printouts need (scripts/install-deps.sh).")
+                          .arg(path));
+        }
+    }
+}
+
+TEST(ReportText, WrappedTextIsMeasuredLineByLine) {
+    const qreal line = textHeight(QStringLiteral("ONE LINE"), tahoma(), 100);
+    EXPECT_GT(line, 2.8);
+    EXPECT_LT(line, 3.6); // 8.25 pt Tahoma, about 3 mm a line
+    const QString paragraph = QStringLiteral("WORD ").repeated(100);
+    const qreal wrapped = textHeight(paragraph, tahoma(), 50);
+    EXPECT_GT(wrapped, 8 * line);
+    TextStyle single = tahoma();
+    single.wrap = false;
+    EXPECT_NEAR(textHeight(paragraph, single, 50), line, 0.01);
+}
+
+TEST(ReportBands, GrowingBandKeepsItsSpaceBelowAndStretchesItsLines) {
+    Band band{6.0};
+    band.items << BandItem{textItem({10, 0.5, 40, 5.5}, QStringLiteral("WORD ").repeated(60),
+                                    tahoma(), "text"),
+                           BandItem::Fit::Grow}
+               << BandItem{frameItem({0, 0, 50, 6}), BandItem::Fit::Stretch}
+               << BandItem{ruleItem({0, 6}, {50, 6}), BandItem::Fit::Bottom}
+               << BandItem{labelItem({60, 1, 20, 4}, QStringLiteral("FIXED"), tahoma()),
+                           BandItem::Fit::Fixed};
+    const qreal needed = textHeight(QStringLiteral("WORD ").repeated(60), tahoma(), 40);
+    EXPECT_NEAR(band.finalHeight(), 0.5 + needed, 0.01);
+    const QList<Item> placed = band.placedAt({5, 100});
+    EXPECT_EQ(placed[0].rect, QRectF(15, 100.5, 40, needed));
+    EXPECT_EQ(placed[1].rect, QRectF(5, 100, 50, 0.5 + needed));
+    EXPECT_NEAR(placed[2].rect.top(), 100 + 0.5 + needed, 0.01);
+    EXPECT_EQ(placed[3].rect, QRectF(65, 101, 20, 4));
+
+    Band shortText = band;
+    shortText.items[0].item.text = QStringLiteral("SHORT");
+    EXPECT_EQ(shortText.finalHeight(), 6.0);
+}
+
+TEST(ReportBands, FlowStartsAFurtherSheetWhenTheNextBandDoesNotFit) {
+    BandFlow flow(letter);
+    const qreal printable = 279.4 - 10;
+    // Bands of 100, 100, 80 and 20 mm on a 269.4 mm high printable area:
+    // the third no longer fits, the fourth joins it.
+    for (const qreal height : {100.0, 100.0, 80.0, 20.0}) {
+        Band band{height};
+        band.items << BandItem{frameItem({0, 0, 205.9, height})};
+        flow.add(band);
+    }
+    const QList<Sheet> sheets = flow.sheets();
+    ASSERT_EQ(sheets.size(), 2);
+    ASSERT_EQ(sheets[0].items.size(), 2);
+    ASSERT_EQ(sheets[1].items.size(), 2);
+    EXPECT_EQ(sheets[0].items[1].rect, QRectF(5, 105, 205.9, 100));
+    EXPECT_EQ(sheets[1].items[0].rect, QRectF(5, 5, 205.9, 80));
+    EXPECT_EQ(sheets[1].items[1].rect, QRectF(5, 85, 205.9, 20));
+    EXPECT_EQ(sheets[1].page.margins, letter.margins);
+    EXPECT_LT(sheets[0].items[1].rect.bottom(), 5 + printable);
+}
+
+TEST(ReportDatasets, FieldsByNameAsPrintedText) {
+    MemTable table(QStringLiteral("tb_Test"), {QStringLiteral("NAME"), QStringLiteral("DAY"),
+                                               QStringLiteral("MOMENT"), QStringLiteral("QTY")});
+    const ReportDataset closed(QStringLiteral("db_Test"), table);
+    EXPECT_EQ(closed.rowCount(), 0);
+    EXPECT_EQ(closed.text(QStringLiteral("NAME")), QString());
+
+    table.open();
+    table.append();
+    table.setValue(QStringLiteral("NAME"), QStringLiteral("JUAN"));
+    table.setValue(QStringLiteral("DAY"), QDate(2026, 3, 4));
+    table.setValue(QStringLiteral("MOMENT"), QDateTime(QDate(2026, 3, 4), QTime(13, 5)));
+    table.setValue(QStringLiteral("QTY"), 2.5);
+    table.post();
+    table.append();
+    table.post();
+    const ReportDataset dataset(QStringLiteral("db_Test"), table);
+    EXPECT_EQ(dataset.rowCount(), 2);
+    EXPECT_EQ(dataset.text(0, QStringLiteral("NAME")), QStringLiteral("JUAN"));
+    EXPECT_EQ(dataset.text(0, QStringLiteral("DAY")), QStringLiteral("03/04/2026"));
+    EXPECT_EQ(dataset.text(0, QStringLiteral("MOMENT")), QStringLiteral("03/04/2026 01:05 PM"));
+    EXPECT_EQ(dataset.text(0, QStringLiteral("QTY")), QStringLiteral("2.5"));
+    EXPECT_EQ(dataset.text(1, QStringLiteral("NAME")), QString()); // null prints empty
+    EXPECT_EQ(dataset.ref(QStringLiteral("NAME")), QStringLiteral("db_Test.NAME"));
+    try {
+        dataset.text(0, QStringLiteral("NAMES"));
+        FAIL() << "no error";
+    } catch (const ReportError& error) {
+        EXPECT_EQ(error.text(),
+                  QStringLiteral("The printout reads db_Test.NAMES, which tb_Test does not have."));
+    }
+}
+
+Document oneSheet(QList<Item> items) {
+    return Document{{Sheet{letter, std::move(items)}}};
+}
+
+QImage paintedSheet(const Document& document, qreal pxPerMm = 10) {
+    const QSizeF paper = document.sheets.first().page.paper;
+    QImage image(qRound(paper.width() * pxPerMm), qRound(paper.height() * pxPerMm),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(pxPerMm * 1000)); // fonts in points at the same scale
+    image.setDotsPerMeterY(qRound(pxPerMm * 1000));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Renderer::paintSheet(painter, document.sheets.first(), pxPerMm);
+    return image;
+}
+
+int darkPixels(const QImage& image, const QRect& area) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
+TEST(ReportRenderer, MarkIsADrawnTickInsideItsBox) {
+    const QImage image = paintedSheet(oneSheet({markItem({20, 20, 4, 4}, QStringLiteral("m"))}));
+    EXPECT_GT(darkPixels(image, QRect(200, 200, 40, 40)), 20);
+    EXPECT_EQ(darkPixels(image, QRect(0, 0, image.width(), 195)), 0);
+    EXPECT_EQ(darkPixels(image, QRect(0, 245, image.width(), image.height() - 245)), 0);
+}
+
+TEST(ReportRenderer, TextIsCutAtTheBoxEdges) {
+    const QString text = QStringLiteral("CUT ").repeated(200);
+    const QImage image = paintedSheet(oneSheet({textItem({20, 20, 30, 5}, text, tahoma())}));
+    EXPECT_GT(darkPixels(image, QRect(200, 200, 300, 50)), 100);
+    EXPECT_EQ(darkPixels(image, QRect(0, 251, image.width(), image.height() - 251)), 0);
+    EXPECT_EQ(darkPixels(image, QRect(501, 0, image.width() - 501, image.height())), 0);
+    // A 5 mm box shows one line of 8.25 pt text: no part of the second.
+    EXPECT_EQ(darkPixels(image, QRect(200, 232, 300, 19)), 0);
+}
+
+TEST(ReportOutput, PdfHasTheSheetsAndTexts) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    Document document = oneSheet({textItem({20, 30, 80, 5}, QStringLiteral("FIRST"), tahoma())});
+    document.sheets << Sheet{letter,
+                             {textItem({50, 100, 80, 5}, QStringLiteral("SECOND"), tahoma())}};
+    writePdf(document, pdf);
+    const QList<test::PdfWord> words = test::pdfWords(pdf);
+    ASSERT_EQ(words.size(), 2);
+    EXPECT_EQ(words[0].page, 0);
+    EXPECT_EQ(words[0].text, QStringLiteral("FIRST"));
+    EXPECT_NEAR(words[0].box.left(), 20, 0.5);
+    EXPECT_NEAR(words[0].box.top(), 30, 0.5);
+    EXPECT_EQ(words[1].page, 1);
+    EXPECT_NEAR(words[1].box.left(), 50, 0.5);
+    EXPECT_NEAR(words[1].box.top(), 100, 0.5);
+}
+
+TEST(ReportOutput, FailedWriteLeavesTheOldFileAndNamesTheFile) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("kept.pdf"));
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    Item picture;
+    picture.kind = Item::Kind::Image;
+    picture.rect = {0, 0, 10, 10};
+    picture.text = dir.filePath(QStringLiteral("missing.png"));
+    EXPECT_THROW(writePdf(oneSheet({picture}), pdf), ReportError);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    old.close();
+
+    const QString unwritable = dir.filePath(QStringLiteral("no-such-folder/out.pdf"));
+    try {
+        writePdf(oneSheet({}), unwritable);
+        FAIL() << "no error";
+    } catch (const ReportError& error) {
+        EXPECT_TRUE(error.text().startsWith(
+            QStringLiteral("The file %1 cannot be written: ").arg(unwritable)))
+            << error.text().toStdString();
+    }
+}
+
+// The preview is the platform's own dialog with our export added; it touches
+// no database.
+TEST(ReportOutput, PreviewOffersExportToPdf) {
+    const Document document =
+        oneSheet({textItem({20, 30, 80, 5}, QStringLiteral("PREVIEW"), tahoma())});
+    QStringList actions;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
+                preview && preview->isVisible()) {
+                seen = true;
+                for (const QAction* action : preview->findChildren<QAction*>())
+                    actions << action->text();
+                preview->reject();
+            }
+    });
+    showPreview(document, nullptr);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(actions.contains(QStringLiteral("Export to PDF")))
+        << actions.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace

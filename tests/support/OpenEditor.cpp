@@ -1,0 +1,77 @@
+#include "support/OpenEditor.h"
+
+#include "app/PatientList.h"
+#include "ward/DoctorsOrderPage.h"
+#include "ward/DrugsPage.h"
+
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QUuid>
+
+namespace kiv::test {
+
+OpenEditor::OpenEditor()
+    : window(dm, messages, clock)
+    , editor(dm, messages, window.session, [] { return QStringLiteral("10.0.0.7"); }) {
+    hospital.addCompany();
+    dm.setDatabase(Database::openSqlite(hospital.file(), QUuid::createUuid().toString()));
+    dm.tb_TempID->open();
+    dm.tb_TempID->append();
+    dm.tb_TempID->setValue(QStringLiteral("TYPE"), QStringLiteral("D"));
+    dm.tb_TempID->post();
+    window.session = {7, QStringLiteral("DR. SEVEN"), 3};
+    dm.postCF4 = true;
+    editor.setPage(Tf_RFA::DoctorsOrder,
+                   new DoctorsOrderPage(editor.context(), window.session, clock,
+                                        [this] { return editor.refid; }));
+    DrugsPage::attach(editor, window.session);
+    window.setEditor(&editor);
+    window.patientList->setDefaults(
+        {QDate(2024, 3, 1).startOfDay(), QDate(2024, 3, 31).endOfDay()});
+    window.patientList->rbAdmitted->setChecked(true);
+    hospital.insert(QStringLiteral("USERADMIN"),
+                    {{QStringLiteral("ID"), 7},
+                     {QStringLiteral("NAME"), QStringLiteral("DR. SEVEN")},
+                     {QStringLiteral("PFID"), 3},
+                     {QStringLiteral("CANCELLED"), QStringLiteral("N")}});
+}
+
+OpenEditor::~OpenEditor() {
+    editor.hide();
+}
+
+qint64 OpenEditor::admit(const QString& lastName, const QVariantMap& more) {
+    QVariantMap row{
+        {QStringLiteral("LASTNAME"), lastName},
+        {QStringLiteral("FIRSTNAME"), QStringLiteral("JUAN")},
+        {QStringLiteral("MIDDLENAME"), QStringLiteral("PAZ")},
+        {QStringLiteral("ADMISSIONTYPE"), QStringLiteral("ER")},
+        {QStringLiteral("CANCELLED"), QStringLiteral("N")},
+        {QStringLiteral("DATETIMEADMITTED"), QDateTime(QDate(2024, 3, 10), QTime(8, 0))}};
+    row.insert(more);
+    return hospital.insert(QStringLiteral("HIS_HOSPITALRECORD"), row);
+}
+
+void OpenEditor::open(qint64 admission) {
+    window.search(QString());
+    if (!dm.brw_IpdList->locate(QStringLiteral("ID"), admission))
+        throw std::runtime_error("admission not listed");
+    window.ViewPatExecute();
+}
+
+QVariant OpenEditor::summary(qint64 admission, const char* column) {
+    return hospital.scalar(QStringLiteral("SELECT %1 FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ? "
+                                          "ORDER BY ID")
+                               .arg(QLatin1String(column)),
+                           {double(admission)});
+}
+
+QStringList OpenEditor::visibleTabs() const {
+    QStringList tabs;
+    for (int page = 0; page < Tf_RFA::PageCount; ++page)
+        if (editor.cxPageControl1->isTabVisible(page))
+            tabs << editor.cxPageControl1->tabText(page);
+    return tabs;
+}
+
+} // namespace kiv::test

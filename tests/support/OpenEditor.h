@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/MainWindow.h"
+#include "data/Clock.h"
+#include "data/DataModule.h"
+#include "editor/RFA.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestHospital.h"
+
+#include <QVariantMap>
+
+namespace kiv::test {
+
+// The main window's patient list and the clinical-summary editor with its
+// course-in-the-ward and drug pages, as the program builds them, over a
+// throw-away hospital; a user with the posting right is logged in.
+class OpenEditor {
+public:
+    OpenEditor();
+    ~OpenEditor();
+
+    // An admission of March 2024 for the list; `more` adds or replaces columns.
+    qint64 admit(const QString& lastName, const QVariantMap& more = {});
+    // The list searched, the admission made current and opened as by a
+    // double click.
+    void open(qint64 admission);
+    // The admission's stored summary column.
+    QVariant summary(qint64 admission, const char* column);
+    // The captions of the editor's visible tabs.
+    QStringList visibleTabs() const;
+
+    TestHospital hospital;
+    Tdm_1 dm;
+    ScriptedMessages messages;
+    FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
+    Tf_Main window;
+    Tf_RFA editor;
+};
+
+} // namespace kiv::test
