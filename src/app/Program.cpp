@@ -4,22 +4,29 @@
 #include "admin/UserTemp.h"
 #include "admin/Users.h"
 #include "app/ChangePassword.h"
+#include "app/Ecf4CheckCommand.h"
+#include "app/Ecf4ExportCommand.h"
 #include "app/Login.h"
 #include "app/MainWindow.h"
-#include "ui/Progress.h"
 #include "app/Version.h"
-#include "editor/RFA.h"
+#include "claims/ECF4Check.h"
+#include "claims/ECF4Export.h"
+#include "data/Config.h"
 #include "data/DataModule.h"
-#include "demo/DemoHospital.h"
 #include "data/Schema.h"
 #include "data/ServerCheck.h"
+#include "demo/DemoHospital.h"
+#include "editor/RFA.h"
 #include "ui/Messages.h"
+#include "ui/Progress.h"
 #include "ward/DoctorsOrderPage.h"
 #include "ward/DrugsPage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStyleFactory>
+#include <QTextStream>
 #include <cstdio>
 
 namespace kiv {
@@ -68,7 +75,10 @@ struct Windows {
         , f_UserTemp(dm_1, &f_Main)
         , f_UnpostRemarks(messages)
         , f_RFA(dm_1, messages, f_Main.session, [this] { return f_Main.GetIPAddress(); })
-    {
+        , f_ECF4Export(
+              dm_1, messages, clock, [this] { return certificationId(); },
+              [this] { return f_Main.session.username; }, &f_Main)
+        , f_ECF4Check(dm_1, messages, clock, &f_Main) {
         f_RFA.setPage(Tf_RFA::DoctorsOrder, new DoctorsOrderPage(f_RFA.context(), f_Main.session, clock,
                                                                  [this] { return f_RFA.refid; }));
         DrugsPage::attach(f_RFA, f_Main.session);
@@ -80,6 +90,14 @@ struct Windows {
         f_Main.askUnpostRemarks = [this](const QString& caption) {
             return f_UnpostRemarks.ask(caption);
         };
+        QObject::connect(f_Main.actECF4Export, &QAction::triggered, &f_ECF4Export, &QDialog::exec);
+        QObject::connect(f_Main.actECF4Check, &QAction::triggered, &f_ECF4Check, &QDialog::exec);
+    }
+    // Read when a file is exported, so an edit of config.txt needs no restart.
+    QString certificationId() const {
+        Config config;
+        Config::readFile(f_Main.configPath(), config);
+        return config.certificationId;
     }
     Clock clock;
     Tdm_1 dm_1;
@@ -92,6 +110,8 @@ struct Windows {
     // Parentless, so that it opens centred on the desktop.
     Tf_UnpostRemarks f_UnpostRemarks;
     Tf_RFA f_RFA;
+    Tf_ECF4Export f_ECF4Export;
+    Tf_ECF4Check f_ECF4Check;
 };
 
 } // namespace
@@ -110,7 +130,29 @@ int runProgram(int argc, char* argv[])
                                   QStringLiteral("Print the T-SQL script that sets up a test hospital database."));
     const QCommandLineOption check(QStringLiteral("check-server"),
                                    QStringLiteral("Try the database of config.txt without changing its tables."));
-    parser.addOptions({demo, admissions, tsql, check});
+    const QCommandLineOption exportTask(QStringLiteral("export"),
+                                        QStringLiteral("Write a document file: ecf4."),
+                                        QStringLiteral("KIND"));
+    const QCommandLineOption checkTask(QStringLiteral("check"),
+                                       QStringLiteral("Check a document for readiness: ecf4."),
+                                       QStringLiteral("KIND"));
+    const QCommandLineOption admission(QStringLiteral("admission"),
+                                       QStringLiteral("The admission's hospital record number."),
+                                       QStringLiteral("ID"));
+    const QCommandLineOption xml(QStringLiteral("xml"), QStringLiteral("The CF4 file to write."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption claim(QStringLiteral("claim"), QStringLiteral("The eClaims claim id."),
+                                   QStringLiteral("X"));
+    const QCommandLineOption transmittal(QStringLiteral("transmittal"),
+                                         QStringLiteral("The eClaims transmittal id."),
+                                         QStringLiteral("Y"));
+    const QCommandLineOption user(
+        QStringLiteral("user"),
+        QStringLiteral("The login name; the password comes from KIV_PASSWORD "
+                       "or the terminal."),
+        QStringLiteral("LOGINNAME"));
+    parser.addOptions({demo, admissions, tsql, check, exportTask, checkTask, admission, xml, claim,
+                       transmittal, user});
     parser.addHelpOption();
 
     {
@@ -125,6 +167,24 @@ int runProgram(int argc, char* argv[])
         if (parser.isSet(check)) {
             QCoreApplication core(argc, argv);
             return checkServer();
+        }
+        for (const QCommandLineOption* task : {&exportTask, &checkTask}) {
+            if (!parser.isSet(*task))
+                continue;
+            QCoreApplication core(argc, argv);
+            QTextStream out(stdout);
+            QTextStream err(stderr);
+            if (parser.value(*task) != QLatin1String("ecf4")) {
+                err << "Unknown document " << parser.value(*task)
+                    << "; ecf4 is the one there is.\n";
+                return 2;
+            }
+            const QString config = QString::fromLatin1(Config::fileName);
+            if (task == &checkTask)
+                return runEcf4Check(parser.value(admission), parser.value(user), config, out, err);
+            return runEcf4Export({parser.value(admission), parser.value(xml), parser.value(claim),
+                                  parser.value(transmittal), parser.value(user)},
+                                 config, out, err);
         }
         if (parser.isSet(demo)) {
             QCoreApplication core(argc, argv);

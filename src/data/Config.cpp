@@ -70,12 +70,16 @@ QString valueAfterColon(const QString& line)
 Config Config::read(QIODevice& device)
 {
     const std::pair<const char*, QString Config::*> keys[] = {
-        {"server:", &Config::server}, {"db:", &Config::db},
-        {"kind:", &Config::kind},     {"driver:", &Config::driver},
-        {"user:", &Config::user},     {"password:", &Config::password},
+        {"server:", &Config::server},
+        {"db:", &Config::db},
+        {"kind:", &Config::kind},
+        {"driver:", &Config::driver},
+        {"user:", &Config::user},
+        {"password:", &Config::password},
         {"odbc:", &Config::odbc},
         {"versionserver:", &Config::versionServer},
         {"downloadserver:", &Config::downloadServer},
+        {"certificationid:", &Config::certificationId},
     };
     Config config;
     for (const QString& line : splitLines(decode(device.readAll()))) {

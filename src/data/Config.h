@@ -23,6 +23,7 @@ struct Config {
     QString odbc;     // "odbc:" further ODBC connection options, e.g. "Port=1433"
     QString versionServer;  // "versionserver:" host (or URL) asked for newer builds
     QString downloadServer; // "downloadserver:" host (or URL) the updater downloads from
+    QString certificationId; // "certificationid:" the eClaims software certification id
 
     ServerKind serverKind() const;
     QString odbcDriver() const;

@@ -142,4 +142,56 @@ Filter activeAccount(qint64 userId)
     return {QStringLiteral("WHERE ID = ? AND CANCELLED = 'N'"), {qlonglong(userId)}};
 }
 
+namespace {
+
+Filter claimScope(const ClaimScope& scope, const QString& more, QVariantList values = {}) {
+    Filter filter;
+    if (scope.isOne()) {
+        filter = {QStringLiteral("WHERE D.ID = ?"), {scope.admission.bound()}};
+    } else {
+        // Whole days: from the first day's midnight to the midnight after the last.
+        filter = {QStringLiteral("WHERE D.CANCELLED = 'N' AND D.DATETIMEDISCHARGED >= ? AND "
+                                 "D.DATETIMEDISCHARGED < ?"),
+                  {scope.from.startOfDay(), scope.to.addDays(1).startOfDay()}};
+    }
+    filter.clause += more;
+    filter.values += values;
+    return filter;
+}
+
+// Coded items, or uncoded ones with a generic: what drug generation lists.
+const QString generatedItem =
+    QStringLiteral(" AND (INV_DESCRIPTION.MEDICINECODE IS NOT NULL OR INV_GENERIC.ID IS NOT NULL)");
+
+} // namespace
+
+Filter claimAdmissions(const ClaimScope& scope) {
+    return claimScope(scope, {});
+}
+
+Filter claimOrders(const ClaimScope& scope) {
+    return claimScope(scope, QStringLiteral(" AND O.CANCELLED = 'N'"));
+}
+
+Filter claimDrugs(const ClaimScope& scope) {
+    return claimScope(scope, QStringLiteral(" AND (P.CANCELLED = 'N' OR P.CANCELLED IS NULL)"));
+}
+
+Filter claimSales(const ClaimScope& scope) {
+    return claimScope(
+        scope,
+        QStringLiteral(" AND HIS_SALES.CANCELLED = 'N' AND HIS_SALESDETAIL.SOAID = ? "
+                       "AND HIS_SALESDETAIL.QTY > 0 AND HIS_SALES.TRANSTYPEID IN (?, ?)") +
+            generatedItem,
+        {medicineAccount, transactionType1, transactionType2});
+}
+
+Filter claimReturns(const ClaimScope& scope) {
+    return claimScope(scope,
+                      QStringLiteral(" AND HIS_SALESRETURN.CANCELLED = 'N' AND "
+                                     "HIS_SALESRETURNDETAIL.SOAID = ?") +
+                          generatedItem,
+                      {medicineAccount});
+}
+
 } // namespace kiv::filters

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/AdmissionId.h"
+#include "data/ClaimQueries.h"
 #include "data/Query.h"
 
 namespace kiv {
@@ -74,5 +75,15 @@ Filter drugSales(AdmissionId id, bool coded);
 Filter drugReturns(AdmissionId id, bool coded);
 // The active account with this ID.
 Filter activeAccount(qint64 userId);
+
+// The eClaims reads of a scope, the admission under the alias D: the
+// admissions themselves (and their summaries), their orders not cancelled
+// (O), their live saved drugs (P), and the sales and returns of medicines
+// that drug generation takes (coded, or uncoded with a generic).
+Filter claimAdmissions(const ClaimScope& scope);
+Filter claimOrders(const ClaimScope& scope);
+Filter claimDrugs(const ClaimScope& scope);
+Filter claimSales(const ClaimScope& scope);
+Filter claimReturns(const ClaimScope& scope);
 } // namespace filters
 } // namespace kiv
