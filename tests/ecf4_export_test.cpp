@@ -160,7 +160,7 @@ TEST_F(Ecf4ExportTest, EveryValueWhereTheInsurerExpectsIt) {
         {"COURSEWARD#2@pDateAction", "2026-03-04"},
         {"COURSEWARD#1@pHciCaseNo", id},
         // The saved drug with its library codes.
-        {"MEDICINE#count", "1"},
+        {"MEDICINE#count", "2"},
         {"MEDICINE#0@pDrugCode", "PARAC0000000047TAB490000000000"},
         {"MEDICINE#0@pGenericName", "PARACETAMOL 500 mg TABLET"},
         {"MEDICINE#0@pGenericCode", "PARAC"},
@@ -172,6 +172,14 @@ TEST_F(Ecf4ExportTest, EveryValueWhereTheInsurerExpectsIt) {
         {"MEDICINE#0@pTotalAmtPrice", "25.00"},
         {"MEDICINE#0@pIsApplicable", "Y"},
         {"MEDICINE#0@pDateAdded", "2026-03-02"},
+        // A drug without a library code goes by its name alone.
+        {"MEDICINE#1@pDrugCode", ""},
+        {"MEDICINE#1@pGenericCode", ""},
+        {"MEDICINE#1@pFormCode", ""},
+        {"MEDICINE#1@pGenericName", "VITAMIN B COMPLEX"},
+        {"MEDICINE#1@pQuantity", "4"},
+        {"MEDICINE#1@pTotalAmtPrice", "8.00"},
+        {"MEDICINE#1@pDateAdded", "2026-03-03"},
     };
     for (const auto& [key, value] : expected)
         EXPECT_EQ(got.value(QLatin1String(key), "(missing)"), value) << key;
@@ -179,13 +187,14 @@ TEST_F(Ecf4ExportTest, EveryValueWhereTheInsurerExpectsIt) {
 }
 
 TEST_F(Ecf4ExportTest, NoMedicineRecordForAMalePatient) {
-    const qint64 admission =
-        fixture.addAdmission({{"SEX", "MALE"}, {"PHICPATIDNO", QVariant()}}, {{"OPD", "Y"}});
+    const qint64 admission = fixture.addAdmission(
+        {{"SEX", "MALE"}, {"PHICIDNO", "01-000000001-1"}, {"PHICPATIDNO", QVariant()}},
+        {{"OPD", "Y"}});
     const QString file = exportTo(admission, "nomed.xml");
     const QHash<QString, QString> got = attributesOf(file);
     const std::pair<const char*, QString> expected[] = {
         {"ENLISTMENT#0@pPatientSex", "M"},
-        {"ENLISTMENT#0@pPatientPin", "010000000001"},
+        {"ENLISTMENT#0@pPatientPin", "010000000011"},
         {"ENLISTMENT#0@pPatientType", "MM"},
         {"MENSHIST#0@pIsApplicable", "N"},
         {"MENSHIST#0@pLastMensPeriod", ""},

@@ -11,6 +11,7 @@
 #include "support/DtdCheck.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
+#include "ui/DateEdit.h"
 
 #include <QAction>
 #include <QFile>

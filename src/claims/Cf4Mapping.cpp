@@ -205,9 +205,14 @@ QString memberPin(const Cf4Item& i) {
     return i.c.admissionText(QStringLiteral("PHICIDNO"));
 }
 // The dependent's own PIN, else the member's.
+// The PIN's twelve digits, without the dashes it is often written with.
 QString patientPin(const Cf4Item& i) {
-    const QString own = i.c.admissionText(QStringLiteral("PHICPATIDNO"));
-    return own.isEmpty() ? memberPin(i) : own;
+    QString own = i.c.admissionText(QStringLiteral("PHICPATIDNO"));
+    if (own.isEmpty())
+        own = memberPin(i);
+    own.remove(QLatin1Char('-'));
+    own.remove(QLatin1Char(' '));
+    return own;
 }
 QString patientType(const Cf4Item& i) {
     const QString own = i.c.admissionText(QStringLiteral("PHICPATIDNO"));
@@ -271,11 +276,22 @@ Value drug(QString noMedicine, std::function<QString(const Cf4Case&, int row)> s
         return i.index < 0 ? noMedicine : saved(i.c, i.c.drugRows[size_t(i.index)]);
     };
 }
-// A column of the saved drug; the library's component codes are empty for a
-// drug without a library code.
 Value drugColumn(const char* column, const QString& noMedicine) {
     return drug(noMedicine, [column](const Cf4Case& c, int row) {
         return c.drugText(row, QLatin1String(column));
+    });
+}
+
+// Only the insurer's library codes travel: an uncoded drug ("0" in the
+// record) and the hospital's own manual codes send none, and the drug goes
+// by its name.
+bool inLibrary(const Cf4Case& c, int row) {
+    return !c.drugText(row, QStringLiteral("LIBRARYCODE")).isEmpty() &&
+           c.drugText(row, QStringLiteral("ISMANUAL")) != QLatin1String("Y");
+}
+Value libraryCode(const char* column, const QString& noMedicine) {
+    return drug(noMedicine, [column](const Cf4Case& c, int row) {
+        return inLibrary(c, row) ? c.drugText(row, QLatin1String(column)) : QString();
     });
 }
 
@@ -565,14 +581,14 @@ void laboratory(std::vector<Cf4Attribute>& t) {
 void medicines(std::vector<Cf4Attribute>& t) {
     identifiers(t, "MEDICINE", false);
     add(t, "MEDICINE",
-        {{"pDrugCode", drugColumn("DRUGCODE", noMedicineCode)},
+        {{"pDrugCode", libraryCode("LIBRARYCODE", noMedicineCode)},
          {"pGenericName", drug(noMedicineName, drugName)},
-         {"pGenericCode", drugColumn("GENCODE", QStringLiteral("NOMED"))},
-         {"pSaltCode", drugColumn("SALTCODE", notApplicableCode)},
-         {"pStrengthCode", drugColumn("STRENGTHCODE", notApplicableCode)},
-         {"pFormCode", drugColumn("FORMCODE", notApplicableCode)},
-         {"pUnitCode", drugColumn("UNITCODE", notApplicableCode)},
-         {"pPackageCode", drugColumn("PACKAGECODE", notApplicableCode)},
+         {"pGenericCode", libraryCode("GENCODE", QStringLiteral("NOMED"))},
+         {"pSaltCode", libraryCode("SALTCODE", notApplicableCode)},
+         {"pStrengthCode", libraryCode("STRENGTHCODE", notApplicableCode)},
+         {"pFormCode", libraryCode("FORMCODE", notApplicableCode)},
+         {"pUnitCode", libraryCode("UNITCODE", notApplicableCode)},
+         {"pPackageCode", libraryCode("PACKAGECODE", notApplicableCode)},
          {"pRoute", drugColumn("ROUTENAME", QStringLiteral("-"))},
          {"pQuantity", drug(QStringLiteral("0"), drugQuantity)},
          {"pActualUnitPrice", fixed("")},

@@ -17,7 +17,7 @@ QStringList pharmacyLines(bool returns) {
         returns ? QStringLiteral("HIS_SALESRETURN") : QStringLiteral("HIS_SALES");
     const QString detail =
         returns ? QStringLiteral("HIS_SALESRETURNDETAIL") : QStringLiteral("HIS_SALESDETAIL");
-    return {
+    QStringList lines = {
         QStringLiteral("SELECT %1.REFID, INV_DESCRIPTION.ID AS INVID, "
                        "INV_DESCRIPTION.DESCRIPTION, SUM(%2.QTY) AS QTY")
             .arg(header, detail),
@@ -26,15 +26,16 @@ QStringList pharmacyLines(bool returns) {
         QStringLiteral("INNER JOIN INV_INVENTORY ON INV_INVENTORY.ID = %1.ITEMINVID").arg(detail),
         QStringLiteral(
             "INNER JOIN INV_DESCRIPTION ON INV_DESCRIPTION.ID = INV_INVENTORY.INVDESCRIPTIONID"),
-        // Generation takes only sold items with a unit.
-        returns ? QStringLiteral(" ")
-                : QStringLiteral(
-                      "INNER JOIN INV_ITEMUNIT ON INV_ITEMUNIT.ID = INV_DESCRIPTION.INVUNITID"),
-        QStringLiteral("LEFT JOIN INV_GENERIC ON INV_GENERIC.ID = INV_DESCRIPTION.GENERICID"),
-        QString(),
-        QStringLiteral("GROUP BY %1.REFID, INV_DESCRIPTION.ID, INV_DESCRIPTION.DESCRIPTION")
-            .arg(header),
-        QStringLiteral("ORDER BY %1.REFID, INV_DESCRIPTION.ID").arg(header)};
+        QStringLiteral("LEFT JOIN INV_GENERIC ON INV_GENERIC.ID = INV_DESCRIPTION.GENERICID")};
+    // Generation takes only sold items with a unit.
+    if (!returns)
+        lines << QStringLiteral(
+            "INNER JOIN INV_ITEMUNIT ON INV_ITEMUNIT.ID = INV_DESCRIPTION.INVUNITID");
+    return lines << QString()
+                 << QStringLiteral(
+                        "GROUP BY %1.REFID, INV_DESCRIPTION.ID, INV_DESCRIPTION.DESCRIPTION")
+                        .arg(header)
+                 << QStringLiteral("ORDER BY %1.REFID, INV_DESCRIPTION.ID").arg(header);
 }
 
 } // namespace
@@ -62,10 +63,11 @@ ClaimQueries::ClaimQueries()
                  QString(), QStringLiteral("ORDER BY O.HOSPITALRECNO, O.DATEORDERED, O.ID")}))
     , brw_ClaimDrugs_(query(
           "brw_ClaimDrugs",
-          {QStringLiteral("SELECT P.ID, P.HOSPID, P.INVID, P.QTY, P.COST, P.DRUGCODE, P.GENERIC, "
-                          "P.DRUGDESCRIPTION, P.FREQNAME, P.ROUTENAME, P.DATEGENERATED, "
-                          "M.GENCODE, M.SALTCODE, M.STRENGTHCODE, M.FORMCODE, M.UNITCODE, "
-                          "M.PACKAGECODE"),
+          {QStringLiteral(
+               "SELECT P.ID, P.HOSPID, P.INVID, P.QTY, P.COST, P.DRUGCODE, P.GENERIC, "
+               "P.DRUGDESCRIPTION, P.FREQNAME, P.ROUTENAME, P.DATEGENERATED, "
+               "M.DRUGCODE AS LIBRARYCODE, M.ISMANUAL, M.GENCODE, M.SALTCODE, M.STRENGTHCODE, "
+               "M.FORMCODE, M.UNITCODE, M.PACKAGECODE"),
            QStringLiteral("FROM HIS_PHICDRUGS P"),
            QStringLiteral("INNER JOIN HIS_HOSPITALRECORD D ON D.ID = P.HOSPID"),
            QStringLiteral("LEFT JOIN LIB_MEDICINE M ON M.DRUGCODE = P.DRUGCODE"), QString(),

@@ -40,7 +40,8 @@ public:
     Query& summaries() const { return *brw_ClaimSummaries_; }
     // HIS_DOCTORSORDER not cancelled, by admission and date ordered.
     Query& orders() const { return *brw_ClaimOrders_; }
-    // HIS_PHICDRUGS live rows with their medicine-library codes, by admission.
+    // HIS_PHICDRUGS live rows with their medicine-library row (LIBRARYCODE,
+    // ISMANUAL and the component codes), by admission.
     Query& drugs() const { return *brw_ClaimDrugs_; }
     // The pharmacy's sales and returns of medicines per admission and item:
     // REFID, INVID, DESCRIPTION, QTY.

@@ -101,6 +101,17 @@ Cf4Fixture::Cf4Fixture(TestHospital& h)
                                       {"DOSSAGE", "500 mg TABLET(s)"},
                                       {"DATEGENERATED", at(2, 11)},
                                       {"CANCELLED", "N"}});
+    // A drug without a library code, as generation writes it.
+    hospital.insert("HIS_PHICDRUGS", {{"HOSPID", admission},
+                                      {"INVID", 502},
+                                      {"QTY", 4},
+                                      {"COST", 2},
+                                      {"DRUGCODE", "0"},
+                                      {"GENERIC", "*VITAMIN B COMPLEX"},
+                                      {"FREQNAME", "ONCE A DAY"},
+                                      {"ROUTENAME", "ORAL"},
+                                      {"DATEGENERATED", at(3, 11)},
+                                      {"CANCELLED", "N"}});
 }
 
 qint64 Cf4Fixture::addAdmission(const QVariantMap& admissionValues,
