@@ -106,6 +106,12 @@ TEST(Ecf4Windows, CheckListsTheFindingsOfADateRange) {
     EXPECT_EQ(window.tb_Findings->value(0, "FIELD").toString(), "Pain (site)");
     EXPECT_EQ(window.lblCount->text(), "1 finding(s) in 2 admission(s)");
     EXPECT_TRUE(w.messages.take().isEmpty());
+
+    window.rbAdmission->setChecked(true);
+    window.edtAdmission->setText("999999");
+    window.btnCheck->click();
+    EXPECT_EQ(w.messages.take(), QStringList{"warning: Admission 999999 was not found."});
+    EXPECT_EQ(window.tb_Findings->rowCount(), 0);
 }
 
 TEST(Ecf4Windows, WithoutADatabaseTheErrorBoxAndTheWindowsGoOn) {

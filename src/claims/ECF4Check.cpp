@@ -98,6 +98,9 @@ void Tf_ECF4Check::btnCheckClick() {
         return;
     }
     tb_Findings->emptyTable();
+    if (one && report.admissions == 0)
+        messages_.warning(this,
+                          QStringLiteral("Admission %1 was not found.").arg(admission.value()));
     for (const Cf4Finding& finding : report.findings) {
         tb_Findings->append();
         tb_Findings->setValue(QStringLiteral("ADMISSION"),
