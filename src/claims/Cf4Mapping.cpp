@@ -655,12 +655,4 @@ QString cf4Sex(const Cf4Case& c) {
     return QString();
 }
 
-bool isRefusedFiller(const QString& text) {
-    QString word = text.trimmed().toLower();
-    while (word.endsWith(QLatin1Char('.')))
-        word.chop(1);
-    return word == QLatin1String("none") || word == QLatin1String("na") ||
-           word == QLatin1String("n/a") || word == QLatin1String("not applicable");
-}
-
 } // namespace kiv

@@ -51,7 +51,4 @@ int cf4FindingRounds(const Cf4Case& c);
 // admission records neither.
 QString cf4Sex(const Cf4Case& c);
 
-// Texts the insurer refuses in place of a history or a finding.
-bool isRefusedFiller(const QString& text);
-
 } // namespace kiv

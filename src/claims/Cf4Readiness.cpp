@@ -1,7 +1,6 @@
 #include "claims/Cf4Readiness.h"
 
 #include "claims/Cf4Case.h"
-#include "claims/Cf4Mapping.h"
 #include "editor/ExamSystems.h"
 
 #include <QRegularExpression>
@@ -36,6 +35,15 @@ int ageOnAdmission(const Cf4Case& c) {
         (admitted.month() == birth.month() && admitted.day() < birth.day()))
         --age;
     return age;
+}
+
+// Texts the insurer refuses in place of a history or a finding.
+bool isRefusedFiller(const QString& text) {
+    QString word = text.trimmed().toLower();
+    while (word.endsWith(QLatin1Char('.')))
+        word.chop(1);
+    return word == QLatin1String("none") || word == QLatin1String("na") ||
+           word == QLatin1String("n/a") || word == QLatin1String("not applicable");
 }
 
 bool isRate(const QString& value) {
