@@ -10,8 +10,7 @@ std::unique_ptr<Query> query(const char* name, QStringList lines) {
     return std::make_unique<Query>(QString::fromLatin1(name), lines);
 }
 
-// The sales and returns of one admission's items, joined to the admission
-// so that a date range needs no list of ids.
+// The sales or returns of medicines, summed per admission and item.
 QStringList pharmacyLines(bool returns) {
     const QString header =
         returns ? QStringLiteral("HIS_SALESRETURN") : QStringLiteral("HIS_SALES");
@@ -22,7 +21,6 @@ QStringList pharmacyLines(bool returns) {
                        "INV_DESCRIPTION.DESCRIPTION, SUM(%2.QTY) AS QTY")
             .arg(header, detail),
         QStringLiteral("FROM %2 INNER JOIN %1 ON %1.ID = %2.HEADERID").arg(header, detail),
-        QStringLiteral("INNER JOIN HIS_HOSPITALRECORD D ON D.ID = %1.REFID").arg(header),
         QStringLiteral("INNER JOIN INV_INVENTORY ON INV_INVENTORY.ID = %1.ITEMINVID").arg(detail),
         QStringLiteral(
             "INNER JOIN INV_DESCRIPTION ON INV_DESCRIPTION.ID = INV_INVENTORY.INVDESCRIPTIONID"),
@@ -51,16 +49,14 @@ ClaimQueries::ClaimQueries()
            QStringLiteral("ORDER BY D.ID")}))
     , brw_ClaimSummaries_(
           query("brw_ClaimSummaries",
-                {QStringLiteral("SELECT CF4.*"), QStringLiteral("FROM HIS_PHICCF4 CF4"),
-                 QStringLiteral("INNER JOIN HIS_HOSPITALRECORD D ON D.ID = CF4.HOSPITALRECORDID"),
-                 QString(), QStringLiteral("ORDER BY CF4.ID")}))
+                {QStringLiteral("SELECT CF4.*"), QStringLiteral("FROM HIS_PHICCF4 CF4"), QString(),
+                 QStringLiteral("ORDER BY CF4.ID")}))
     , brw_ClaimOrders_(
           query("brw_ClaimOrders",
                 {QStringLiteral(
                      "SELECT O.ID, O.HOSPITALRECNO, O.DATEORDERED, O.DOCTORSORDER, O.VALIDATE"),
-                 QStringLiteral("FROM HIS_DOCTORSORDER O"),
-                 QStringLiteral("INNER JOIN HIS_HOSPITALRECORD D ON D.ID = O.HOSPITALRECNO"),
-                 QString(), QStringLiteral("ORDER BY O.HOSPITALRECNO, O.DATEORDERED, O.ID")}))
+                 QStringLiteral("FROM HIS_DOCTORSORDER O"), QString(),
+                 QStringLiteral("ORDER BY O.HOSPITALRECNO, O.DATEORDERED, O.ID")}))
     , brw_ClaimDrugs_(query(
           "brw_ClaimDrugs",
           {QStringLiteral(
@@ -69,7 +65,6 @@ ClaimQueries::ClaimQueries()
                "M.DRUGCODE AS LIBRARYCODE, M.ISMANUAL, M.GENCODE, M.SALTCODE, M.STRENGTHCODE, "
                "M.FORMCODE, M.UNITCODE, M.PACKAGECODE"),
            QStringLiteral("FROM HIS_PHICDRUGS P"),
-           QStringLiteral("INNER JOIN HIS_HOSPITALRECORD D ON D.ID = P.HOSPID"),
            QStringLiteral("LEFT JOIN LIB_MEDICINE M ON M.DRUGCODE = P.DRUGCODE"), QString(),
            QStringLiteral("ORDER BY P.HOSPID, P.ID")}))
     , brw_ClaimSales_(query("brw_ClaimSales", pharmacyLines(false)))
@@ -83,7 +78,7 @@ ClaimQueries::~ClaimQueries() = default;
 void ClaimQueries::open(Database* database, const ClaimScope& scope) {
     const std::pair<Query*, Filter> reads[] = {
         {brw_ClaimAdmissions_.get(), filters::claimAdmissions(scope)},
-        {brw_ClaimSummaries_.get(), filters::claimAdmissions(scope)},
+        {brw_ClaimSummaries_.get(), filters::claimSummaries(scope)},
         {brw_ClaimOrders_.get(), filters::claimOrders(scope)},
         {brw_ClaimDrugs_.get(), filters::claimDrugs(scope)},
         {brw_ClaimSales_.get(), filters::claimSales(scope)},

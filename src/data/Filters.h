@@ -76,11 +76,12 @@ Filter drugReturns(AdmissionId id, bool coded);
 // The active account with this ID.
 Filter activeAccount(qint64 userId);
 
-// The eClaims reads of a scope, the admission under the alias D: the
-// admissions themselves (and their summaries), their orders not cancelled
-// (O), their live saved drugs (P), and the sales and returns of medicines
-// that drug generation takes (coded, or uncoded with a generic).
+// The eClaims reads of a scope: the admissions themselves (D), their
+// summaries (CF4), their orders not cancelled (O), their live saved drugs
+// (P), and the sales and returns of medicines that drug generation takes
+// (coded, or uncoded with a generic).
 Filter claimAdmissions(const ClaimScope& scope);
+Filter claimSummaries(const ClaimScope& scope);
 Filter claimOrders(const ClaimScope& scope);
 Filter claimDrugs(const ClaimScope& scope);
 Filter claimSales(const ClaimScope& scope);
