@@ -46,6 +46,11 @@ Tf_Main::Tf_Main(Tdm_1& dm, Messages& messages, const Clock& clock, QWidget* par
     actUsers = settings->addAction(QStringLiteral("Users"));
     actUsers->setEnabled(false);
     actSystemUpdate = settings->addAction(QStringLiteral("System Update"));
+    QMenu* eClaims = menuBar()->addMenu(QStringLiteral("eClaims"));
+    actECF4Export = eClaims->addAction(QStringLiteral("Export CF4 (XML)..."));
+    actECF4Check = eClaims->addAction(QStringLiteral("CF4 Readiness Check..."));
+    for (QAction* action : {actECF4Export, actECF4Check})
+        action->setEnabled(false);
 
     patientList = new PatientList(dm_, messages_, hospid, this);
     setCentralWidget(patientList);
@@ -189,6 +194,8 @@ void Tf_Main::beginSession(const UserAccount& account)
     userPanel->setText(QStringLiteral("User : ") + account.name);
     actUsers->setEnabled(account.administrator);
     setUnpostAllowed(account.mayPost);
+    for (QAction* action : {actECF4Export, actECF4Check})
+        action->setEnabled(account.mayPost);
 }
 
 // The session stays until another login succeeds; a failed one ends the program.

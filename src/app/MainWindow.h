@@ -34,6 +34,7 @@ public:
 
     // Where config.txt is read from; the working directory by default.
     void setConfigPath(const QString& path) { configPath_ = path; }
+    const QString& configPath() const { return configPath_; }
     // Shows the login dialog modally; wired by the program entry.
     std::function<void()> runLogin;
     // Asks the application to end; by default it leaves the event loop.
@@ -83,6 +84,9 @@ public:
     QAction* actExit;
     QAction* actUsers;
     QAction* actSystemUpdate;
+    // The eClaims menu, for users who may post summaries.
+    QAction* actECF4Export;
+    QAction* actECF4Check;
     QAction* actUnpost; // the list's pop-up item
     QAction* actViewPat;
     PatientList* patientList;

@@ -5,9 +5,14 @@
 #include "admin/Users.h"
 #include "app/BatchPrint.h"
 #include "app/ChangePassword.h"
+#include "app/Ecf4CheckCommand.h"
+#include "app/Ecf4ExportCommand.h"
 #include "app/Login.h"
 #include "app/MainWindow.h"
 #include "app/Version.h"
+#include "claims/ECF4Check.h"
+#include "claims/ECF4Export.h"
+#include "data/Config.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "data/ServerCheck.h"
@@ -24,9 +29,11 @@
 #include "ward/Meds.h"
 #include "ward/NameDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStyleFactory>
+#include <QTextStream>
 #include <cstdio>
 
 namespace kiv {
@@ -81,6 +88,10 @@ struct Windows {
         , medicineActions(dm_1, messages, f_Main.session, [this] { return f_RFA.refid; },
                           {f_Meds, f_Freq, f_Route, f_Charges})
         , printSet(dm_1, PrintSet::background(QString::fromLatin1(Config::fileName)))
+        , f_ECF4Export(
+              dm_1, messages, clock, [this] { return certificationId(); },
+              [this] { return f_Main.session.username; }, &f_Main)
+        , f_ECF4Check(dm_1, messages, clock, &f_Main)
     {
         f_RFA.setPage(Tf_RFA::DoctorsOrder, new DoctorsOrderPage(f_RFA.context(), f_Main.session, clock,
                                                                  [this] { return f_RFA.refid; }));
@@ -94,6 +105,14 @@ struct Windows {
         f_Main.askUnpostRemarks = [this](const QString& caption) {
             return f_UnpostRemarks.ask(caption);
         };
+        QObject::connect(f_Main.actECF4Export, &QAction::triggered, &f_ECF4Export, &QDialog::exec);
+        QObject::connect(f_Main.actECF4Check, &QAction::triggered, &f_ECF4Check, &QDialog::exec);
+    }
+    // Read when a file is exported, so an edit of config.txt needs no restart.
+    QString certificationId() const {
+        Config config;
+        Config::readFile(f_Main.configPath(), config);
+        return config.certificationId;
     }
     Clock clock;
     Tdm_1 dm_1;
@@ -116,6 +135,8 @@ struct Windows {
     Tf_brwICD f_brwICD;
     MedicineActions medicineActions;
     PrintSet printSet;
+    Tf_ECF4Export f_ECF4Export;
+    Tf_ECF4Check f_ECF4Check;
 };
 
 } // namespace
@@ -138,17 +159,31 @@ int runProgram(int argc, char* argv[])
         QStringLiteral("print"),
         QStringLiteral("Print DOCUMENT (cf4) of an admission to a PDF file."),
         QStringLiteral("DOCUMENT"));
-    const QCommandLineOption admission(
-        QStringLiteral("admission"),
-        QStringLiteral("The hospital record number of the admission to print."),
-        QStringLiteral("ID"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("The PDF file to write."),
                                  QStringLiteral("FILE"));
-    const QCommandLineOption user(QStringLiteral("user"),
-                                  QStringLiteral("Login name of the user who prints (password from "
-                                                 "KIV_PASSWORD, else asked)."),
-                                  QStringLiteral("LOGINNAME"));
-    parser.addOptions({demo, admissions, tsql, check, print, admission, pdf, user});
+    const QCommandLineOption exportTask(QStringLiteral("export"),
+                                        QStringLiteral("Write a document file: ecf4."),
+                                        QStringLiteral("KIND"));
+    const QCommandLineOption checkTask(QStringLiteral("check"),
+                                       QStringLiteral("Check a document for readiness: ecf4."),
+                                       QStringLiteral("KIND"));
+    const QCommandLineOption admission(QStringLiteral("admission"),
+                                       QStringLiteral("The admission's hospital record number."),
+                                       QStringLiteral("ID"));
+    const QCommandLineOption xml(QStringLiteral("xml"), QStringLiteral("The CF4 file to write."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption claim(QStringLiteral("claim"), QStringLiteral("The eClaims claim id."),
+                                   QStringLiteral("X"));
+    const QCommandLineOption transmittal(QStringLiteral("transmittal"),
+                                         QStringLiteral("The eClaims transmittal id."),
+                                         QStringLiteral("Y"));
+    const QCommandLineOption user(
+        QStringLiteral("user"),
+        QStringLiteral("The login name; the password comes from KIV_PASSWORD "
+                       "or the terminal."),
+        QStringLiteral("LOGINNAME"));
+    parser.addOptions({demo, admissions, tsql, check, print, pdf, exportTask, checkTask, admission, xml,
+                       claim, transmittal, user});
     parser.addHelpOption();
 
     {
@@ -175,6 +210,28 @@ int runProgram(int argc, char* argv[])
             QApplication headless(argc, argv);
             return printBatch({parser.value(print), parser.value(admission), parser.value(pdf),
                                parser.value(user)});
+        }
+        for (const QCommandLineOption* task : {&exportTask, &checkTask}) {
+            if (!parser.isSet(*task))
+                continue;
+            if (!parsed) {
+                std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+                return 2;
+            }
+            QCoreApplication core(argc, argv);
+            QTextStream out(stdout);
+            QTextStream err(stderr);
+            if (parser.value(*task) != QLatin1String("ecf4")) {
+                err << "Unknown document " << parser.value(*task)
+                    << "; ecf4 is the one there is.\n";
+                return 2;
+            }
+            const QString config = QString::fromLatin1(Config::fileName);
+            if (task == &checkTask)
+                return runEcf4Check(parser.value(admission), parser.value(user), config, out, err);
+            return runEcf4Export({parser.value(admission), parser.value(xml), parser.value(claim),
+                                  parser.value(transmittal), parser.value(user)},
+                                 config, out, err);
         }
         if (parser.isSet(demo)) {
             QCoreApplication core(argc, argv);

@@ -81,6 +81,7 @@ Config Config::read(QIODevice& device)
         {"downloadserver:", &Config::downloadServer},
         {"cf4front:", &Config::cf4Front},
         {"cf4frontlong:", &Config::cf4FrontLong},
+        {"certificationid:", &Config::certificationId},
     };
     Config config;
     for (const QString& line : splitLines(decode(device.readAll()))) {

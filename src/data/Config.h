@@ -25,6 +25,7 @@ struct Config {
     QString downloadServer; // "downloadserver:" host (or URL) the updater downloads from
     QString cf4Front;       // "cf4front:" scan of the CF4 front page, printed under its fields
     QString cf4FrontLong;   // "cf4frontlong:" the same for the long-diagnosis front page
+    QString certificationId; // "certificationid:" the eClaims software certification id
 
     ServerKind serverKind() const;
     QString odbcDriver() const;

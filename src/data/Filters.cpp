@@ -197,4 +197,69 @@ Filter diagnoses(AdmissionId id)
             {id.bound()}};
 }
 
+namespace {
+
+// The scope's admissions, under the alias D.
+Filter claimScope(const ClaimScope& scope) {
+    if (scope.isOne())
+        return {QStringLiteral("D.ID = ?"), {scope.admission.bound()}};
+    // Whole days: from the first day's midnight to the midnight after the last.
+    return {QStringLiteral("D.CANCELLED = 'N' AND D.DATETIMEDISCHARGED >= ? AND "
+                           "D.DATETIMEDISCHARGED < ?"),
+            {scope.from.startOfDay(), scope.to.addDays(1).startOfDay()}};
+}
+
+// The rows whose `link` names an admission of the scope. As a subquery, so
+// that the server starts from the admissions and their link indexes rather
+// than from the whole of a big table such as the sales lines.
+Filter linkedTo(const ClaimScope& scope, const char* link, const QString& more,
+                const QVariantList& values = {}) {
+    const Filter admissions = claimScope(scope);
+    return {QStringLiteral("WHERE %1 IN (SELECT D.ID FROM HIS_HOSPITALRECORD D WHERE %2)")
+                    .arg(QLatin1String(link), admissions.clause) +
+                more,
+            admissions.values + values};
+}
+
+// Coded items, or uncoded ones with a generic: what drug generation lists.
+const QString generatedItem =
+    QStringLiteral(" AND (INV_DESCRIPTION.MEDICINECODE IS NOT NULL OR INV_GENERIC.ID IS NOT NULL)");
+
+} // namespace
+
+Filter claimAdmissions(const ClaimScope& scope) {
+    const Filter admissions = claimScope(scope);
+    return {QStringLiteral("WHERE ") + admissions.clause, admissions.values};
+}
+
+Filter claimSummaries(const ClaimScope& scope) {
+    return linkedTo(scope, "CF4.HOSPITALRECORDID", {});
+}
+
+Filter claimOrders(const ClaimScope& scope) {
+    return linkedTo(scope, "O.HOSPITALRECNO", QStringLiteral(" AND O.CANCELLED = 'N'"));
+}
+
+Filter claimDrugs(const ClaimScope& scope) {
+    return linkedTo(scope, "P.HOSPID",
+                    QStringLiteral(" AND (P.CANCELLED = 'N' OR P.CANCELLED IS NULL)"));
+}
+
+Filter claimSales(const ClaimScope& scope) {
+    return linkedTo(
+        scope, "HIS_SALES.REFID",
+        QStringLiteral(" AND HIS_SALES.CANCELLED = 'N' AND HIS_SALESDETAIL.SOAID = ? "
+                       "AND HIS_SALESDETAIL.QTY > 0 AND HIS_SALES.TRANSTYPEID IN (?, ?)") +
+            generatedItem,
+        {medicineAccount, transactionType1, transactionType2});
+}
+
+Filter claimReturns(const ClaimScope& scope) {
+    return linkedTo(scope, "HIS_SALESRETURN.REFID",
+                    QStringLiteral(" AND HIS_SALESRETURN.CANCELLED = 'N' AND "
+                                   "HIS_SALESRETURNDETAIL.SOAID = ?") +
+                        generatedItem,
+                    {medicineAccount});
+}
+
 } // namespace kiv::filters

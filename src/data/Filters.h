@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/AdmissionId.h"
+#include "data/ClaimQueries.h"
 #include "data/Query.h"
 
 namespace kiv {
@@ -94,5 +95,15 @@ Filter icdCodesByCode(const Dialect& dialect, const QString& text);
 Filter icdCodesByDescription(const Dialect& dialect, const QString& text);
 // qry_icdrecord: the admission's diagnoses that are not cancelled.
 Filter diagnoses(AdmissionId id);
+// The eClaims reads of a scope: the admissions themselves (D), their
+// summaries (CF4), their orders not cancelled (O), their live saved drugs
+// (P), and the sales and returns of medicines that drug generation takes
+// (coded, or uncoded with a generic).
+Filter claimAdmissions(const ClaimScope& scope);
+Filter claimSummaries(const ClaimScope& scope);
+Filter claimOrders(const ClaimScope& scope);
+Filter claimDrugs(const ClaimScope& scope);
+Filter claimSales(const ClaimScope& scope);
+Filter claimReturns(const ClaimScope& scope);
 } // namespace filters
 } // namespace kiv

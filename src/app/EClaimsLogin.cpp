@@ -1,0 +1,31 @@
+#include "app/EClaimsLogin.h"
+
+#include "app/BatchLogin.h"
+#include "data/Config.h"
+#include "platform/TerminalPassword.h"
+
+namespace kiv {
+
+std::optional<UserAccount> EClaimsLogin::login(const QString& loginName) {
+    if (loginName.isEmpty()) {
+        error_ = QStringLiteral("--user LOGINNAME is required.");
+        return std::nullopt;
+    }
+    BatchLogin batch(dm_, configPath_);
+    std::optional<UserAccount> account = batch.login(loginName, batchPassword());
+    if (!account) {
+        error_ = batch.error();
+        return std::nullopt;
+    }
+    if (!account->mayPost) {
+        error_ = QStringLiteral("%1 has no right to post summaries, which the eClaims tasks need.")
+                     .arg(loginName);
+        return std::nullopt;
+    }
+    Config config;
+    Config::readFile(configPath_, config);
+    certificationId_ = config.certificationId;
+    return account;
+}
+
+} // namespace kiv

@@ -1,0 +1,75 @@
+#include "claims/Cf4Export.h"
+
+#include "claims/Cf4Case.h"
+#include "claims/Cf4Mapping.h"
+#include "claims/Cf4Writer.h"
+#include "data/DatabaseError.h"
+
+#include <QSaveFile>
+
+namespace kiv {
+
+namespace {
+
+QString admissionText(AdmissionId admission) {
+    return QString::number(admission.value());
+}
+
+} // namespace
+
+// What is wrong with the request before anything is read.
+QString Cf4Export::refusal(const Cf4ExportRequest& request) const {
+    if (!request.admission.isValid())
+        return QStringLiteral("Please enter the admission's hospital record number.");
+    if (request.file.trimmed().isEmpty())
+        return QStringLiteral("Please enter the file to write the CF4 to.");
+    if (request.claimId.size() > idWidth || request.transmittalId.size() > idWidth)
+        return QStringLiteral("The claim and transmittal ids have at most %1 characters.")
+            .arg(idWidth);
+    if (certificationId_.trimmed().isEmpty())
+        return QStringLiteral("config.txt has no \"certificationid:\" line: the eClaims software "
+                              "certification id is needed for the CF4.");
+    return {};
+}
+
+Cf4Export::Result Cf4Export::run(const Cf4ExportRequest& request) const {
+    using Outcome = Result::Outcome;
+    if (const QString refused = refusal(request); !refused.isEmpty())
+        return {Outcome::Refused, refused};
+    if (!database_)
+        return {Outcome::Failed, DatabaseError::notConnected().text()};
+    ClaimData data;
+    try {
+        data.read(database_, ClaimScope::one(request.admission));
+    } catch (const DatabaseError& failure) {
+        return {Outcome::Failed, failure.text()};
+    }
+    const QString refused = write(data, request);
+    return {refused.isEmpty() ? Outcome::Written : Outcome::Refused, refused};
+}
+
+QString Cf4Export::write(const ClaimData& data, const Cf4ExportRequest& request) const {
+    const Cf4Case* c = data.caseOf(request.admission);
+    const QString id = admissionText(request.admission);
+    if (!c)
+        return QStringLiteral("Admission %1 was not found.").arg(id);
+    if (!c->posted())
+        return QStringLiteral("The clinical summary of admission %1 is not posted. Only a posted "
+                              "summary can be exported.")
+            .arg(id);
+    if (cf4Sex(*c).isEmpty())
+        return QStringLiteral("The sex of the patient of admission %1 is neither male nor female; "
+                              "the CF4 needs one of them.")
+            .arg(id);
+    const Cf4Header header{certificationId_.trimmed(), data.accreditation(),
+                           request.claimId.trimmed(),  request.transmittalId.trimmed(),
+                           userName_.trimmed(),        today_};
+    QSaveFile file(request.file);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("Cannot write %1: %2").arg(request.file, file.errorString());
+    if (!writeCf4(file, *c, header) || !file.commit())
+        return QStringLiteral("Cannot write %1: %2").arg(request.file, file.errorString());
+    return {};
+}
+
+} // namespace kiv

@@ -1,0 +1,189 @@
+#include "claims/Cf4Readiness.h"
+
+#include "claims/Cf4Case.h"
+#include "editor/ExamSystems.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace kiv {
+
+namespace {
+
+const QString reasonPage = QStringLiteral("Reason for Admission");
+const QString signsPage = QStringLiteral("Pertinent Signs and Symptoms / ROS");
+const QString examPageA = QStringLiteral("Physical Examination A");
+const QString examPageB = QStringLiteral("Physical Examination B");
+const QString ordersPage = QStringLiteral("Doctors Order");
+const QString drugsPage = QStringLiteral("Drugs and Medicine");
+
+const QString fillerText = QStringLiteral("reads \"%1\", which the insurer does not accept");
+
+// The patient's age in whole years on the day of admission; the
+// admission's recorded age where the birth date is missing.
+int ageOnAdmission(const Cf4Case& c) {
+    const QDate birth = c.admissionValue(QStringLiteral("DOB")).toDate();
+    const QDate admitted = c.admissionValue(QStringLiteral("DATETIMEADMITTED")).toDate();
+    if (!birth.isValid() || !admitted.isValid()) {
+        bool known = false;
+        const int recorded = c.admissionText(QStringLiteral("AGEYY")).toInt(&known);
+        // Unknown age: blood pressure is asked for, as for most patients.
+        return known ? recorded : 3;
+    }
+    int age = admitted.year() - birth.year();
+    if (admitted.month() < birth.month() ||
+        (admitted.month() == birth.month() && admitted.day() < birth.day()))
+        --age;
+    return age;
+}
+
+// Texts the insurer refuses in place of a history or a finding.
+bool isRefusedFiller(const QString& text) {
+    QString word = text.trimmed().toLower();
+    while (word.endsWith(QLatin1Char('.')))
+        word.chop(1);
+    return word == QLatin1String("none") || word == QLatin1String("na") ||
+           word == QLatin1String("n/a") || word == QLatin1String("not applicable");
+}
+
+bool isRate(const QString& value) {
+    static const QRegularExpression rate(QStringLiteral("^[0-9]{1,3}$"));
+    return rate.match(value).hasMatch();
+}
+
+} // namespace
+
+QString Cf4Finding::line() const {
+    return QStringLiteral("%1: %2 / %3: %4")
+        .arg(QString::number(admission.value()), page, field, text);
+}
+
+QList<Cf4Finding> Cf4Readiness::check(const Cf4Case& c) const {
+    QList<Cf4Finding> out;
+    if (!c.hasSummary()) {
+        out.append({c.admission, reasonPage, QStringLiteral("POST CLINICAL SUMMARY"),
+                    QStringLiteral("the admission has no clinical summary")});
+        return out;
+    }
+    reasonForAdmission(c, out);
+    signsAndSymptoms(c, out);
+    vitalSigns(c, out);
+    examinationTexts(c, out);
+    courseInTheWard(c, out);
+    drugsAndMedicines(c, out);
+    if (!c.posted())
+        out.append({c.admission, reasonPage, QStringLiteral("POST CLINICAL SUMMARY"),
+                    QStringLiteral("the clinical summary is not posted")});
+    return out;
+}
+
+void Cf4Readiness::reasonForAdmission(const Cf4Case& c, QList<Cf4Finding>& out) const {
+    const std::pair<QString, QString> texts[] = {
+        {QStringLiteral("Chief Complaint"), c.admissionText(QStringLiteral("CHIEFCOMPLAINT"))},
+        {QStringLiteral("History of Present Illness"),
+         c.summaryText(QStringLiteral("HISTORYOFPRESENTILLNESS"))},
+        {QStringLiteral("Pertinent Past Medical History"),
+         c.summaryText(QStringLiteral("PERTINENTMEDHISTORY"))},
+    };
+    for (const auto& [field, text] : texts)
+        if (isRefusedFiller(text))
+            out.append({c.admission, reasonPage, field, fillerText.arg(text)});
+}
+
+void Cf4Readiness::signsAndSymptoms(const Cf4Case& c, QList<Cf4Finding>& out) const {
+    if (c.ticked(QStringLiteral("PAIN")) && c.summaryText(QStringLiteral("PAIN_SITE")).isEmpty())
+        out.append({c.admission, signsPage, QStringLiteral("Pain (site)"),
+                    QStringLiteral("Pain is ticked without a site")});
+    if (c.ticked(QStringLiteral("PERTINENT_OTHERS")) &&
+        c.summaryText(QStringLiteral("PERTINENT_OTHERS_STATE")).isEmpty())
+        out.append({c.admission, signsPage, QStringLiteral("Others"),
+                    QStringLiteral("Others is ticked without a text")});
+}
+
+// The insurer's rules for the vital signs: blood pressure from the age of
+// three (1/1 not available, 2/2 palpatory), rates as whole numbers of at
+// most three digits, a temperature of at most four characters.
+void Cf4Readiness::vitalSigns(const Cf4Case& c, QList<Cf4Finding>& out) const {
+    const int age = ageOnAdmission(c);
+    if (age >= 3 && (c.summaryText(QStringLiteral("SYSTOLIC")).isEmpty() ||
+                     c.summaryText(QStringLiteral("DIALOTIC")).isEmpty()))
+        out.append({c.admission, examPageA, QStringLiteral("BP"),
+                    QStringLiteral("blood pressure is missing for a patient aged %1 (1/1 when not "
+                                   "available, 2/2 when palpatory)")
+                        .arg(age)});
+    const std::pair<QString, QString> rates[] = {{QStringLiteral("HR"), QStringLiteral("VITALHR")},
+                                                 {QStringLiteral("RR"), QStringLiteral("VITALRR")}};
+    for (const auto& [field, column] : rates) {
+        const QString value = c.summaryText(column);
+        if (!isRate(value))
+            out.append({c.admission, examPageA, field,
+                        QStringLiteral("\"%1\" is not a whole number of at most three digits")
+                            .arg(value)});
+    }
+    const QString temperature = c.summaryText(QStringLiteral("VITALTEMP"));
+    if (temperature.size() > 4)
+        out.append({c.admission, examPageA, QStringLiteral("Temp"),
+                    QStringLiteral("\"%1\" is longer than four characters").arg(temperature)});
+}
+
+void Cf4Readiness::examinationTexts(const Cf4Case& c, QList<Cf4Finding>& out) const {
+    auto checkPage = [&](const QString& page, const auto& systems) {
+        for (int number : systems) {
+            const ExamSystem& system = examSystem(number);
+            // GENERAL SURVEY's text describes the altered sensorium; it is no "Others".
+            if (system.othersOnOneLine)
+                continue;
+            const QString text = c.summaryText(system.others);
+            if (isRefusedFiller(text))
+                out.append({c.admission, page, system.heading + QStringLiteral(" Others"),
+                            fillerText.arg(text)});
+        }
+    };
+    checkPage(examPageA, examPageASystems);
+    checkPage(examPageB, examPageBSystems);
+}
+
+// Every day from admission to discharge needs a validated order.
+void Cf4Readiness::courseInTheWard(const Cf4Case& c, QList<Cf4Finding>& out) const {
+    const QDate admitted = c.admissionValue(QStringLiteral("DATETIMEADMITTED")).toDate();
+    if (!admitted.isValid())
+        return;
+    const QDate discharged = c.admissionValue(QStringLiteral("DATETIMEDISCHARGED")).toDate();
+    const QDate last = discharged.isValid() ? discharged : today_;
+    QSet<QDate> ordered;
+    for (int row : c.validatedOrders())
+        ordered.insert(c.orderValue(row, QStringLiteral("DATEORDERED")).toDate());
+    for (QDate day = admitted; day <= last; day = day.addDays(1))
+        if (!ordered.contains(day))
+            out.append({c.admission, ordersPage, QStringLiteral("Date Ordered"),
+                        QStringLiteral("no validated doctor's order on %1")
+                            .arg(day.toString(Qt::ISODate))});
+}
+
+void Cf4Readiness::drugsAndMedicines(const Cf4Case& c, QList<Cf4Finding>& out) const {
+    if (c.drugRows.empty() && !c.ticked(QStringLiteral("OPD")) && !c.ticked(QStringLiteral("NB")) &&
+        !c.ticked(QStringLiteral("WB")))
+        out.append({c.admission, drugsPage, QStringLiteral("NO MEDICINE CATEGORY"),
+                    QStringLiteral("no drug is saved and no no-medicine category is ticked")});
+    QSet<qint64> saved;
+    for (int row : c.drugRows)
+        saved.insert(c.drugValue(row, QStringLiteral("INVID")).toLongLong());
+    for (const SoldItem& item : c.sold)
+        if (!saved.contains(item.item))
+            out.append(
+                {c.admission, drugsPage, item.description,
+                 QStringLiteral("sold to the patient but missing from the saved drug record")});
+}
+
+Cf4ReadinessReport checkScope(Database* database, const ClaimScope& scope, QDate today) {
+    ClaimData data;
+    data.read(database, scope);
+    const Cf4Readiness readiness(today);
+    Cf4ReadinessReport report;
+    report.admissions = int(data.cases().size());
+    for (const Cf4Case& c : data.cases())
+        report.findings += readiness.check(c);
+    return report;
+}
+
+} // namespace kiv

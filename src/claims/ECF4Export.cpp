@@ -1,0 +1,84 @@
+#include "claims/ECF4Export.h"
+
+#include "claims/Cf4Export.h"
+#include "data/Clock.h"
+#include "data/DataModule.h"
+#include "ui/Messages.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace kiv {
+
+Tf_ECF4Export::Tf_ECF4Export(Tdm_1& dm, Messages& messages, const Clock& clock,
+                             std::function<QString()> certificationId,
+                             std::function<QString()> userName, QWidget* parent)
+    : QDialog(parent)
+    , dm_(dm)
+    , messages_(messages)
+    , clock_(clock)
+    , certificationId_(std::move(certificationId))
+    , userName_(std::move(userName)) {
+    setObjectName(QStringLiteral("f_ECF4Export"));
+    setWindowTitle(QStringLiteral("Export CF4 (XML)"));
+    edtAdmission = new QLineEdit(this);
+    edtAdmission->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,15}")), this));
+    edtClaim = new QLineEdit(this);
+    edtTransmittal = new QLineEdit(this);
+    for (QLineEdit* id : {edtClaim, edtTransmittal})
+        id->setMaxLength(Cf4Export::idWidth);
+    edtFile = new QLineEdit(this);
+    btnBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(edtFile, 1);
+    fileRow->addWidget(btnBrowse);
+
+    auto* buttons = new QDialogButtonBox(this);
+    btnExport = buttons->addButton(QStringLiteral("&Export"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(btnExport, &QPushButton::clicked, this, &Tf_ECF4Export::btnExportClick);
+    connect(btnBrowse, &QPushButton::clicked, this, &Tf_ECF4Export::btnBrowseClick);
+
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("&Hospital record no.:"), edtAdmission);
+    form->addRow(QStringLiteral("&Claim ID (eClaims):"), edtClaim);
+    form->addRow(QStringLiteral("&Transmittal ID (eClaims):"), edtTransmittal);
+    form->addRow(QStringLiteral("&File:"), fileRow);
+    form->addRow(buttons);
+}
+
+void Tf_ECF4Export::btnBrowseClick() {
+    const QString file = QFileDialog::getSaveFileName(this, windowTitle(), edtFile->text(),
+                                                      QStringLiteral("CF4 XML (*.xml)"));
+    if (!file.isEmpty())
+        edtFile->setText(file);
+}
+
+// The dialog stays open with what was typed, whatever the outcome.
+void Tf_ECF4Export::btnExportClick() {
+    const Cf4Export exporter(dm_.database(), certificationId_(), userName_(), clock_.now().date());
+    const Cf4Export::Result result =
+        exporter.run({AdmissionId(edtAdmission->text().toLongLong()), edtFile->text().trimmed(),
+                      edtClaim->text(), edtTransmittal->text()});
+    switch (result.outcome) {
+    case Cf4Export::Result::Outcome::Written:
+        messages_.information(this,
+                              QStringLiteral("CF4 written to %1").arg(edtFile->text().trimmed()));
+        break;
+    case Cf4Export::Result::Outcome::Refused:
+        messages_.warning(this, result.text);
+        break;
+    case Cf4Export::Result::Outcome::Failed:
+        messages_.error(this, result.text);
+        break;
+    }
+}
+
+} // namespace kiv

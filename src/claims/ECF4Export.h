@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace kiv {
+
+class Clock;
+class Messages;
+class Tdm_1;
+
+// "Export CF4 (XML)": one admission's CF4 file, with the claim and
+// transmittal ids when the eClaims system has assigned them.
+class Tf_ECF4Export : public QDialog {
+    Q_OBJECT
+public:
+    // `certificationId` reads config.txt's id; `userName` the logged-in user.
+    Tf_ECF4Export(Tdm_1& dm, Messages& messages, const Clock& clock,
+                  std::function<QString()> certificationId, std::function<QString()> userName,
+                  QWidget* parent = nullptr);
+
+    QLineEdit* edtAdmission;
+    QLineEdit* edtClaim;
+    QLineEdit* edtTransmittal;
+    QLineEdit* edtFile;
+    QPushButton* btnBrowse;
+    QPushButton* btnExport;
+
+    void btnExportClick();
+
+private:
+    void btnBrowseClick();
+
+    Tdm_1& dm_;
+    Messages& messages_;
+    const Clock& clock_;
+    std::function<QString()> certificationId_;
+    std::function<QString()> userName_;
+};
+
+} // namespace kiv

@@ -1,0 +1,94 @@
+#include "data/ClaimQueries.h"
+
+#include "data/Filters.h"
+
+namespace kiv {
+
+namespace {
+
+std::unique_ptr<Query> query(const char* name, QStringList lines) {
+    return std::make_unique<Query>(QString::fromLatin1(name), lines);
+}
+
+// The sales or returns of medicines, summed per admission and item.
+QStringList pharmacyLines(bool returns) {
+    const QString header =
+        returns ? QStringLiteral("HIS_SALESRETURN") : QStringLiteral("HIS_SALES");
+    const QString detail =
+        returns ? QStringLiteral("HIS_SALESRETURNDETAIL") : QStringLiteral("HIS_SALESDETAIL");
+    QStringList lines = {
+        QStringLiteral("SELECT %1.REFID, INV_DESCRIPTION.ID AS INVID, "
+                       "INV_DESCRIPTION.DESCRIPTION, SUM(%2.QTY) AS QTY")
+            .arg(header, detail),
+        QStringLiteral("FROM %2 INNER JOIN %1 ON %1.ID = %2.HEADERID").arg(header, detail),
+        QStringLiteral("INNER JOIN INV_INVENTORY ON INV_INVENTORY.ID = %1.ITEMINVID").arg(detail),
+        QStringLiteral(
+            "INNER JOIN INV_DESCRIPTION ON INV_DESCRIPTION.ID = INV_INVENTORY.INVDESCRIPTIONID"),
+        QStringLiteral("LEFT JOIN INV_GENERIC ON INV_GENERIC.ID = INV_DESCRIPTION.GENERICID")};
+    // Generation takes only sold items with a unit.
+    if (!returns)
+        lines << QStringLiteral(
+            "INNER JOIN INV_ITEMUNIT ON INV_ITEMUNIT.ID = INV_DESCRIPTION.INVUNITID");
+    return lines << QString()
+                 << QStringLiteral(
+                        "GROUP BY %1.REFID, INV_DESCRIPTION.ID, INV_DESCRIPTION.DESCRIPTION")
+                        .arg(header)
+                 << QStringLiteral("ORDER BY %1.REFID, INV_DESCRIPTION.ID").arg(header);
+}
+
+} // namespace
+
+ClaimQueries::ClaimQueries()
+    : brw_ClaimAdmissions_(query(
+          "brw_ClaimAdmissions",
+          {QStringLiteral("SELECT D.ID, D.LASTNAME, D.FIRSTNAME, D.MIDDLENAME, D.SUFFIX, "
+                          "D.DATETIMEADMITTED, D.DATETIMEDISCHARGED, D.CHIEFCOMPLAINT, D.AGEYY, "
+                          "D.DOB, D.SEX, D.BARANGAY, D.CITY, D.PROVINCE, D.ZIPCODE, D.PHICIDNO, "
+                          "D.PHICPATIDNO"),
+           QStringLiteral("FROM HIS_HOSPITALRECORD D"), QString(),
+           QStringLiteral("ORDER BY D.ID")}))
+    , brw_ClaimSummaries_(
+          query("brw_ClaimSummaries",
+                {QStringLiteral("SELECT CF4.*"), QStringLiteral("FROM HIS_PHICCF4 CF4"), QString(),
+                 QStringLiteral("ORDER BY CF4.ID")}))
+    , brw_ClaimOrders_(
+          query("brw_ClaimOrders",
+                {QStringLiteral(
+                     "SELECT O.ID, O.HOSPITALRECNO, O.DATEORDERED, O.DOCTORSORDER, O.VALIDATE"),
+                 QStringLiteral("FROM HIS_DOCTORSORDER O"), QString(),
+                 QStringLiteral("ORDER BY O.HOSPITALRECNO, O.DATEORDERED, O.ID")}))
+    , brw_ClaimDrugs_(query(
+          "brw_ClaimDrugs",
+          {QStringLiteral(
+               "SELECT P.ID, P.HOSPID, P.INVID, P.QTY, P.COST, P.DRUGCODE, P.GENERIC, "
+               "P.DRUGDESCRIPTION, P.FREQNAME, P.ROUTENAME, P.DATEGENERATED, "
+               "M.DRUGCODE AS LIBRARYCODE, M.ISMANUAL, M.GENCODE, M.SALTCODE, M.STRENGTHCODE, "
+               "M.FORMCODE, M.UNITCODE, M.PACKAGECODE"),
+           QStringLiteral("FROM HIS_PHICDRUGS P"),
+           QStringLiteral("LEFT JOIN LIB_MEDICINE M ON M.DRUGCODE = P.DRUGCODE"), QString(),
+           QStringLiteral("ORDER BY P.HOSPID, P.ID")}))
+    , brw_ClaimSales_(query("brw_ClaimSales", pharmacyLines(false)))
+    , brw_ClaimReturns_(query("brw_ClaimReturns", pharmacyLines(true)))
+    , brw_ClaimHci_(query("brw_ClaimHci", {QStringLiteral("SELECT PHICACCREDITATIONNO"),
+                                           QStringLiteral("FROM SYS_COMPANYLIST"), QString(),
+                                           QStringLiteral("ORDER BY ID")})) {}
+
+ClaimQueries::~ClaimQueries() = default;
+
+void ClaimQueries::open(Database* database, const ClaimScope& scope) {
+    const std::pair<Query*, Filter> reads[] = {
+        {brw_ClaimAdmissions_.get(), filters::claimAdmissions(scope)},
+        {brw_ClaimSummaries_.get(), filters::claimSummaries(scope)},
+        {brw_ClaimOrders_.get(), filters::claimOrders(scope)},
+        {brw_ClaimDrugs_.get(), filters::claimDrugs(scope)},
+        {brw_ClaimSales_.get(), filters::claimSales(scope)},
+        {brw_ClaimReturns_.get(), filters::claimReturns(scope)},
+        {brw_ClaimHci_.get(), filters::none()},
+    };
+    for (const auto& [query, filter] : reads) {
+        query->setDatabase(database);
+        query->reopen(filter);
+    }
+}
+
+} // namespace kiv

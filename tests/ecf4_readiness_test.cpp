@@ -1,0 +1,151 @@
+// The readiness check of a CF4: the clean admission passes, and each fault
+// alone gives exactly its finding.
+#include "claims/Cf4Case.h"
+#include "claims/Cf4Readiness.h"
+#include "support/ClaimFixture.h"
+#include "support/TestHospital.h"
+
+#include <gtest/gtest.h>
+
+namespace kiv {
+namespace {
+
+using test::ClaimFixture;
+
+QList<Cf4Finding> findingsOf(test::TestHospital& hospital, qint64 admission) {
+    ClaimData data;
+    data.read(&hospital.db(), ClaimScope::one(AdmissionId(admission)));
+    const Cf4Case* c = data.caseOf(AdmissionId(admission));
+    EXPECT_NE(c, nullptr);
+    return c ? Cf4Readiness(QDate(2026, 3, 10)).check(*c) : QList<Cf4Finding>{};
+}
+
+TEST(Ecf4Readiness, TheCleanAdmissionHasNoFinding) {
+    test::TestHospital hospital;
+    ClaimFixture fixture(hospital);
+    EXPECT_EQ(findingsOf(hospital, fixture.admission), QList<Cf4Finding>{});
+}
+
+TEST(Ecf4Readiness, EachFaultItsFinding) {
+    struct Case {
+        const char* fault;
+        QString sql; // run with the admission's id bound once per "?"
+        QString page;
+        QString field;
+        QString text;
+    } cases[] = {
+        {"chief complaint NA",
+         "UPDATE HIS_HOSPITALRECORD SET CHIEFCOMPLAINT = ' n/a ' WHERE ID = ?",
+         "Reason for Admission", "Chief Complaint",
+         "reads \"n/a\", which the insurer does not accept"},
+        {"history none",
+         "UPDATE HIS_PHICCF4 SET HISTORYOFPRESENTILLNESS = 'None.' WHERE HOSPITALRECORDID = ?",
+         "Reason for Admission", "History of Present Illness",
+         "reads \"None.\", which the insurer does not accept"},
+        {"past history not applicable",
+         "UPDATE HIS_PHICCF4 SET PERTINENTMEDHISTORY = 'NOT APPLICABLE' WHERE HOSPITALRECORDID = ?",
+         "Reason for Admission", "Pertinent Past Medical History",
+         "reads \"NOT APPLICABLE\", which the insurer does not accept"},
+        {"examination others NA",
+         "UPDATE HIS_PHICCF4 SET SKINOTHERS = 'NA' WHERE HOSPITALRECORDID = ?",
+         "Physical Examination B", "SKIN/EXTREMITIES Others",
+         "reads \"NA\", which the insurer does not accept"},
+        {"blood pressure missing at 35",
+         "UPDATE HIS_PHICCF4 SET DIALOTIC = ' ' WHERE HOSPITALRECORDID = ?",
+         "Physical Examination A", "BP",
+         "blood pressure is missing for a patient aged 35 (1/1 when not available, 2/2 when "
+         "palpatory)"},
+        {"heart rate with decimals",
+         "UPDATE HIS_PHICCF4 SET VITALHR = '96.5' WHERE HOSPITALRECORDID = ?",
+         "Physical Examination A", "HR", "\"96.5\" is not a whole number of at most three digits"},
+        {"respiratory rate of four digits",
+         "UPDATE HIS_PHICCF4 SET VITALRR = '2000' WHERE HOSPITALRECORDID = ?",
+         "Physical Examination A", "RR", "\"2000\" is not a whole number of at most three digits"},
+        {"temperature too long",
+         "UPDATE HIS_PHICCF4 SET VITALTEMP = '38.55' WHERE HOSPITALRECORDID = ?",
+         "Physical Examination A", "Temp", "\"38.55\" is longer than four characters"},
+        {"pain without site", "UPDATE HIS_PHICCF4 SET PAIN_SITE = '  ' WHERE HOSPITALRECORDID = ?",
+         "Pertinent Signs and Symptoms / ROS", "Pain (site)", "Pain is ticked without a site"},
+        {"others without text",
+         "UPDATE HIS_PHICCF4 SET PERTINENT_OTHERS_STATE = NULL WHERE HOSPITALRECORDID = ?",
+         "Pertinent Signs and Symptoms / ROS", "Others", "Others is ticked without a text"},
+        {"a day without a validated order",
+         "UPDATE HIS_DOCTORSORDER SET VALIDATE = 'N' WHERE HOSPITALRECNO = ? AND DOCTORSORDER = "
+         "'ORDER OF DAY 3'",
+         "Doctors Order", "Date Ordered", "no validated doctor's order on 2026-03-03"},
+        {"a cancelled order does not count",
+         "UPDATE HIS_DOCTORSORDER SET CANCELLED = 'Y' WHERE HOSPITALRECNO = ? AND DOCTORSORDER = "
+         "'ORDER OF DAY 4'",
+         "Doctors Order", "Date Ordered", "no validated doctor's order on 2026-03-04"},
+        {"a sold drug missing from the record",
+         "UPDATE HIS_PHICDRUGS SET INVID = 999 WHERE HOSPID = ?", "Drugs and Medicine",
+         "PARACETAMOL 500MG TAB", "sold to the patient but missing from the saved drug record"},
+        {"not posted", "UPDATE HIS_PHICCF4 SET CF4POSTED = 'N' WHERE HOSPITALRECORDID = ?",
+         "Reason for Admission", "POST CLINICAL SUMMARY", "the clinical summary is not posted"},
+        {"no summary", "DELETE FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?", "Reason for Admission",
+         "POST CLINICAL SUMMARY", "the admission has no clinical summary"},
+    };
+    for (const Case& c : cases) {
+        test::TestHospital hospital;
+        ClaimFixture fixture(hospital);
+        hospital.db().exec(c.sql, {fixture.admission});
+        const QList<Cf4Finding> expected{{AdmissionId(fixture.admission), c.page, c.field, c.text}};
+        EXPECT_EQ(findingsOf(hospital, fixture.admission), expected) << c.fault;
+    }
+}
+
+TEST(Ecf4Readiness, NoDrugNeedsANoMedicineCategory) {
+    test::TestHospital hospital;
+    ClaimFixture fixture(hospital);
+    // Without sales or drugs: only the category is missing; a ticked one ends it.
+    const qint64 admission = fixture.addAdmission({}, {});
+    for (int day : {2, 3, 4})
+        hospital.insert("HIS_DOCTORSORDER", {{"HOSPITALRECNO", admission},
+                                             {"CANCELLED", "N"},
+                                             {"VALIDATE", "Y"},
+                                             {"DATEORDERED", ClaimFixture::at(day, 8)}});
+    const QList<Cf4Finding> expected{{AdmissionId(admission), "Drugs and Medicine",
+                                      "NO MEDICINE CATEGORY",
+                                      "no drug is saved and no no-medicine category is ticked"}};
+    EXPECT_EQ(findingsOf(hospital, admission), expected);
+    hospital.db().exec("UPDATE HIS_PHICCF4 SET NB = 'Y' WHERE HOSPITALRECORDID = ?", {admission});
+    EXPECT_EQ(findingsOf(hospital, admission), QList<Cf4Finding>{});
+}
+
+TEST(Ecf4Readiness, BloodPressureFromTheAgeOfThree) {
+    struct Case {
+        QDate birth;
+        const char* systolic;
+        int findings;
+    } cases[] = {
+        {QDate(2023, 3, 3), "", 0},  // two on the day of admission
+        {QDate(2023, 3, 2), "", 1},  // three that day
+        {QDate(2000, 1, 1), "1", 0}, // 1/1: not available
+        {QDate(2000, 1, 1), "2", 0}, // 2/2: palpatory
+    };
+    for (const Case& c : cases) {
+        test::TestHospital hospital;
+        ClaimFixture fixture(hospital);
+        hospital.db().exec("UPDATE HIS_HOSPITALRECORD SET DOB = ? WHERE ID = ?",
+                           {c.birth.startOfDay(), fixture.admission});
+        hospital.db().exec(
+            "UPDATE HIS_PHICCF4 SET SYSTOLIC = ?, DIALOTIC = ? WHERE HOSPITALRECORDID = ?",
+            {c.systolic, c.systolic, fixture.admission});
+        EXPECT_EQ(findingsOf(hospital, fixture.admission).size(), c.findings)
+            << c.birth.toString(Qt::ISODate).toStdString() << " " << c.systolic;
+    }
+}
+
+TEST(Ecf4Readiness, CheckingReadsOnly) {
+    test::TestHospital hospital;
+    ClaimFixture fixture(hospital);
+    const quint64 before = hospital.db().statementCount();
+    ClaimData data;
+    data.read(&hospital.db(), ClaimScope::discharged(QDate(2026, 3, 1), QDate(2026, 3, 31)));
+    ASSERT_EQ(data.cases().size(), 1u);
+    Cf4Readiness(QDate(2026, 3, 10)).check(data.cases().front());
+    EXPECT_EQ(hospital.db().statementCount() - before, 7u); // the seven reads, nothing written
+}
+
+} // namespace
+} // namespace kiv
