@@ -75,6 +75,17 @@ TEST_F(BatchLoginTest, RefusalsSayWhy) {
     }
 }
 
+TEST_F(BatchLoginTest, PostingTasksNeedThePostingRight)
+{
+    hospital.insert("USERADMIN", {{"LOGINNAME", "NURSE"}, {"LOGINPASSWORD", "pw"}, {"NAME", "ANA CRUZ RN"},
+                                  {"CANCELLED", "N"}, {"UNPOSTKIV", "N"}});
+    writeConfig();
+    BatchLogin batch(dm, dir.filePath("config.txt"));
+    EXPECT_FALSE(batch.loginToPost("NURSE", "pw", "print clinical summaries"));
+    EXPECT_EQ(batch.error().toStdString(), "NURSE has no right to print clinical summaries.");
+    EXPECT_FALSE(dm.postCF4);
+}
+
 TEST(BatchPassword, ComesFromTheEnvironmentFirst) {
     qputenv("KIV_PASSWORD", "s3cret }");
     EXPECT_EQ(batchPassword(), "s3cret }");

@@ -38,4 +38,15 @@ std::optional<UserAccount> BatchLogin::login(const QString& loginName, const QSt
     return account;
 }
 
+std::optional<UserAccount> BatchLogin::loginToPost(const QString& loginName, const QString& password,
+                                                   const QString& task)
+{
+    std::optional<UserAccount> account = login(loginName, password);
+    if (account && !account->mayPost) {
+        error_ = QStringLiteral("%1 has no right to %2.").arg(loginName, task);
+        return std::nullopt;
+    }
+    return account;
+}
+
 } // namespace kiv

@@ -24,6 +24,10 @@ public:
     // The account, or nothing with `error()` saying why (missing config.txt,
     // no connection, a refused login).
     std::optional<UserAccount> login(const QString& loginName, const QString& password);
+    // The same for a task only users with the posting right may run; `task`
+    // ends the refusal "<login name> has no right to …".
+    std::optional<UserAccount> loginToPost(const QString& loginName, const QString& password,
+                                           const QString& task);
     const QString& error() const { return error_; }
 
 private:

@@ -57,16 +57,10 @@ std::optional<AdmissionId> BatchPrint::checkArguments(const BatchPrintRequest& r
 
 bool BatchPrint::login(const QString& loginName) {
     BatchLogin batch(dm_, configPath_);
-    const std::optional<UserAccount> account = batch.login(loginName, batchPassword());
-    if (!account) {
-        error_ = QStringLiteral("Login failed: ") + batch.error();
-        return false;
-    }
-    if (!account->mayPost) {
-        error_ = QStringLiteral("%1 has no right to print clinical summaries.").arg(loginName);
-        return false;
-    }
-    return true;
+    if (batch.loginToPost(loginName, batchPassword(), QStringLiteral("print clinical summaries")))
+        return true;
+    error_ = batch.error();
+    return false;
 }
 
 // As the editor's open sequence loads it: the list row, the patient, the

@@ -12,14 +12,10 @@ std::optional<UserAccount> EClaimsLogin::login(const QString& loginName) {
         return std::nullopt;
     }
     BatchLogin batch(dm_, configPath_);
-    std::optional<UserAccount> account = batch.login(loginName, batchPassword());
+    std::optional<UserAccount> account = batch.loginToPost(
+        loginName, batchPassword(), QStringLiteral("post summaries, which the eClaims tasks need"));
     if (!account) {
         error_ = batch.error();
-        return std::nullopt;
-    }
-    if (!account->mayPost) {
-        error_ = QStringLiteral("%1 has no right to post summaries, which the eClaims tasks need.")
-                     .arg(loginName);
         return std::nullopt;
     }
     Config config;
