@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -205,6 +206,32 @@ TEST(ReportRenderer, TextIsCutAtTheBoxEdges) {
     EXPECT_EQ(darkPixels(image, QRect(501, 0, image.width() - 501, image.height())), 0);
     // A 5 mm box shows one line of 8.25 pt text: no part of the second.
     EXPECT_EQ(darkPixels(image, QRect(200, 232, 300, 19)), 0);
+}
+
+TEST(ReportOutput, GrownTextShowsEveryLineOnPaper) {
+    // An order of four lines: its band grows to the measured text, and the
+    // PDF keeps the fourth line whole, which the cut for whole lines once
+    // halved. Checked on the PDF as poppler rasterises it.
+    const QString order = QStringLiteral("ADMIT\nCONSENT\nDIET\nMONITOR");
+    Band band{6.0};
+    band.items << BandItem{textItem({0, 0.5, 40, 5.5}, order, tahoma()), BandItem::Fit::Grow};
+    const QList<Item> placed = band.placedAt({20, 20});
+    const QRectF box = placed[0].rect;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("order.pdf"));
+    writePdf(oneSheet(placed), pdf);
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("order"))});
+    ASSERT_TRUE(raster.waitForFinished(30000) && raster.exitCode() == 0);
+    const QImage image(dir.filePath(QStringLiteral("order.png"))); // 10 pixels a millimetre
+    ASSERT_FALSE(image.isNull());
+    const qreal line = box.height() / 4;
+    const QRect lastLine(200, qRound((box.bottom() - line) * 10), 400, qRound(line * 10));
+    const QRect lowerHalf = lastLine.adjusted(0, lastLine.height() / 2, 0, 0);
+    EXPECT_GT(darkPixels(image, lastLine), 100);
+    EXPECT_GT(darkPixels(image, lowerHalf), 30) << "whole letters, not only their tops";
 }
 
 TEST(ReportOutput, PdfHasTheSheetsAndTexts) {

@@ -37,8 +37,9 @@ QString pictureMissing(const QString& file) {
 QRectF visibleLines(const TextStyle& style, const QRectF& box, const QFontMetricsF& metrics) {
     if (!style.wrap || !(style.alignment & Qt::AlignTop))
         return box;
+    // n lines take n heights and n - 1 leadings, as the text was measured.
     const qreal line = metrics.lineSpacing();
-    const int lines = std::max(1, int(box.height() / line));
+    const int lines = std::max(1, int((box.height() + metrics.leading()) / line + 1e-3));
     return QRectF(box.topLeft(), QSizeF(box.width(), std::min(box.height(), lines * line)));
 }
 
