@@ -8,6 +8,7 @@
 #include "forms/report/ReportDataset.h"
 #include "forms/report/TextMetrics.h"
 #include "support/PdfWords.h"
+#include "support/ScriptedMessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -296,8 +297,10 @@ TEST(ReportOutput, PreviewOffersExportToPdf) {
                 preview->reject();
             }
     });
-    showPreview(document, nullptr);
+    test::ScriptedMessages messages;
+    showPreview(document, messages, nullptr);
     EXPECT_TRUE(seen);
+    EXPECT_EQ(messages.take(), QStringList{});
     EXPECT_TRUE(actions.contains(QStringLiteral("Export to PDF")))
         << actions.join(QLatin1Char('|')).toStdString();
 }

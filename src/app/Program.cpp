@@ -87,7 +87,10 @@ struct Windows {
         , f_brwICD(dm_1, messages)
         , medicineActions(dm_1, messages, f_Main.session, [this] { return f_RFA.refid; },
                           {f_Meds, f_Freq, f_Route, f_Charges})
-        , printSet(dm_1, PrintSet::background(QString::fromLatin1(Config::fileName)))
+        , printSet(dm_1, PrintSet::background(QString::fromLatin1(Config::fileName)),
+                   [&messages](const report::Document& document, QWidget* parent) {
+                       showPreview(document, messages, parent);
+                   })
         , f_ECF4Export(
               dm_1, messages, clock, [this] { return certificationId(); },
               [this] { return f_Main.session.username; }, &f_Main)

@@ -19,7 +19,7 @@ class PrintSet {
 public:
     using Preview = std::function<void(const report::Document& document, QWidget* parent)>;
 
-    PrintSet(Tdm_1& dm, Cf4Background background, Preview preview = showPreview);
+    PrintSet(Tdm_1& dm, Cf4Background background, Preview preview);
 
     // The scans of the CF4 front page named in the configuration file; none
     // when the file names none or does not exist.

@@ -16,7 +16,7 @@ namespace kiv {
 
 namespace {
 
-void exportPdf(const report::Document& document, QWidget* parent) {
+void exportPdf(const report::Document& document, Messages& messages, QWidget* parent) {
     const QString file = QFileDialog::getSaveFileName(
         parent, QStringLiteral("Export to PDF"), QString(), QStringLiteral("PDF files (*.pdf)"));
     if (file.isEmpty())
@@ -24,13 +24,13 @@ void exportPdf(const report::Document& document, QWidget* parent) {
     try {
         writePdf(document, file);
     } catch (const ReportError& error) {
-        BoxMessages().error(parent, error.text());
+        messages.error(parent, error.text());
     }
 }
 
 } // namespace
 
-void showPreview(const report::Document& document, QWidget* parent) {
+void showPreview(const report::Document& document, Messages& messages, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     QPrintPreviewDialog preview(&printer, parent);
@@ -46,18 +46,18 @@ void showPreview(const report::Document& document, QWidget* parent) {
     if (auto* toolBar = preview.findChild<QToolBar*>()) {
         QAction* exportAction = toolBar->addAction(QStringLiteral("Export to PDF"));
         QObject::connect(exportAction, &QAction::triggered, &preview,
-                         [&document, &preview] { exportPdf(document, &preview); });
+                         [&document, &messages, &preview] { exportPdf(document, messages, &preview); });
     }
     // A missing font shows once, before an empty preview would leave the user guessing.
     try {
         report::Renderer(document).check();
     } catch (const ReportError& error) {
-        BoxMessages().error(parent, error.text());
+        messages.error(parent, error.text());
         return;
     }
     preview.exec();
     if (!failure.isEmpty())
-        BoxMessages().error(parent, failure);
+        messages.error(parent, failure);
 }
 
 void writePdf(const report::Document& document, const QString& file) {

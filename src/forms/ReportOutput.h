@@ -9,8 +9,11 @@ class QWidget;
 
 namespace kiv {
 
-// A modal QPrintPreviewDialog over the document, with an "Export to PDF" action added.
-void showPreview(const report::Document& document, QWidget* parent);
+class Messages;
+
+// A modal QPrintPreviewDialog over the document, with an "Export to PDF"
+// action added; a font, picture or file failure shows in the error box.
+void showPreview(const report::Document& document, Messages& messages, QWidget* parent);
 
 // Renders to a PDF file; throws ReportError when the file cannot be written or
 // a font or picture file is missing. The file is replaced only once the whole
