@@ -40,7 +40,6 @@ public:
 #else
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
 #endif
-        std::fputs("\n", stderr);
     }
     EchoOff(const EchoOff&) = delete;
     EchoOff& operator=(const EchoOff&) = delete;
@@ -63,11 +62,15 @@ QString batchPassword() {
     std::fputs("Password: ", stderr);
     std::fflush(stderr);
     std::string line;
+    bool read = false;
     {
         EchoOff echoOff;
-        if (!std::getline(std::cin, line))
-            return {};
+        read = bool(std::getline(std::cin, line));
     }
+    // Nothing echoed the end of the line, so the next message starts its own.
+    std::fputs("\n", stderr);
+    if (!read)
+        return {};
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
