@@ -1,15 +1,22 @@
 // The CF4 readiness check of every admission discharged in a range of days
 // of the 100 000-admission demo hospital, against reading the same
 // admissions' summaries, orders and saved drugs with bare statements
-// through the same connection, reading every value of every row. The
-// argument is the number of days; the counter the admissions checked.
+// through the same connection, reading every value of every row; and the
+// same check through its window, findings grid painted. The argument is the
+// number of days; the counter the admissions checked.
 #include "claims/Cf4Readiness.h"
+#include "claims/ECF4Check.h"
+#include "data/DataModule.h"
+#include "ui/DateEdit.h"
+#include "ui/Messages.h"
 #include "data/ClaimQueries.h"
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "demo/DemoHospital.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -80,14 +87,50 @@ void BareReads(benchmark::State& state) {
     }
 }
 
+// Counts the boxes, so that a failed check cannot pass for a quick one.
+class CountedMessages final : public Messages {
+public:
+    int shown = 0;
+
+protected:
+    bool show(Kind, QWidget*, const QString&, const QString&) override {
+        ++shown;
+        return true;
+    }
+};
+
+// The "CF4 Readiness Check" window over a date range: the check, the findings
+// table filled and the grid laid out and painted.
+void CheckWindow(benchmark::State& state) {
+    Tdm_1 dm;
+    dm.setDatabase(Database::openSqlite(hospitalFile(), QStringLiteral("window")));
+    CountedMessages messages;
+    FixedClock clock(demoNow);
+    Tf_ECF4Check window(dm, messages, clock);
+    window.resize(1200, 800);
+    window.show();
+    window.rbDischarged->setChecked(true);
+    window.dtFrom->setDate(firstDay);
+    window.dtTo->setDate(firstDay.addDays(state.range(0) - 1));
+    for (auto _ : state) {
+        window.btnCheck->click();
+        window.repaint();
+        QCoreApplication::processEvents();
+    }
+    if (messages.shown > 0)
+        state.SkipWithError("the check showed a message box");
+    state.counters["findings"] = dm.isConnected() ? window.tb_Findings->rowCount() : 0;
+}
+
 } // namespace
 
 BENCHMARK(CheckDischarged)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareReads)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckWindow)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     readLocalTimeZoneOnce();
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace kiv;
 
@@ -78,6 +79,36 @@ TEST_F(DatasetGridTest, ADropDownColumnEditsTheRowAndTheFooterSums)
     drugs.setValue("QTY", 3.25);
     drugs.post();
     EXPECT_EQ(grid.footerText(2), "2502.00");
+}
+
+// Thousands of findings reach the grid as one reset, not one per row; a
+// fill that fails half-way still shows the rows it made.
+TEST(DatasetFill, TheViewsHearOnceAtTheEnd) {
+    MemTable findings(QStringLiteral("tb_Findings"), {QStringLiteral("FINDING")});
+    findings.open();
+    DatasetModel model(findings, {{QStringLiteral("FINDING"), QStringLiteral("FINDING")}});
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    const auto addRows = [&](int count) {
+        for (int row = 0; row < count; ++row) {
+            findings.append();
+            findings.setValue(QStringLiteral("FINDING"), QString::number(row));
+            findings.post();
+            EXPECT_EQ(resets, 0) << "told at row " << row;
+        }
+    };
+    findings.fillQuietly([&] { addRows(3); });
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(model.rowCount(), 3);
+
+    resets = 0;
+    EXPECT_THROW(findings.fillQuietly([&] {
+        addRows(2);
+        throw std::runtime_error("failed");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(model.rowCount(), 5);
 }
 
 } // namespace

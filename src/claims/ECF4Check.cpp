@@ -101,15 +101,17 @@ void Tf_ECF4Check::btnCheckClick() {
     if (one && report.admissions == 0)
         messages_.warning(this,
                           QStringLiteral("Admission %1 was not found.").arg(admission.value()));
-    for (const Cf4Finding& finding : report.findings) {
-        tb_Findings->append();
-        tb_Findings->setValue(QStringLiteral("ADMISSION"),
-                              QString::number(finding.admission.value()));
-        tb_Findings->setValue(QStringLiteral("PAGE"), finding.page);
-        tb_Findings->setValue(QStringLiteral("FIELD"), finding.field);
-        tb_Findings->setValue(QStringLiteral("FINDING"), finding.text);
-        tb_Findings->post();
-    }
+    tb_Findings->fillQuietly([&] {
+        for (const Cf4Finding& finding : report.findings) {
+            tb_Findings->append();
+            tb_Findings->setValue(QStringLiteral("ADMISSION"),
+                                  QString::number(finding.admission.value()));
+            tb_Findings->setValue(QStringLiteral("PAGE"), finding.page);
+            tb_Findings->setValue(QStringLiteral("FIELD"), finding.field);
+            tb_Findings->setValue(QStringLiteral("FINDING"), finding.text);
+            tb_Findings->post();
+        }
+    });
     tb_Findings->first();
     lblCount->setText(QStringLiteral("%1 finding(s) in %2 admission(s)")
                           .arg(report.findings.size())

@@ -2,6 +2,7 @@
 
 #include "data/ColumnValues.h"
 
+#include <QSignalBlocker>
 #include <stdexcept>
 
 namespace kiv {
@@ -286,6 +287,22 @@ void Dataset::remove()
     current_ = std::min(current_, rowCount() - 1);
     emit reset();
     emit currentChanged(current_);
+}
+
+void Dataset::fillQuietly(const std::function<void()>& fill)
+{
+    // Declared first, so it tells the views after the blocker has let go,
+    // also when `fill` throws.
+    struct TellAtEnd {
+        Dataset& dataset;
+        ~TellAtEnd()
+        {
+            emit dataset.reset();
+            emit dataset.currentChanged(dataset.current_);
+        }
+    } tell{*this};
+    const QSignalBlocker quiet(this);
+    fill();
 }
 
 } // namespace kiv

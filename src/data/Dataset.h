@@ -117,6 +117,11 @@ public:
     // next save).
     void remove();
 
+    // Runs `fill` (appends, edits, posts) and tells the views once, at the
+    // end, instead of at every row: a grid over thousands of new rows resets
+    // once, not once per row.
+    void fillQuietly(const std::function<void()>& fill);
+
 signals:
     void reset();
     void rowChanged(int row);
