@@ -89,6 +89,9 @@ public:
     }
 
 private:
+    template <typename Fill>
+    void eachSoldItem(const Query& sales, const Query& returns, const QString& noGeneric,
+                      const QString& title, Fill fill);
     void codedPass();
     void uncodedPass();
     void set(const char* field, const QVariant& value) {
@@ -137,11 +140,14 @@ private:
     QHash<qint64, SavedStamps> saved_;
 };
 
-void Generation::codedPass() {
-    const Query& sales = *dm_.brw_Items;
-    const QHash<qint64, qint64> returned = returnedByItem(*dm_.brw_ReturnItems);
-    QHash<qint64, int> rows = workingRowsByItem(working_, QStringLiteral("N"));
-    progress_.begin(QStringLiteral("Loading Medicine Record"), sales.rowCount());
+// Every item of `sales` with a quantity left after its returns: its working
+// row opened (or appended), filled by `fill`, stamped and posted.
+template <typename Fill>
+void Generation::eachSoldItem(const Query& sales, const Query& returns, const QString& noGeneric,
+                              const QString& title, Fill fill) {
+    const QHash<qint64, qint64> returned = returnedByItem(returns);
+    QHash<qint64, int> rows = workingRowsByItem(working_, noGeneric);
+    progress_.begin(title, sales.rowCount());
     for (int group = 0; group < sales.rowCount(); ++group) {
         auto from = [&sales, group](const char* field) {
             return sales.value(group, QLatin1String(field));
@@ -150,27 +156,9 @@ void Generation::codedPass() {
         const qint64 quantity =
             drugs::roundHalfEven(from("QTY").toDouble()) - returned.value(item, 0);
         if (quantity > 0) {
-            if (openRow(rows, item)) {
-                const bool hasGeneric = !from("GENERICDESCRIPTION").isNull();
-                for (const char* field :
-                     {"FREQ", "ROUTE", "FREQID", "ROUTEID", "DRUGCODE", "DRUGDESCRIPTION",
-                      "ISMANUAL", "STRENGTHDESCRIPTION", "FORMDESCRIPTION", "UNITDESCRIPTION",
-                      "PACKAGEDESCRIPTION"})
-                    set(field, from(field));
-                set("GENERICDESCRIPTION",
-                    drugs::cleanName(
-                        from(hasGeneric ? "GENERICDESCRIPTION" : "DRUGDESCRIPTION").toString()));
-                setDosage(hasGeneric
-                              ? from("STRENGTHDESCRIPTION").toString() + QLatin1Char(' ') +
-                                    from("FORMDESCRIPTION").toString() + QStringLiteral("(s)")
-                              : QString::number(quantity) + QLatin1Char(' ') +
-                                    from("ITEMUNIT").toString() + QStringLiteral("(s)"));
-                set("DATEGENERATED", now_);
-                set("GENERATEDBY", userName_);
-            }
+            fill(from, quantity, openRow(rows, item));
             stampGeneration(item);
-            set("NOGENERIC", QStringLiteral("N"));
-            set("QTY", quantity);
+            set("NOGENERIC", noGeneric);
             set("COST", from("COST"));
             set("TOTAL", from("TOTAL"));
             set("INVID", item);
@@ -180,45 +168,58 @@ void Generation::codedPass() {
     }
 }
 
+void Generation::codedPass() {
+    eachSoldItem(*dm_.brw_Items, *dm_.brw_ReturnItems, QStringLiteral("N"),
+                 QStringLiteral("Loading Medicine Record"),
+                 [this](const auto& from, qint64 quantity, bool newRow) {
+                     if (newRow) {
+                         const bool hasGeneric = !from("GENERICDESCRIPTION").isNull();
+                         for (const char* field :
+                              {"FREQ", "ROUTE", "FREQID", "ROUTEID", "DRUGCODE", "DRUGDESCRIPTION",
+                               "ISMANUAL", "STRENGTHDESCRIPTION", "FORMDESCRIPTION",
+                               "UNITDESCRIPTION", "PACKAGEDESCRIPTION"})
+                             set(field, from(field));
+                         set("GENERICDESCRIPTION",
+                             drugs::cleanName(
+                                 from(hasGeneric ? "GENERICDESCRIPTION" : "DRUGDESCRIPTION")
+                                     .toString()));
+                         setDosage(hasGeneric ? from("STRENGTHDESCRIPTION").toString() +
+                                                    QLatin1Char(' ') +
+                                                    from("FORMDESCRIPTION").toString() +
+                                                    QStringLiteral("(s)")
+                                              : QString::number(quantity) + QLatin1Char(' ') +
+                                                    from("ITEMUNIT").toString() +
+                                                    QStringLiteral("(s)"));
+                         set("DATEGENERATED", now_);
+                         set("GENERATEDBY", userName_);
+                     }
+                     set("QTY", quantity);
+                 });
+}
+
 void Generation::uncodedPass() {
-    const Query& sales = *dm_.brw_NoGeneric;
-    const QHash<qint64, qint64> returned = returnedByItem(*dm_.brw_RetNoGeneric);
-    QHash<qint64, int> rows = workingRowsByItem(working_, QStringLiteral("Y"));
-    progress_.begin(QStringLiteral("Loading Drugs and Medicine Record 2"), sales.rowCount());
-    for (int group = 0; group < sales.rowCount(); ++group) {
-        auto from = [&sales, group](const char* field) {
-            return sales.value(group, QLatin1String(field));
-        };
-        const qint64 item = from("INVID").toLongLong();
-        const qint64 quantity =
-            drugs::roundHalfEven(from("QTY").toDouble()) - returned.value(item, 0);
-        if (quantity > 0) {
-            if (openRow(rows, item)) {
-                for (const char* field : {"FREQ", "ROUTE", "FREQID", "ROUTEID", "FORMDESCRIPTION"})
-                    set(field, from(field));
-                set("GENERICDESCRIPTION",
-                    QLatin1Char('*') + drugs::cleanName(from("NAME").toString()));
-                set("DRUGCODE", QStringLiteral("0"));
-                set("QTY", quantity);
-                setDosage(QString::number(quantity) + QLatin1Char(' ') +
-                          from("FORMDESCRIPTION").toString() + QStringLiteral("(s)"));
-                set("DATEGENERATED", now_);
-            } else {
-                set("GENERICDESCRIPTION", drugs::cleanName(workingText("GENERICDESCRIPTION")));
-                set("QTY", quantity);
-                setDosage(QString::number(quantity) + QLatin1Char(' ') +
-                          workingText("FORMDESCRIPTION"));
-            }
-            stampGeneration(item);
-            set("GENERATEDBY", userName_);
-            set("COST", from("COST"));
-            set("TOTAL", from("TOTAL"));
-            set("NOGENERIC", QStringLiteral("Y"));
-            set("INVID", item);
-            working_.post();
-        }
-        progress_.step();
-    }
+    eachSoldItem(*dm_.brw_NoGeneric, *dm_.brw_RetNoGeneric, QStringLiteral("Y"),
+                 QStringLiteral("Loading Drugs and Medicine Record 2"),
+                 [this](const auto& from, qint64 quantity, bool newRow) {
+                     if (newRow) {
+                         for (const char* field :
+                              {"FREQ", "ROUTE", "FREQID", "ROUTEID", "FORMDESCRIPTION"})
+                             set(field, from(field));
+                         set("GENERICDESCRIPTION",
+                             QLatin1Char('*') + drugs::cleanName(from("NAME").toString()));
+                         set("DRUGCODE", QStringLiteral("0"));
+                         setDosage(QString::number(quantity) + QLatin1Char(' ') +
+                                   from("FORMDESCRIPTION").toString() + QStringLiteral("(s)"));
+                         set("DATEGENERATED", now_);
+                     } else {
+                         set("GENERICDESCRIPTION",
+                             drugs::cleanName(workingText("GENERICDESCRIPTION")));
+                         setDosage(QString::number(quantity) + QLatin1Char(' ') +
+                                   workingText("FORMDESCRIPTION"));
+                     }
+                     set("QTY", quantity);
+                     set("GENERATEDBY", userName_);
+                 });
 }
 
 } // namespace
