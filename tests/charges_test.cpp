@@ -3,6 +3,7 @@
 #include "data/DatabaseError.h"
 #include "data/Session.h"
 #include "support/DialogSteps.h"
+#include "support/UnconnectedDrugsPage.h"
 #include "support/OpenSummary.h"
 #include "ui/DatasetGrid.h"
 #include "ward/Charges.h"
@@ -158,25 +159,13 @@ TEST_F(ChargesTest, WithoutSaleLinesNothingOpens) {
 }
 
 TEST(ChargesWithoutDatabase, ShowTheErrorBox) {
-    test::ScriptedMessages messages;
-    Tdm_1 dm;
-    TypingFilter typing(messages, nullptr);
-    EditorContext context{dm, messages, typing};
-    Session session;
-    DrugsPage page(context, session, [] { return AdmissionId(1); });
-    Tf_Meds meds(dm, messages, typing);
-    Tf_Freq freq;
-    Tf_Route route;
-    Tf_Charges charges(dm);
-    MedicineActions actions(dm, messages, session, [] { return AdmissionId(1); },
-                            {meds, freq, route, charges});
-    actions.attach(page);
-    dm.tb_Drugs->open();
-    dm.tb_Drugs->append();
-    dm.tb_Drugs->setValue("INVID", 3);
-    dm.tb_Drugs->post();
-    emit page.chargesRequested();
-    EXPECT_EQ(messages.take(), QStringList{"error: " + DatabaseError::notConnected().text()});
+    test::UnconnectedDrugsPage ui;
+    ui.dm.tb_Drugs->open();
+    ui.dm.tb_Drugs->append();
+    ui.dm.tb_Drugs->setValue("INVID", 3);
+    ui.dm.tb_Drugs->post();
+    emit ui.page.chargesRequested();
+    EXPECT_EQ(ui.messages.take(), QStringList{"error: " + DatabaseError::notConnected().text()});
 }
 
 } // namespace

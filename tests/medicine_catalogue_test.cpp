@@ -6,6 +6,7 @@
 #include "data/ManualMedicines.h"
 #include "data/Session.h"
 #include "support/DialogSteps.h"
+#include "support/UnconnectedDrugsPage.h"
 #include "support/OpenSummary.h"
 #include "ui/DatasetGrid.h"
 #include "ward/Charges.h"
@@ -477,34 +478,22 @@ TEST_F(CatalogueTest, ARefusedNameIsAskedAgainAndReachesNoRow) {
 }
 
 TEST(CatalogueWithoutDatabase, EveryActionShowsTheErrorBox) {
-    test::ScriptedMessages messages;
-    Tdm_1 dm;
-    TypingFilter typing(messages, nullptr);
-    EditorContext context{dm, messages, typing};
-    Session session;
-    DrugsPage page(context, session, [] { return AdmissionId(1); });
-    Tf_Meds meds(dm, messages, typing);
-    Tf_Freq freq;
-    Tf_Route route;
-    Tf_Charges charges(dm);
-    MedicineActions actions(dm, messages, session, [] { return AdmissionId(1); },
-                            {meds, freq, route, charges});
-    actions.attach(page);
+    test::UnconnectedDrugsPage ui;
     const QString noConnection = "error: " + DatabaseError::notConnected().text();
-    page.btnAddMeds->click();
-    EXPECT_EQ(messages.take(), QStringList{noConnection});
-    EXPECT_FALSE(meds.isVisible());
-    DialogSteps steps(freq, {[&] {
-                                 QTest::keyClicks(freq.edtName, "Q4H");
-                                 freq.btnSave->click();
+    ui.page.btnAddMeds->click();
+    EXPECT_EQ(ui.messages.take(), QStringList{noConnection});
+    EXPECT_FALSE(ui.meds.isVisible());
+    DialogSteps steps(ui.freq, {[&] {
+                                 QTest::keyClicks(ui.freq.edtName, "Q4H");
+                                 ui.freq.btnSave->click();
                              },
                              [&] {
-                                 EXPECT_EQ(freq.edtName->text(), "Q4H");
-                                 freq.btnCancel->click();
+                                 EXPECT_EQ(ui.freq.edtName->text(), "Q4H");
+                                 ui.freq.btnCancel->click();
                              }});
-    emit page.addFrequencyClicked();
-    EXPECT_EQ(messages.take(), QStringList{noConnection});
-    EXPECT_FALSE(dm.tb_Drugs->isOpen());
+    emit ui.page.addFrequencyClicked();
+    EXPECT_EQ(ui.messages.take(), QStringList{noConnection});
+    EXPECT_FALSE(ui.dm.tb_Drugs->isOpen());
 }
 
 } // namespace
