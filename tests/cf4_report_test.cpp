@@ -794,12 +794,13 @@ TEST(Cf4Report, AccentsAndDigitsPrintWholeInsideTheirBoxes) {
             const qreal whole = QFontMetricsF(report::font(item.style.font), &device)
                                     .tightBoundingRect(item.text)
                                     .height();
-            const std::string what = QStringLiteral("%1 in %2 %3 pt%4, box %5 mm high")
-                                         .arg(item.text, report::font(item.style.font).family())
-                                         .arg(item.style.font.points)
-                                         .arg(item.style.font.bold ? QStringLiteral(" bold") : QString())
-                                         .arg(item.rect.height())
-                                         .toStdString();
+            const std::string what =
+                QStringLiteral("%1 in %2 %3 pt%4, box %5 mm high")
+                    .arg(item.text, report::font(item.style.font).family())
+                    .arg(item.style.font.points)
+                    .arg(item.style.font.bold ? QStringLiteral(" bold") : QString())
+                    .arg(item.rect.height())
+                    .toStdString();
             EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink)) << what;
             // A cut accent takes 0.6 mm off; the font's own measure is a few pixels generous.
             EXPECT_GE(ink.height(), whole - 4) << what << ": the ink is cut";

@@ -269,7 +269,8 @@ TEST(ReportOutput, BoxesShowWholeLinesAndNoSpeckOfTheNext) {
     const Case cases[] = {{8.25, 4.0, 1}, {8.25, 5.0, 1}, {6.75, 12.0, 5}, {8.25, 44.0, 15}};
     const PageSetup card{{140, 60}, {}};
     for (const auto& [points, height, lines] : cases) {
-        const std::string label = QStringLiteral("%1 pt in %2 mm").arg(points).arg(height).toStdString();
+        const std::string label =
+            QStringLiteral("%1 pt in %2 mm").arg(points).arg(height).toStdString();
         TextStyle style = tahoma(points);
         style.alignment = Qt::AlignLeft; // the form's own: centred in one line, else from the top
         QStringList text;

@@ -233,10 +233,9 @@ Band outcomeBand(const Cf4Data& data) {
         "true and correct.",
         italic);
     const QString physician = QStringLiteral("ATNDGPHYSNAME");
-    band.items << bandItem(report::textItem(
-                      {11.0, 33.5, 93.0, 5.0}, data.db_IPD.text(physician),
-                      report::textStyle(Face::Tahoma, 9.75, Qt::AlignHCenter),
-                      data.db_IPD.ref(physician)))
+    band.items << bandItem(report::textItem({11.0, 33.5, 93.0, 5.0}, data.db_IPD.text(physician),
+                                            report::textStyle(Face::Tahoma, 9.75, Qt::AlignHCenter),
+                                            data.db_IPD.ref(physician)))
                << bandItem(report::ruleItem({11.0, 39.0}, {104.0, 39.0}, 0.2))
                << label({1.0, 39.5, 113.0, 4.0},
                         "Signature over Printed Name of Attending Health Care Professional",

@@ -159,8 +159,7 @@ QList<Item> values(const Cf4Data& data, const QList<Cf4FrontField>& fields) {
                 items << report::markItem(box, dataset.ref(f.field));
             continue;
         }
-        TextStyle s =
-            report::textStyle(Face::Tahoma, f.points, f.alignment, false, true);
+        TextStyle s = report::textStyle(Face::Tahoma, f.points, f.alignment, false, true);
         items << report::textItem(box, value, s, dataset.ref(f.field));
     }
     return items;

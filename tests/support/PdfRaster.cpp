@@ -15,9 +15,9 @@ QList<QImage> printedPages(const report::Document& document, int dpi) {
     const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
     writePdf(document, pdf);
     QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                              QStringLiteral("-gray"), pdf,
-                                              dir.filePath(QStringLiteral("page"))});
+    raster.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf,
+                  dir.filePath(QStringLiteral("page"))});
     if (!raster.waitForFinished(60000) || raster.exitCode() != 0) {
         ADD_FAILURE() << "pdftoppm failed on " << pdf.toStdString();
         return {};
@@ -25,8 +25,8 @@ QList<QImage> printedPages(const report::Document& document, int dpi) {
     QImageReader::setAllocationLimit(512); // MB: a long page at 600 dpi, read as 32 bits a pixel
     QList<QImage> pages;
     // pdftoppm numbers the pages with as many digits as the last one needs.
-    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("page-*.pgm")},
-                                                         QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(dir.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
     for (const QString& file : files)
         pages << QImage(dir.filePath(file)).convertToFormat(QImage::Format_Grayscale8);
     return pages;

@@ -13,8 +13,8 @@ namespace {
 
 constexpr qreal mmPerInch = 25.4;
 
-QImage& measureDevice() {
-    static QImage device = [] {
+const QImage& measureDevice() {
+    static const QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
         const int dotsPerMetre = qRound(measureDpi / mmPerInch * 1000);
         image.setDotsPerMeterX(dotsPerMetre);
@@ -81,7 +81,8 @@ LinePlan planLines(int lines, qreal boxHeight, const FontInk& ink, Qt::Alignment
     return plan;
 }
 
-BoxText::BoxText(const QString& text, const TextStyle& style, qreal width, QPaintDevice* device)
+BoxText::BoxText(const QString& text, const TextStyle& style, qreal width,
+                 const QPaintDevice* device)
     : layout_(std::make_unique<QTextLayout>(asLines(text), font(style.font), device))
     , ink_(fontInk(style.font, device)) {
     QTextOption option(style.alignment & Qt::AlignHorizontal_Mask);

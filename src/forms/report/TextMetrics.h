@@ -48,7 +48,7 @@ LinePlan planLines(int lines, qreal boxHeight, const FontInk& ink, Qt::Alignment
 // A text wrapped to a box's width in its style, as a device lays it out.
 class BoxText {
 public:
-    BoxText(const QString& text, const TextStyle& style, qreal width, QPaintDevice* device);
+    BoxText(const QString& text, const TextStyle& style, qreal width, const QPaintDevice* device);
     ~BoxText();
 
     int lineCount() const { return layout_->lineCount(); }
