@@ -808,7 +808,8 @@ TEST(Cf4Report, AccentsAndDigitsPrintWholeInsideTheirBoxes) {
 }
 
 // The drawn form frames and underlines each field on its own left and right
-// edges: a value that fills its field stays inside the drawn box.
+// edges: a value that fills its field stays inside the drawn box. (The text
+// areas' frames stand a little further out on purpose.)
 TEST(Cf4Report, DrawnBoxesShareTheirFieldsEdges) {
     constexpr int dpi = 600;
     const qreal pxPerMm = dpi / 25.4;
@@ -849,11 +850,12 @@ TEST(Cf4Report, DrawnBoxesShareTheirFieldsEdges) {
             const QRectF box = field.box.translated(frontMargin, frontMargin);
             const std::string what = field.field.toStdString();
             const bool ruled = field.kind == Cf4FrontField::Kind::Text && box.height() >= 4.5;
-            if (ruled && box.height() < 10) {
+            const bool area = ruled && box.height() >= 10;
+            if (ruled && !area) {
                 const auto [left, right] = ruleEnds(box.center().x(), box.bottom());
                 EXPECT_NEAR(left, box.left(), 0.1) << what;
                 EXPECT_NEAR(right, box.right(), 0.1) << what;
-            } else if (!ruled) {
+            } else if (!area) { // check boxes, digit cells and short texts
                 EXPECT_NEAR(lineNear(box.left(), box.center().y()), box.left(), 0.1) << what;
                 EXPECT_NEAR(lineNear(box.right(), box.center().y()), box.right(), 0.1) << what;
             }
