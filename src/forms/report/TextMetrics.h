@@ -3,6 +3,7 @@
 #include "forms/report/Document.h"
 
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
 
 class QPaintDevice;
