@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc libgl-dev libvulkan-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3
-  fonts-liberation fonts-wine
+  fonts-liberation fonts-wine fonts-dejavu-extra
   poppler-utils   # the print tests read placed text back from PDF files
   libxml2-utils   # the eClaims tests validate exports against the published DTD
   xvfb xauth

@@ -1,13 +1,17 @@
 // The CF4 printout as laid out and as written to PDF: where every field
 // prints, which marks print, how texts are cut or grow, how the bands of the
 // continuation page flow over further sheets.
+#include "forms/Cf4FrontFields.h"
 #include "forms/Cf4Report.h"
 #include "forms/ReportOutput.h"
+#include "forms/report/Items.h"
 #include "forms/report/Renderer.h"
 #include "forms/report/TextMetrics.h"
 #include "support/Cf4Fixture.h"
+#include "support/PdfRaster.h"
 #include "support/PdfWords.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -717,9 +721,143 @@ TEST(Cf4Report, PdfPlacesFieldsOnThePaper) {
             ASSERT_NE(found, nullptr) << e.word;
             const double x = e.centred ? found->box.center().x() : found->box.left();
             EXPECT_NEAR(x, e.x, tolerance) << e.word << (isLong ? " (long)" : "");
+            // On the box's first 5 mm: a box of one line centres its line,
+            // a taller one starts it below its top by the room accents take.
             if (e.y >= 0) {
-                EXPECT_NEAR(found->box.top(), e.y, tolerance)
-                    << e.word << (isLong ? " (long)" : "");
+                EXPECT_GE(found->box.top(), e.y) << e.word << (isLong ? " (long)" : "");
+                EXPECT_LE(found->box.bottom(), e.y + 5.0) << e.word << (isLong ? " (long)" : "");
+            }
+        }
+    }
+}
+
+// A device at `dpi`, for measuring fonts as a page of that resolution has them.
+QImage deviceAt(int dpi) {
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(dpi / 0.0254));
+    device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return device;
+}
+
+// Each face, size and box height the CF4 prints a text in, with what names and
+// dates hold: on the printed page every glyph's whole ink, accents and all,
+// lies inside its box, wherever the box is at least a line high.
+TEST(Cf4Report, AccentsAndDigitsPrintWholeInsideTheirBoxes) {
+    constexpr int dpi = 600;
+    const QImage device = deviceAt(dpi);
+    const qreal pxPerMm = dpi / 25.4;
+    Cf4Fixture fixture;
+    QList<std::pair<report::TextStyle, qreal>> kinds; // style and box height
+    for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis})
+        for (const report::Sheet& sheet : cf4Report(fixture.dm(), layout).sheets)
+            for (const Item& item : sheet.items) {
+                if (item.kind != Item::Kind::Text)
+                    continue;
+                report::TextStyle style = item.style;
+                style.alignment = Qt::AlignLeft | (style.alignment & Qt::AlignVertical_Mask);
+                const qreal height = std::round(item.rect.height() * 10) / 10;
+                const qreal line = QFontMetricsF(report::font(style.font), &device).height();
+                const bool known = std::any_of(kinds.begin(), kinds.end(), [&](const auto& kind) {
+                    return kind.first.font == style.font &&
+                           kind.first.alignment == style.alignment && kind.second == height;
+                });
+                if (height * pxPerMm >= line && !known)
+                    kinds << std::pair{style, height};
+            }
+    ASSERT_GT(kinds.size(), 20);
+
+    // Each kind on a row of its own: the four capitals and the digits.
+    const QStringList texts = {QStringLiteral("Ñ"), QStringLiteral("Á"), QStringLiteral("É"),
+                               QStringLiteral("Ü"), QStringLiteral("0123456789")};
+    Document table;
+    qreal y = 0;
+    for (const auto& [style, height] : kinds) {
+        if (table.sheets.isEmpty() || y + height > 320) {
+            table.sheets << report::Sheet{{{215.9, 330.2}, {}}, {}};
+            y = 5;
+        }
+        const qreal em = style.font.points * 25.4 / 72;
+        qreal x = 5;
+        for (const QString& text : texts) {
+            const qreal width = text.size() > 1 ? 7 * em : 1.6 * em;
+            table.sheets.last().items << report::textItem({x, y, width, height}, text, style);
+            x += width + 3;
+        }
+        y += height + 3;
+    }
+    const QList<QImage> pages = test::printedPages(table, dpi);
+    ASSERT_EQ(pages.size(), table.sheets.size());
+    for (qsizetype page = 0; page < pages.size(); ++page)
+        for (const Item& item : table.sheets[page].items) {
+            const QRect box = test::pixelsOf(item.rect, dpi);
+            const QRect ink = test::inkBox(pages[page], box.adjusted(-30, -30, 30, 30), 200);
+            const qreal whole = QFontMetricsF(report::font(item.style.font), &device)
+                                    .tightBoundingRect(item.text)
+                                    .height();
+            const std::string what =
+                QStringLiteral("%1 in %2 %3 pt%4, box %5 mm high")
+                    .arg(item.text, report::font(item.style.font).family())
+                    .arg(item.style.font.points)
+                    .arg(item.style.font.bold ? QStringLiteral(" bold") : QString())
+                    .arg(item.rect.height())
+                    .toStdString();
+            EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink)) << what;
+            // A cut accent takes 0.6 mm off; the font's own measure is a few pixels generous.
+            EXPECT_GE(ink.height(), whole - 4) << what << ": the ink is cut";
+        }
+}
+
+// The drawn form frames and underlines each field on its own left and right
+// edges: a value that fills its field stays inside the drawn box. (The text
+// areas' frames stand a little further out on purpose.)
+TEST(Cf4Report, DrawnBoxesShareTheirFieldsEdges) {
+    constexpr int dpi = 600;
+    const qreal pxPerMm = dpi / 25.4;
+    Tdm_1 nothing;
+    for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis}) {
+        const Document form{{cf4Report(nothing, layout).sheets.first()}};
+        const QList<QImage> pages = test::printedPages(form, dpi);
+        ASSERT_EQ(pages.size(), 1);
+        const QImage& page = pages.first();
+        // The middle of the line crossing row `y` nearest to `x`, in mm.
+        auto lineNear = [&](qreal x, qreal y) {
+            const int row = qRound(y * pxPerMm);
+            qreal nearest = -1;
+            for (int px = qRound((x - 0.6) * pxPerMm); px <= qRound((x + 0.6) * pxPerMm); ++px) {
+                if (test::darkPixels(page, QRect(px, row, 1, 1)) == 0)
+                    continue;
+                int end = px;
+                while (test::darkPixels(page, QRect(end + 1, row, 1, 1)) > 0)
+                    ++end;
+                const qreal middle = (px + end + 1) / 2.0 / pxPerMm;
+                if (nearest < 0 || std::abs(middle - x) < std::abs(nearest - x))
+                    nearest = middle;
+                px = end;
+            }
+            return nearest;
+        };
+        // The ends of the rule along row `y` that passes under `x`, in mm.
+        auto ruleEnds = [&](qreal x, qreal y) {
+            const int row = qRound(y * pxPerMm);
+            int left = qRound(x * pxPerMm), right = left;
+            while (test::darkPixels(page, QRect(left - 1, row, 1, 1)) > 0)
+                --left;
+            while (test::darkPixels(page, QRect(right + 1, row, 1, 1)) > 0)
+                ++right;
+            return std::pair{left / pxPerMm, (right + 1) / pxPerMm};
+        };
+        for (const Cf4FrontField& field : cf4FrontFields(layout)) {
+            const QRectF box = field.box.translated(frontMargin, frontMargin);
+            const std::string what = field.field.toStdString();
+            const bool ruled = field.kind == Cf4FrontField::Kind::Text && box.height() >= 4.5;
+            const bool area = ruled && box.height() >= 10;
+            if (ruled && !area) {
+                const auto [left, right] = ruleEnds(box.center().x(), box.bottom());
+                EXPECT_NEAR(left, box.left(), 0.1) << what;
+                EXPECT_NEAR(right, box.right(), 0.1) << what;
+            } else if (!area) { // check boxes, digit cells and short texts
+                EXPECT_NEAR(lineNear(box.left(), box.center().y()), box.left(), 0.1) << what;
+                EXPECT_NEAR(lineNear(box.right(), box.center().y()), box.right(), 0.1) << what;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "forms/report/Renderer.h"
 #include "forms/report/ReportDataset.h"
 #include "forms/report/TextMetrics.h"
+#include "support/PdfRaster.h"
 #include "support/PdfWords.h"
 #include "support/ScriptedMessages.h"
 
@@ -37,7 +38,8 @@ TextStyle tahoma(qreal points = 8.25) {
 TEST(ReportFonts, EachFaceComesFromItsFile) {
     const std::tuple<Face, bool, const char*, const char*> faces[] = {
         {Face::Tahoma, false, "/usr/share/wine/fonts/tahoma.ttf", "Tahoma"},
-        {Face::Tahoma, true, "/usr/share/wine/fonts/tahomabd.ttf", "Tahoma"},
+        {Face::Tahoma, true, "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
+         "DejaVu Sans Condensed"},
         {Face::Arial, false, "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
          "Liberation Sans"},
         {Face::Arial, true, "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
@@ -247,10 +249,78 @@ TEST(ReportOutput, PdfHasTheSheetsAndTexts) {
     EXPECT_EQ(words[0].page, 0);
     EXPECT_EQ(words[0].text, QStringLiteral("FIRST"));
     EXPECT_NEAR(words[0].box.left(), 20, 0.5);
-    EXPECT_NEAR(words[0].box.top(), 30, 0.5);
+    // Below the top by the room its accents take, inside its 5 mm box.
+    EXPECT_NEAR(words[0].box.top(), 30.75, 0.5);
+    EXPECT_LT(words[0].box.bottom(), 35);
     EXPECT_EQ(words[1].page, 1);
     EXPECT_NEAR(words[1].box.left(), 50, 0.5);
-    EXPECT_NEAR(words[1].box.top(), 100, 0.5);
+    EXPECT_NEAR(words[1].box.top(), 100.75, 0.5);
+}
+
+// A box shows the lines it always has, each whole with its accents and
+// descenders; of the next line not a speck shows, at the preview's
+// resolution or on paper.
+TEST(ReportOutput, BoxesShowWholeLinesAndNoSpeckOfTheNext) {
+    struct Case {
+        qreal points;
+        qreal height;
+        int lines; // that the box shows
+    };
+    const Case cases[] = {{8.25, 4.0, 1}, {8.25, 5.0, 1}, {6.75, 12.0, 5}, {8.25, 44.0, 15}};
+    const PageSetup card{{140, 60}, {}};
+    for (const auto& [points, height, lines] : cases) {
+        const std::string label =
+            QStringLiteral("%1 pt in %2 mm").arg(points).arg(height).toStdString();
+        TextStyle style = tahoma(points);
+        style.alignment = Qt::AlignLeft; // the form's own: centred in one line, else from the top
+        QStringList text;
+        for (int line = 1; line <= lines + 1; ++line)
+            text << QStringLiteral("L%1 ÑÁÉÜ 09 gjpqy").arg(line);
+        const QRectF box(20, 5, 100, height);
+        const Document cut{{Sheet{card, {textItem(box, text.join(QLatin1Char('\n')), style)}}}};
+        const Document whole{
+            {Sheet{card, {textItem(box, text.mid(0, lines).join(QLatin1Char('\n')), style)}}}};
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cut.pdf"));
+        writePdf(cut, pdf);
+        QStringList printed;
+        for (const test::PdfWord& word : test::pdfWords(pdf))
+            printed << word.text;
+        EXPECT_TRUE(printed.contains(QStringLiteral("L%1").arg(lines))) << label;
+        EXPECT_FALSE(printed.contains(QStringLiteral("L%1").arg(lines + 1))) << label;
+
+        for (const int dpi : {100, 600}) {
+            const QList<QImage> cutPages = test::printedPages(cut, dpi);
+            const QList<QImage> wholePages = test::printedPages(whole, dpi);
+            ASSERT_EQ(cutPages.size(), 1);
+            ASSERT_EQ(wholePages.size(), 1);
+            EXPECT_TRUE(cutPages[0] == wholePages[0]) << label << " at " << dpi << " dpi";
+        }
+        const QList<QImage> pages = test::printedPages(whole, 600);
+        const QRect inBox = test::pixelsOf(box, 600);
+        const QRect ink = test::inkBox(pages[0], pages[0].rect(), 200);
+        EXPECT_TRUE(inBox.adjusted(-1, -1, 1, 1).contains(ink)) << label;
+    }
+}
+
+// Bold is drawn with heavier strokes, not only set wider apart.
+TEST(ReportOutput, BoldTahomaHasHeavierStems) {
+    TextStyle regular = tahoma(24);
+    TextStyle bold = regular;
+    bold.font.bold = true;
+    const QRectF regularBox(5, 5, 15, 12), boldBox(25, 5, 15, 12);
+    const Document document{{Sheet{{{45, 22}, {}},
+                                   {textItem(regularBox, QStringLiteral("l"), regular),
+                                    textItem(boldBox, QStringLiteral("l"), bold)}}}};
+    const QList<QImage> pages = test::printedPages(document, 600);
+    ASSERT_EQ(pages.size(), 1);
+    auto stem = [&](const QRectF& box) {
+        const QRect ink = test::inkBox(pages[0], test::pixelsOf(box, 600));
+        return test::darkPixels(pages[0], QRect(ink.left(), ink.center().y(), ink.width(), 1));
+    };
+    EXPECT_GT(stem(boldBox), 1.4 * stem(regularBox))
+        << stem(boldBox) << " against " << stem(regularBox) << " pixels";
 }
 
 TEST(ReportOutput, FailedWriteLeavesTheOldFileAndNamesTheFile) {

@@ -67,8 +67,9 @@ Band checkBand(const Cf4Data& data, qreal height, qreal firstRow, const char* se
 // "Others:" and the section's free text, underlined; grows with the text.
 Band othersBand(const report::ReportDataset& dataset, const char* field, qreal height = 6.0) {
     Band band{height};
-    band.items << label({33.0, 0.8, 9.5, 4.4}, "Others:", report::textStyle(Face::Tahoma, 8.25));
-    TextStyle underlined = report::textStyle(Face::Tahoma, 8.25);
+    const TextStyle plain = report::textStyle(Face::Tahoma, 8.25, Qt::AlignLeft);
+    band.items << label({33.0, 0.8, 9.5, 4.4}, "Others:", plain);
+    TextStyle underlined = plain;
     underlined.font.underline = true;
     const QString name = QLatin1String(field);
     band.items << bandItem(report::textItem({43.0, 0.8, 161.0, 4.4}, dataset.text(name), underlined,
@@ -232,10 +233,9 @@ Band outcomeBand(const Cf4Data& data) {
         "true and correct.",
         italic);
     const QString physician = QStringLiteral("ATNDGPHYSNAME");
-    band.items << bandItem(report::textItem(
-                      {11.0, 33.5, 93.0, 5.0}, data.db_IPD.text(physician),
-                      report::textStyle(Face::Tahoma, 9.75, Qt::AlignHCenter | Qt::AlignTop),
-                      data.db_IPD.ref(physician)))
+    band.items << bandItem(report::textItem({11.0, 33.5, 93.0, 5.0}, data.db_IPD.text(physician),
+                                            report::textStyle(Face::Tahoma, 9.75, Qt::AlignHCenter),
+                                            data.db_IPD.ref(physician)))
                << bandItem(report::ruleItem({11.0, 39.0}, {104.0, 39.0}, 0.2))
                << label({1.0, 39.5, 113.0, 4.0},
                         "Signature over Printed Name of Attending Health Care Professional",

@@ -68,7 +68,8 @@ QList<Cf4FrontField> topFields() {
          text("db_Patient", "ICDCODE2", {145.0, 98.0, 39.0, 5.0}, "b. Second Case Rate Code")});
 }
 
-// Eight digit cells (month, day, year) and four (hour, minute) with AM/PM.
+// Eight digit cells (month, day, year) and four (hour, minute) with AM/PM,
+// each digit in the middle of its cell, clear of the cell's frame.
 QList<Cf4FrontField> momentCells(const char* prefix, qreal dateY, const QList<qreal>& dateX,
                                  qreal timeY, qreal amX, qreal amY, const char* dateLabel,
                                  const char* timeLabel) {
@@ -77,8 +78,8 @@ QList<Cf4FrontField> momentCells(const char* prefix, qreal dateY, const QList<qr
     const QStringList dateParts{"M1", "M2", "D1", "D2", "Y1", "Y2", "Y3", "Y4"};
     for (int i = 0; i < 8; ++i) {
         Cf4FrontField cell =
-            text("db_Patient", "", {dateX[i], dateY, 4.0, 4.0}, i == 0 ? dateLabel : "",
-                 i == 0 ? Label::Left : Label::None, 27.0);
+            centred(text("db_Patient", "", {dateX[i], dateY, 4.0, 4.0}, i == 0 ? dateLabel : "",
+                         i == 0 ? Label::Left : Label::None, 27.0));
         cell.field = p + dateParts[i];
         fields << cell;
     }
@@ -86,8 +87,8 @@ QList<Cf4FrontField> momentCells(const char* prefix, qreal dateY, const QList<qr
     const qreal timeX[] = {133.7, 138.7, 145.2, 150.3};
     for (int i = 0; i < 4; ++i) {
         Cf4FrontField cell =
-            text("db_Patient", "", {timeX[i], timeY, 4.0, 4.0}, i == 0 ? timeLabel : "",
-                 i == 0 ? Label::Left : Label::None, 25.0);
+            centred(text("db_Patient", "", {timeX[i], timeY, 4.0, 4.0}, i == 0 ? timeLabel : "",
+                         i == 0 ? Label::Left : Label::None, 25.0));
         cell.field = p + timeParts[i];
         fields << cell;
     }

@@ -113,18 +113,16 @@ TextStyle fieldLabelStyle(const Cf4FrontField& f) {
 }
 
 // The form's own lines: a writing line under one-line texts, a frame round
-// check boxes, digit cells and text areas. Texts print from their box's
-// corner, so frames of texts stand a little to the left to leave them air.
+// check boxes, digit cells and short texts on the field's own edges, so that
+// a value filling its field stays inside the drawn box. Text areas stand a
+// little above and left of their text to leave its first letters air.
 Item fieldBox(const Cf4FrontField& f) {
-    if (f.kind == Cf4FrontField::Kind::Mark)
-        return report::frameItem(f.box, 0.2);
     const qreal height = f.box.height();
-    if (height >= 4.5 && height < 10)
+    if (f.kind == Cf4FrontField::Kind::Text && height >= 4.5 && height < 10)
         return report::ruleItem(f.box.bottomLeft(), f.box.bottomRight(), 0.15);
-    if (height >= 10)
+    if (f.kind == Cf4FrontField::Kind::Text && height >= 10)
         return report::frameItem(f.box.adjusted(-0.3, -0.3, 0, 0), 0.2);
-    const bool centred = f.alignment & Qt::AlignHCenter;
-    return report::frameItem(centred ? f.box : f.box.translated(-0.6, 0), 0.2);
+    return report::frameItem(f.box, 0.2);
 }
 
 QList<Item> drawnForm(Cf4Layout layout, const QList<Cf4FrontField>& fields) {
@@ -161,8 +159,7 @@ QList<Item> values(const Cf4Data& data, const QList<Cf4FrontField>& fields) {
                 items << report::markItem(box, dataset.ref(f.field));
             continue;
         }
-        TextStyle s =
-            report::textStyle(Face::Tahoma, f.points, f.alignment | Qt::AlignTop, false, true);
+        TextStyle s = report::textStyle(Face::Tahoma, f.points, f.alignment, false, true);
         items << report::textItem(box, value, s, dataset.ref(f.field));
     }
     return items;

@@ -21,6 +21,8 @@ struct PageSetup {
 
 struct TextStyle {
     FontSpec font;
+    // Without a vertical flag a box one line high centres its line and a
+    // taller box starts at its top (planLines).
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = true;
 };

@@ -12,6 +12,7 @@ namespace {
 
 const QString tahomaDir = QStringLiteral("/usr/share/wine/fonts/");
 const QString liberationDir = QStringLiteral("/usr/share/fonts/truetype/liberation/");
+const QString dejavuDir = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
 
 QFont makeFont(const FontSpec& spec);
 
@@ -20,7 +21,10 @@ QFont makeFont(const FontSpec& spec);
 QString fontFile(Face face, bool bold) {
     switch (face) {
     case Face::Tahoma:
-        return tahomaDir + (bold ? QStringLiteral("tahomabd.ttf") : QStringLiteral("tahoma.ttf"));
+        // Wine's tahomabd.ttf draws regular strokes at bold spacing; DejaVu
+        // Sans Condensed Bold is truly bold at about Tahoma Bold's widths.
+        return bold ? dejavuDir + QStringLiteral("DejaVuSansCondensed-Bold.ttf")
+                    : tahomaDir + QStringLiteral("tahoma.ttf");
     case Face::Arial:
         return liberationDir + (bold ? QStringLiteral("LiberationSans-Bold.ttf")
                                      : QStringLiteral("LiberationSans-Regular.ttf"));
@@ -42,8 +46,10 @@ QString loadFontFile(const QString& file) {
             QStringLiteral("The font file %1 cannot be read. Install the fonts the printouts "
                            "need (scripts/install-deps.sh).")
                 .arg(file));
-    families.insert(file, names.first());
-    return names.first();
+    // The last family is the narrowest name: "DejaVu Sans Condensed" after
+    // "DejaVu Sans", which would select the wide face instead of this file.
+    families.insert(file, names.last());
+    return names.last();
 }
 
 namespace {

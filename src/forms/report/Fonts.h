@@ -19,8 +19,9 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
-// The file a face is read from: Tahoma from Wine's fonts, Arial and Arial
-// Narrow by their metric twins Liberation Sans and Liberation Sans Narrow.
+// The file a face is read from: Tahoma from Wine's fonts, its bold from
+// DejaVu Sans Condensed Bold, Arial and Arial Narrow by their metric twins
+// Liberation Sans and Liberation Sans Narrow.
 QString fontFile(Face face, bool bold);
 
 // Registers a font file once and returns its family; throws ReportError

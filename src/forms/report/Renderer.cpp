@@ -3,13 +3,11 @@
 #include "forms/report/ReportError.h"
 #include "forms/report/TextMetrics.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
 
 namespace kiv::report {
 
@@ -32,26 +30,15 @@ QString pictureMissing(const QString& file) {
     return QStringLiteral("The picture %1 cannot be read.").arg(file);
 }
 
-// A wrapped text cut at its box shows whole lines only: half a line of
-// letters below the last would read as a smudge on the form.
-QRectF visibleLines(const TextStyle& style, const QRectF& box, const QFontMetricsF& metrics) {
-    if (!style.wrap || !(style.alignment & Qt::AlignTop))
-        return box;
-    // n lines take n heights and n - 1 leadings, as the text was measured.
-    const qreal line = metrics.lineSpacing();
-    const int lines = std::max(1, int((box.height() + metrics.leading()) / line + 1e-3));
-    return QRectF(box.topLeft(), QSizeF(box.width(), std::min(box.height(), lines * line)));
-}
-
 void paintText(QPainter& painter, const Item& item, const QRectF& box) {
     if (item.text.isEmpty())
         return;
     painter.save();
-    painter.setFont(font(item.style.font));
-    painter.setClipRect(
-        visibleLines(item.style, box, QFontMetricsF(painter.font(), painter.device())));
+    painter.setClipRect(box);
     painter.setPen(Qt::black);
-    painter.drawText(box, textFlags(item.style), item.text);
+    const BoxText text(item.text, item.style, box.width(), painter.device());
+    text.draw(painter, box.topLeft(),
+              planLines(text.lineCount(), box.height(), text.ink(), item.style.alignment));
     painter.restore();
 }
 

@@ -2,7 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <deque>
+#include <tuple>
 
 namespace kiv::report {
 
@@ -21,27 +24,94 @@ const QImage& measureDevice() {
     return device;
 }
 
-const QFontMetricsF& metricsOf(const FontSpec& spec) {
-    static std::deque<std::pair<FontSpec, QFontMetricsF>> made; // references stay valid
-    for (const auto& [known, metrics] : made)
-        if (known == spec)
-            return metrics;
-    made.emplace_back(spec, QFontMetricsF(font(spec), &measureDevice()));
-    return made.back().second;
+// Every letter and digit a name, a diagnosis or a date can hold here: the
+// Latin-1 range, whose accented capitals reach highest.
+QString lettersAndDigits() {
+    QString all;
+    for (char16_t c = 0x21; c <= 0xff; ++c)
+        if (QChar(c).isLetterOrNumber())
+            all += QChar(c);
+    return all;
+}
+
+FontInk measureInk(const FontSpec& spec, const QPaintDevice* device) {
+    static const QString repertoire = lettersAndDigits();
+    const QFontMetricsF metrics(font(spec), device);
+    const QRectF ink = metrics.tightBoundingRect(repertoire);
+    return {metrics.lineSpacing(), metrics.height(), metrics.leading(), -ink.top(), ink.bottom()};
+}
+
+QString asLines(QString text) {
+    // As the painter's own text drawing does: a line feed breaks the line, a
+    // carriage return is a blank.
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
 }
 
 } // namespace
 
-int textFlags(const TextStyle& style) {
-    return int(style.alignment) | (style.wrap ? Qt::TextWordWrap : 0);
+const FontInk& fontInk(const FontSpec& spec, const QPaintDevice* device) {
+    using Key = std::tuple<FontSpec, int, int>;
+    static std::deque<std::pair<Key, FontInk>> made; // references stay valid
+    const Key key{spec, device->logicalDpiX(), device->logicalDpiY()};
+    for (const auto& [known, ink] : made)
+        if (known == key)
+            return ink;
+    made.emplace_back(key, measureInk(spec, device));
+    return made.back().second;
+}
+
+LinePlan planLines(int lines, qreal boxHeight, const FontInk& ink, Qt::Alignment alignment) {
+    if (lines <= 0)
+        return {};
+    // n lines take n heights and n - 1 leadings, as they always have.
+    const int room = std::max(1, int((boxHeight + ink.leading) / ink.lineSpacing + 1e-3));
+    LinePlan plan{std::min(lines, room), 0, ink.lineSpacing};
+    if (plan.shown > 1)
+        plan.spacing = std::min(ink.lineSpacing, (boxHeight - ink.ink()) / (plan.shown - 1));
+    const qreal spare = boxHeight - ((plan.shown - 1) * plan.spacing + ink.ink());
+    const bool vertical = alignment & Qt::AlignVertical_Mask;
+    qreal above = 0;
+    if (spare < 0 || alignment & Qt::AlignVCenter || (!vertical && room == 1))
+        above = spare / 2;
+    else if (alignment & Qt::AlignBottom)
+        above = spare;
+    plan.firstBaseline = above + ink.inkTop;
+    return plan;
+}
+
+BoxText::BoxText(const QString& text, const TextStyle& style, qreal width,
+                 const QPaintDevice* device)
+    : layout_(std::make_unique<QTextLayout>(asLines(text), font(style.font), device))
+    , ink_(fontInk(style.font, device)) {
+    QTextOption option(style.alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(style.wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout_->setTextOption(option);
+    layout_->beginLayout();
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine())
+        line.setLineWidth(width);
+    layout_->endLayout();
+}
+
+BoxText::~BoxText() = default;
+
+qreal BoxText::neededHeight() const {
+    return std::max(0, lineCount() - 1) * ink_.lineSpacing + ink_.wholeLine();
+}
+
+void BoxText::draw(QPainter& painter, const QPointF& topLeft, const LinePlan& plan) const {
+    for (int i = 0; i < plan.shown; ++i) {
+        const QTextLine line = layout_->lineAt(i);
+        const qreal baseline = plan.firstBaseline + i * plan.spacing;
+        line.draw(&painter, topLeft + QPointF(0, baseline - line.ascent()));
+    }
 }
 
 qreal textHeight(const QString& text, const TextStyle& style, qreal width) {
-    const QFontMetricsF& metrics = metricsOf(style.font);
     const qreal pxPerMm = measureDpi / mmPerInch;
     const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
-    const QRectF box(0, 0, width * pxPerMm, 1e7);
-    return metrics.boundingRect(box, textFlags(style), measured).height() / pxPerMm;
+    return BoxText(measured, style, width * pxPerMm, &measureDevice()).neededHeight() / pxPerMm;
 }
 
 } // namespace kiv::report
