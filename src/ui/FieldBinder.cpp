@@ -1,6 +1,7 @@
 #include "ui/FieldBinder.h"
 
 #include "data/Dataset.h"
+#include "data/WholeCharacters.h"
 #include "ui/UpperCaseValidator.h"
 
 #include <QCheckBox>
@@ -88,7 +89,7 @@ void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field, CharCase 
         const int width = dataset_.fieldWidth(field);
         if (width > 0 && edit->document()->characterCount() - 1 > width) {
             QTextCursor cursor(edit->document());
-            cursor.setPosition(width);
+            cursor.setPosition(int(text::wholeCut(edit->toPlainText(), width)));
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
             return; // removing the excess reports the change again
