@@ -39,6 +39,7 @@ public:
 private:
     void checkTable(const schema::Table& table);
     void checkWriteRoundTrip();
+    void checkHospitalWritable();
     QSqlRecord zeroRows(const QString& table, const QStringList& columns);
 
     Database& db_;
