@@ -3,28 +3,44 @@
 #include "claims/Cf4Case.h"
 #include "claims/Cf4Mapping.h"
 
+#include <QBuffer>
 #include <QXmlStreamWriter>
 
 namespace kiv {
 
 namespace {
 
-// XML 1.0 allows no control characters but tab and line ends; a stray one
-// pasted into a text would make the whole file unreadable.
-QString xmlSafe(QString text) {
-    text.removeIf([](QChar c) {
-        return c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
-               c != QLatin1Char('\r');
-    });
-    return text;
+// XML 1.0 carries no control character but tab and line ends, no U+FFFE or
+// U+FFFF and no half of a surrogate pair; one pasted into a text would make
+// the whole file unwritable. They are left out, each reported to `leftOut`.
+template <typename LeftOut> QString xmlSafe(const QString& text, LeftOut leftOut) {
+    QString safe;
+    safe.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            safe += c;
+            safe += text.at(++i);
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r';
+        if (control || c.isSurrogate() || u == 0xFFFE || u == 0xFFFF)
+            leftOut(u);
+        else
+            safe += c;
+    }
+    return safe;
 }
 
 class Document {
 public:
-    Document(QIODevice& device, const Cf4Case& c, const Cf4Header& header)
+    Document(QIODevice& device, const Cf4Case& c, const Cf4Header& header,
+             QList<Cf4LeftOut>* leftOut)
         : xml_(&device)
         , c_(c)
-        , header_(header) {
+        , header_(header)
+        , leftOut_(leftOut) {
         xml_.setAutoFormatting(true);
         xml_.setAutoFormattingIndent(1);
     }
@@ -48,8 +64,13 @@ private:
     void open(const char* element, int index = 0) {
         xml_.writeStartElement(QLatin1String(element));
         const Cf4Item item{c_, header_, index};
-        for (const Cf4Attribute* attribute : cf4AttributesOf(QLatin1String(element)))
-            xml_.writeAttribute(attribute->attribute, xmlSafe(attribute->value(item)));
+        for (const Cf4Attribute* attribute : cf4AttributesOf(QLatin1String(element))) {
+            const auto report = [&](char16_t character) {
+                if (leftOut_)
+                    leftOut_->append({attribute->element, attribute->attribute, character});
+            };
+            xml_.writeAttribute(attribute->attribute, xmlSafe(attribute->value(item), report));
+        }
     }
     void empty(const char* element, int index = 0) {
         open(element, index);
@@ -103,12 +124,22 @@ private:
     QXmlStreamWriter xml_;
     const Cf4Case& c_;
     const Cf4Header& header_;
+    QList<Cf4LeftOut>* leftOut_;
 };
 
 } // namespace
 
-bool writeCf4(QIODevice& device, const Cf4Case& c, const Cf4Header& header) {
-    return Document(device, c, header).write();
+bool writeCf4(QIODevice& device, const Cf4Case& c, const Cf4Header& header,
+              QList<Cf4LeftOut>* leftOut) {
+    return Document(device, c, header, leftOut).write();
+}
+
+QList<Cf4LeftOut> cf4LeftOut(const Cf4Case& c) {
+    QBuffer discarded;
+    discarded.open(QIODevice::WriteOnly);
+    QList<Cf4LeftOut> leftOut;
+    writeCf4(discarded, c, Cf4Header{}, &leftOut);
+    return leftOut;
 }
 
 } // namespace kiv
