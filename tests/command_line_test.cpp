@@ -1,8 +1,12 @@
 // The program started from the command line: the usage text, the mistakes
 // refused without a window, and tasks that leave nothing half-written.
+#include "support/DtdCheck.h"
+#include "support/PdfWords.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -111,6 +115,35 @@ TEST(CommandLine, AStoppedDemoBuildLeavesNoFile) {
     process.terminate();
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The demo script on a machine without a display: the program's main job
+// done headless, and the way to the windows told.
+TEST(CommandLine, TheDemoWithoutADisplayPrintsAndExportsACf4) {
+    QTemporaryDir dir;
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setWorkingDirectory(dir.path());
+    process.start("bash", {KIV_SCRIPTS_DIR "/demo.sh", KIV_EXECUTABLE});
+    ASSERT_TRUE(process.waitForFinished(300000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+    const QRegularExpressionMatch admission =
+        QRegularExpression("the posted admission (\\d+): ").match(out);
+    ASSERT_TRUE(admission.hasMatch()) << out.toStdString();
+    const QString pdf = dir.filePath("demo-cf4.pdf");
+    const QString xml = dir.filePath("demo-cf4.xml");
+    for (const QString& said :
+         {pdf, xml, "DEMO-CLAIM-" + admission.captured(1), QString("xvfb-run -a scripts/run-demo.sh")})
+        EXPECT_TRUE(out.contains(said)) << said.toStdString();
+    EXPECT_FALSE(kiv::test::pdfWords(pdf).isEmpty());
+    EXPECT_EQ(kiv::test::cf4DtdErrors({xml}), "");
+    QFile file(xml);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("pEClaimId=\"DEMO-CLAIM-" + admission.captured(1).toUtf8() + "\""));
+    EXPECT_TRUE(written.contains("pCertificationId=\"DEMO-CERT-0001\""));
 }
 
 } // namespace

@@ -185,9 +185,9 @@ int runTask(const Task& task, const QCommandLineParser& parser, int argc, char* 
     if (name == QLatin1String("tsql-schema"))
         return printTsqlSchema();
     if (name == QLatin1String("print")) {
-        // Printing to a file shows no window, also where there is no display.
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Printing to a file shows no window, so it needs no display, whatever
+        // platform the environment names for windows.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication headless(argc, argv);
         return printBatch({value, parser.value(QStringLiteral("admission")),
                            parser.value(QStringLiteral("pdf")), parser.value(QStringLiteral("user"))});
