@@ -3,6 +3,7 @@
 #include "data/Dataset.h"
 #include "data/WholeCharacters.h"
 #include "ui/UpperCaseValidator.h"
+#include "ui/WidthLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,7 +75,7 @@ void FieldBinder::bindText(QLineEdit* edit, const QString& field, CharCase charC
             return;
         // The field takes no more than its column holds.
         const int width = dataset_.fieldWidth(field);
-        edit->setMaxLength(width > 0 ? width : 32767);
+        limitToWidth(edit, width > 0 ? width : 32767);
         const QString text = current(field).toString();
         if (edit->text() != text)
             edit->setText(text);
