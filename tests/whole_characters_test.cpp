@@ -2,6 +2,7 @@
 // character whole: a character outside the basic plane is never split.
 #include "data/WholeCharacters.h"
 #include "support/QtPrinters.h"
+#include "ward/DrugText.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,12 @@ TEST(WholeCharacters, TheFirstCharactersCountCharactersNotUnits) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(text::firstCharacters(c.text, c.count), c.kept) << c.text.toStdString();
+}
+
+TEST(WholeCharacters, ADosageTooLongForItsColumnKeepsItsLastCharacterWhole) {
+    bool cut = false;
+    EXPECT_EQ(drugs::fitDosage("A" + smile.repeated(15), &cut), "A" + smile.repeated(14));
+    EXPECT_TRUE(cut);
 }
 
 } // namespace
