@@ -6,8 +6,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -52,7 +52,8 @@ TEST(CommandLine, HelpListsEveryTaskAndItsOptions) {
         EXPECT_EQ(run.err, "");
         for (const char* shown :
              {"--print cf4 --admission ID --pdf FILE --user LOGINNAME",
-              "--export ecf4 --admission ID --xml FILE --user LOGINNAME [--claim X] [--transmittal Y]",
+              "--export ecf4 --admission ID --xml FILE --user LOGINNAME [--claim X] [--transmittal "
+              "Y]",
               "--check ecf4 --admission ID --user LOGINNAME", "--check-server",
               "--create-demo FILE [--admissions N]", "--tsql-schema", "KIV_PASSWORD"})
             EXPECT_TRUE(run.out.contains(shown)) << shown;
@@ -68,8 +69,10 @@ TEST(CommandLine, MistakesAreRefusedWithoutAWindow) {
         {{"--frobnicate"}, "Unknown option 'frobnicate'."},
         {{"stray"}, "Unknown argument: stray"},
         {{"--admission", "5"}, "--admission belongs to a task, and none was given."},
-        {{"--print", "cf4", "--export", "ecf4"}, "--print and --export are two tasks; run one at a time."},
-        {{"--check-server", "--tsql-schema"}, "--check-server and --tsql-schema are two tasks; run one at a time."},
+        {{"--print", "cf4", "--export", "ecf4"},
+         "--print and --export are two tasks; run one at a time."},
+        {{"--check-server", "--tsql-schema"},
+         "--check-server and --tsql-schema are two tasks; run one at a time."},
         {{"--print", "cf4", "--xml", "x.xml"}, "--xml is no option of --print."},
         {{"--print"}, "Missing value after '--print'."},
         {{"--create-demo", "demo.db", "--admissions"}, "Missing value after '--admissions'."},
@@ -134,15 +137,16 @@ TEST(CommandLine, TheDemoWithoutADisplayPrintsAndExportsACf4) {
     ASSERT_TRUE(admission.hasMatch()) << out.toStdString();
     const QString pdf = dir.filePath("demo-cf4.pdf");
     const QString xml = dir.filePath("demo-cf4.xml");
-    for (const QString& said :
-         {pdf, xml, "DEMO-CLAIM-" + admission.captured(1), QString("xvfb-run -a scripts/run-demo.sh")})
+    for (const QString& said : {pdf, xml, "DEMO-CLAIM-" + admission.captured(1),
+                                QString("xvfb-run -a scripts/run-demo.sh")})
         EXPECT_TRUE(out.contains(said)) << said.toStdString();
     EXPECT_FALSE(kiv::test::pdfWords(pdf).isEmpty());
     EXPECT_EQ(kiv::test::cf4DtdErrors({xml}), "");
     QFile file(xml);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
-    EXPECT_TRUE(written.contains("pEClaimId=\"DEMO-CLAIM-" + admission.captured(1).toUtf8() + "\""));
+    EXPECT_TRUE(
+        written.contains("pEClaimId=\"DEMO-CLAIM-" + admission.captured(1).toUtf8() + "\""));
     EXPECT_TRUE(written.contains("pCertificationId=\"DEMO-CERT-0001\""));
 }
 

@@ -127,8 +127,7 @@ TEST_F(FieldBinderTest, ALookupFollowsItsListAndNothingIsWrittenWithoutARow)
 
 // A paste longer than the column is cut to its width without splitting a
 // character outside the basic plane: the half would be stored as garbage.
-TEST(FieldBinderWidth, APasteIsCutAtWholeCharacters)
-{
+TEST(FieldBinderWidth, APasteIsCutAtWholeCharacters) {
     test::OpenSummary summary;
     summary.open({});
     FieldBinder binder(*summary.dm.qry_RFA);

@@ -94,8 +94,9 @@ TEST_F(IcdTest, SearchesFindWhatIsTypedAsPlainText) {
 // As the hospital's server does: every letter matches without regard to
 // case, and a NUL (which no code holds) neither ends the text nor widens it.
 TEST_F(IcdTest, SearchTextIsMatchedAsTheServerMatchesIt) {
-    summary.hospital.insert("HIS_ICDCODE",
-                            {{"CODE", "Q87.ñ"}, {"DESCRIPTION", "síndrome de peña"}, {"CANCELLED", "N"}});
+    summary.hospital.insert(
+        "HIS_ICDCODE",
+        {{"CODE", "Q87.ñ"}, {"DESCRIPTION", "síndrome de peña"}, {"CANCELLED", "N"}});
     struct Case {
         Tf_brwICD::Mode mode;
         QString typed;

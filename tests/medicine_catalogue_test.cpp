@@ -373,9 +373,9 @@ TEST_F(CatalogueTest, AManualCodeKeepsItsCharactersWhole) {
         typeCost("45");
         meds.btnSave->click();
     });
-    EXPECT_EQ(summary.hospital.scalar("SELECT GENERICNAME FROM LIB_MEDICINE WHERE DRUGCODE = ?",
-                                      {code}),
-              smiles);
+    EXPECT_EQ(
+        summary.hospital.scalar("SELECT GENERICNAME FROM LIB_MEDICINE WHERE DRUGCODE = ?", {code}),
+        smiles);
     EXPECT_EQ(stored("DRUGCODE"), code);
     EXPECT_EQ(stored("GENERIC"), smiles);
 }

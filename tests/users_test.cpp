@@ -194,8 +194,9 @@ TEST_F(Users, OnlyTheSearchButtonSearchesAndItFindsTheTextAnywhere)
         {QString(QChar::Null) + "NOSUCH", {}},
         {"O'B" + QString(QChar::Null) + "RIEN", {"JOSE O'BRIEN"}},
         {"niño", {"NIÑO SANTOS"}},
-        {"", {"100% CARE NURSE", "ANNABELLE", "ANNA_BELLE", "JOSE O'BRIEN", "MARIA DELA CRUZ",
-              "NIÑO SANTOS"}},
+        {"",
+         {"100% CARE NURSE", "ANNABELLE", "ANNA_BELLE", "JOSE O'BRIEN", "MARIA DELA CRUZ",
+          "NIÑO SANTOS"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

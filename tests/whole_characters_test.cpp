@@ -40,8 +40,7 @@ TEST(WholeCharacters, TheFirstCharactersCountCharactersNotUnits) {
     } cases[] = {
         {"PARACETAMOL", 5, "PARAC"},
         {"AB", 5, "AB"},
-        {smile + smile + smile + smile + smile + smile, 5,
-         smile + smile + smile + smile + smile},
+        {smile + smile + smile + smile + smile + smile, 5, smile + smile + smile + smile + smile},
         {"a" + smile + "b", 2, "a" + smile},
         // A lone half, as a damaged text may hold, counts as one character.
         {QString(QChar(0xD83D)) + "AB", 2, QString(QChar(0xD83D)) + "A"},

@@ -17,7 +17,8 @@ int runEcf4Export(const Ecf4ExportArguments& arguments, const QString& configPat
         err << "--export ecf4 needs --admission ID and --xml FILE.\n";
         return 2;
     }
-    if (const QString refused = FilesInUse::of(configPath).refusal(arguments.xml); !refused.isEmpty()) {
+    if (const QString refused = FilesInUse::of(configPath).refusal(arguments.xml);
+        !refused.isEmpty()) {
         err << refused << '\n';
         return 2;
     }

@@ -13,8 +13,7 @@ namespace {
 
 // Where a write to `file` lands: symbolic links followed, also one that
 // points to a file not there yet, and the folders made canonical.
-fs::path landing(fs::path file)
-{
+fs::path landing(fs::path file) {
     std::error_code error;
     for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(file, error)); ++hops) {
         const fs::path target = fs::read_symlink(file, error);
@@ -26,25 +25,25 @@ fs::path landing(fs::path file)
     return error ? file : resolved;
 }
 
-bool sameFile(const fs::path& a, const fs::path& b)
-{
+bool sameFile(const fs::path& a, const fs::path& b) {
     std::error_code error;
     if (fs::exists(a, error) && fs::exists(b, error))
         return fs::equivalent(a, b, error);
     return landing(a) == landing(b);
 }
 
-fs::path pathOf(const QString& file) { return QFileInfo(file).filesystemFilePath(); }
+fs::path pathOf(const QString& file) {
+    return QFileInfo(file).filesystemFilePath();
+}
 
 } // namespace
 
-FilesInUse FilesInUse::of(const QString& configPath)
-{
+FilesInUse FilesInUse::of(const QString& configPath) {
     FilesInUse inUse;
     inUse.files_.append({configPath, QStringLiteral("the config.txt")});
     Config config;
-    if (!Config::readFile(configPath, config) || config.serverKind() != Config::ServerKind::Sqlite ||
-        config.db.isEmpty())
+    if (!Config::readFile(configPath, config) ||
+        config.serverKind() != Config::ServerKind::Sqlite || config.db.isEmpty())
         return inUse;
     // A relative database name is found from the working folder, as the
     // connection finds it.
@@ -60,8 +59,7 @@ FilesInUse FilesInUse::of(const QString& configPath)
     return inUse;
 }
 
-QString FilesInUse::refusal(const QString& output) const
-{
+QString FilesInUse::refusal(const QString& output) const {
     const fs::path target = pathOf(output);
     for (const File& file : files_) {
         if (sameFile(target, pathOf(file.path)))

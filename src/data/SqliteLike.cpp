@@ -9,24 +9,21 @@ namespace kiv {
 
 namespace {
 
-QList<uint> folded(QStringView text)
-{
+QList<uint> folded(QStringView text) {
     QList<uint> out = text.toUcs4();
     for (uint& c : out)
         c = QChar::toCaseFolded(c);
     return out;
 }
 
-QStringView textOf(sqlite3_value* value)
-{
+QStringView textOf(sqlite3_value* value) {
     const auto* data = static_cast<const char16_t*>(sqlite3_value_text16(value));
     return QStringView(data, sqlite3_value_bytes16(value) / qsizetype(sizeof(char16_t)));
 }
 
 // like(pattern, text) and like(pattern, text, escape), as SQLite calls them
 // for `text LIKE pattern [ESCAPE escape]`.
-void like(sqlite3_context* context, int count, sqlite3_value** values)
-{
+void like(sqlite3_context* context, int count, sqlite3_value** values) {
     for (int i = 0; i < count; ++i) {
         if (sqlite3_value_type(values[i]) == SQLITE_NULL)
             return; // the result stays NULL, as with SQLite's own LIKE
@@ -45,8 +42,7 @@ void like(sqlite3_context* context, int count, sqlite3_value** values)
 
 } // namespace
 
-bool likeMatches(QStringView patternText, QStringView text, char32_t escape)
-{
+bool likeMatches(QStringView patternText, QStringView text, char32_t escape) {
     const QList<uint> pattern = folded(patternText);
     const QList<uint> subject = folded(text);
     const uint escapeFolded = escape ? QChar::toCaseFolded(escape) : 0;
@@ -81,8 +77,7 @@ bool likeMatches(QStringView patternText, QStringView text, char32_t escape)
     return p == pattern.size();
 }
 
-void useUnicodeLike(const QSqlDatabase& db)
-{
+void useUnicodeLike(const QSqlDatabase& db) {
     const QVariant handle = db.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return;

@@ -4,15 +4,13 @@
 
 namespace kiv {
 
-void limitToWidth(QLineEdit* edit, int width)
-{
+void limitToWidth(QLineEdit* edit, int width) {
     edit->setMaxLength(width);
     if (!edit->validator())
         edit->setValidator(new WholeCharactersValidator(edit));
 }
 
-void WholeCharactersValidator::keepWhole(QString& input, int& position)
-{
+void WholeCharactersValidator::keepWhole(QString& input, int& position) {
     QString whole;
     whole.reserve(input.size());
     int cursor = position;
@@ -32,8 +30,7 @@ void WholeCharactersValidator::keepWhole(QString& input, int& position)
     position = cursor;
 }
 
-QValidator::State WholeCharactersValidator::validate(QString& input, int& position) const
-{
+QValidator::State WholeCharactersValidator::validate(QString& input, int& position) const {
     keepWhole(input, position);
     return Acceptable;
 }
