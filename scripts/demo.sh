@@ -17,6 +17,10 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ $# -gt 0 ]; then
   exec "$kiv" "$@"
 fi
 
+if ! grep -qx "db:$PWD/demo.db" config.txt || ! grep -qx 'kind:sqlite' config.txt; then
+  echo "config.txt names another database than $PWD/demo.db; the demo prints from the demo hospital only." >&2
+  exit 1
+fi
 if ! grep -q '^certificationid:' config.txt; then
   echo "config.txt has no certificationid: line; add one (the demo uses DEMO-CERT-0001) or remove config.txt." >&2
   exit 1
