@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc libgl-dev libvulkan-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3
+  unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3 libsqlite3-dev
   fonts-liberation fonts-wine fonts-dejavu-extra
   poppler-utils   # the print tests read placed text back from PDF files
   libxml2-utils   # the eClaims tests validate exports against the published DTD

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Sets up everything, builds, creates the demo hospital if it is absent, writes
-# config.txt for it and starts KIV. Needs a display (see README for xvfb-run).
+# Sets up what is missing, builds the program (not the tests) and runs the
+# demo (scripts/demo.sh): with a display KIV opens on the demo hospital,
+# without one it prints and exports a demo CF4 and says how to open the windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
-[ -f demo.db ] || build/kiv --create-demo demo.db
-[ -f config.txt ] || printf 'kind:sqlite\ndb:%s\n' "$PWD/demo.db" > config.txt
-exec build/kiv "$@"
+scripts/build.sh kiv
+exec scripts/demo.sh build/kiv "$@"

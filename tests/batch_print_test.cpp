@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestHospital.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -13,6 +14,11 @@
 using namespace kiv;
 
 namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class BatchPrintTest : public testing::Test {
 protected:
@@ -150,6 +156,44 @@ TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
         EXPECT_FALSE(QFile::exists(dir.filePath("cf4.pdf")));
     }
     EXPECT_EQ(hospital.scalar("SELECT COUNT(*) FROM HIS_PHICCF4").toInt(), 2) << "nothing stored";
+}
+
+// Whatever name it is given by, the output never lands on the database, its
+// working files or the config.txt the run uses.
+TEST_F(BatchPrintTest, NeverWritesOverTheFilesInUse) {
+    const QString db = hospital.file();
+    const QString config = dir.filePath("config.txt");
+    const QByteArray dbBytes = readAll(db);
+    const QByteArray configBytes = readAll(config);
+    ASSERT_TRUE(QFile::link(db, dir.filePath("link.pdf")));
+    ASSERT_TRUE(QFile::link(db + "-journal", dir.filePath("journal-link.pdf")));
+    ASSERT_TRUE(QFile::link(dir.filePath("link.pdf"), dir.filePath("link-to-link.pdf")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const struct Case {
+        QString pdf;
+        QString what;
+    } cases[] = {
+        {db, "the hospital database"},
+        {QDir::current().relativeFilePath(db), "the hospital database"},
+        {QFileInfo(db).path() + "/./" + QFileInfo(db).fileName(), "the hospital database"},
+        {dir.filePath("link.pdf"), "the hospital database"},
+        {dir.filePath("link-to-link.pdf"), "the hospital database"},
+        {db + "-journal", "a working file of the hospital database"},
+        {db + "-wal", "a working file of the hospital database"},
+        {dir.filePath("journal-link.pdf"), "a working file of the hospital database"},
+        {config, "the config.txt"},
+        {dir.filePath("sub/../config.txt"), "the config.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pdf.toStdString());
+        BatchPrintRequest r = request();
+        r.pdf = c.pdf;
+        EXPECT_EQ(run(r), BatchPrint::badArguments);
+        EXPECT_EQ(error, QStringLiteral("Cannot write %1: it is %2 in use.").arg(c.pdf, c.what));
+        EXPECT_EQ(readAll(db), dbBytes);
+        EXPECT_EQ(readAll(config), configBytes);
+        EXPECT_FALSE(QFile::exists(db + "-journal"));
+    }
 }
 
 } // namespace

@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"colon inside the value kept", "server:HISSRV:1433\ndb:a:b\n", "HISSRV:1433", "a:b"},
         Case{"last occurrence wins", "db:FIRST\nserver:A\ndb:SECOND\n", "A", "SECOND"},
         Case{"value cut to 100 characters", "db:" + QByteArray(150, 'x') + "\n", "", QString(100, 'x')},
+        Case{"the cut keeps a character outside the basic plane whole",
+             "\xEF\xBB\xBF" "db:" + QByteArray(99, 'x') + "\xF0\x9F\x98\x80\n", "", QString(99, 'x')},
         Case{"empty file", "", "", ""},
         Case{"only other lines", "# hospital\n\nport:1433\n", "", ""},
         Case{"key without value", "server:\ndb:", "", ""},

@@ -1,9 +1,11 @@
 // kiv --check-server: what a hospital's staff learn about their database.
+#include "data/Database.h"
 #include "data/Schema.h"
 #include "data/ServerCheck.h"
 #include "support/TestHospital.h"
 
 #include <QFile>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,31 @@ TEST(ServerCheck, NamesWhatIsMissingOrOfAnotherType) {
                 << report.problems.at(i).toStdString();
         EXPECT_EQ(report.lines.last(), QStringLiteral("1 problem(s) found."));
     }
+}
+
+// A file the program may only read still takes the session's temporary
+// table; the hospital's own tables are what must be writable.
+TEST(ServerCheck, AHospitalThatCannotBeWrittenFails) {
+    if (qEnvironmentVariable("KIV_TEST_BACKEND") == QLatin1String("odbc"))
+        GTEST_SKIP() << "the SQLite ODBC driver opens no file read-only";
+    test::TestHospital hospital;
+    const QString name = QStringLiteral("read-only");
+    {
+        Database readOnly(name, Dialect::sqlite());
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(hospital.file());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        ASSERT_TRUE(db.open());
+        const ServerCheck::Report report = ServerCheck(readOnly).run();
+        ASSERT_EQ(report.problems.size(), 1) << report.lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(report.problems.first().startsWith(
+            QStringLiteral("FAILED   HIS_PHICCF4: cannot be written: ")))
+            << report.problems.first().toStdString();
+        EXPECT_EQ(report.lines.last(), QStringLiteral("1 problem(s) found."));
+    }
+    const ServerCheck::Report writable = ServerCheck(hospital.db()).run();
+    EXPECT_TRUE(writable.lines.contains(
+        QStringLiteral("OK       HIS_PHICCF4: may be written (an update of no row, undone)")));
 }
 
 TEST(ServerCheck, ReadsTheConfigurationAsTheProgramDoes) {

@@ -7,6 +7,7 @@
 #include "support/TestHospital.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -97,6 +98,19 @@ TEST_F(Ecf4CommandTest, CheckPrintsOneLinePerFindingAndFailsUnlessClean) {
     out.clear();
     EXPECT_EQ(checkAs("NURSE", fixture.admission), 2);
     EXPECT_EQ(out, "");
+}
+
+TEST_F(Ecf4CommandTest, ExportNeverWritesOverTheFilesInUse) {
+    ASSERT_TRUE(QFile::link(config(), dir.filePath("cf4.xml")));
+    for (const QString& xml : {hospital.file(), dir.filePath("cf4.xml")}) {
+        out.clear();
+        err.clear();
+        const QFileInfo before(QFileInfo(xml).canonicalFilePath());
+        const qint64 size = before.size();
+        EXPECT_EQ(exportAs("DRREYES", fixture.admission, xml), 2);
+        EXPECT_TRUE(err.startsWith("Cannot write " + xml + ": it is the ")) << err.toStdString();
+        EXPECT_EQ(QFileInfo(before.filePath()).size(), size);
+    }
 }
 
 } // namespace

@@ -243,6 +243,22 @@ TEST_F(Ecf4ExportTest, RefusalsSayWhyAndWriteNothing) {
     }
 }
 
+// What XML cannot carry is left out of the written file; the rest of the
+// text stays, and the file stays valid.
+TEST_F(Ecf4ExportTest, CharactersXmlCannotCarryAreLeftOut) {
+    const QString mask = "\U0001F637";
+    const QString name = "ROSA" + QString(QChar(0xFFFE)) + " REYES" + QString(QChar(0xD800)) +
+                         " MD" + QString(QChar(0xFFFF)) + QString(QChar(0xDC00)) + mask +
+                         QString(QChar(7));
+    const QString file = dir.filePath("odd.xml");
+    const Cf4Export::Result result =
+        Cf4Export(&hospital.db(), "CERT-0042", name, QDate(2026, 3, 10))
+            .run({AdmissionId(fixture.admission), file, "CLM-7", "TR-9"});
+    EXPECT_EQ(result.text, "");
+    EXPECT_EQ(attributesOf(file).value("ENLISTMENT#0@pCreatedBy"), "ROSA REYES MD" + mask);
+    EXPECT_EQ(test::cf4DtdErrors({file}), "");
+}
+
 TEST_F(Ecf4ExportTest, AFileThatCannotBeWrittenIsReported) {
     QString refusal;
     const QString file = exportTo(fixture.admission, "missing/cf4.xml", &refusal);

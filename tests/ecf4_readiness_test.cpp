@@ -84,6 +84,11 @@ TEST(Ecf4Readiness, EachFaultItsFinding) {
          "Reason for Admission", "POST CLINICAL SUMMARY", "the clinical summary is not posted"},
         {"no summary", "DELETE FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?", "Reason for Admission",
          "POST CLINICAL SUMMARY", "the admission has no clinical summary"},
+        {"a control character in an order",
+         "UPDATE HIS_DOCTORSORDER SET DOCTORSORDER = 'ORDER' || char(7) || ' OF DAY 3' "
+         "WHERE HOSPITALRECNO = ? AND DOCTORSORDER = 'ORDER OF DAY 3'",
+         "Electronic CF4", "COURSEWARD pDoctorsAction",
+         "holds U+0007, which the file cannot carry; it is left out"},
     };
     for (const Case& c : cases) {
         test::TestHospital hospital;

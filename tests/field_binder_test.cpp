@@ -1,5 +1,6 @@
 // Editors tied to fields of a dataset's current row.
 #include "data/MemTable.h"
+#include "support/OpenSummary.h"
 #include "support/QtPrinters.h"
 #include "ui/FieldBinder.h"
 
@@ -122,6 +123,33 @@ TEST_F(FieldBinderTest, ALookupFollowsItsListAndNothingIsWrittenWithoutARow)
     doctors.post();
     EXPECT_EQ(doctor.count(), 3);
     EXPECT_EQ(doctor.currentText(), "DR NINE") << "the list is read again when it changes";
+}
+
+// A paste longer than the column is cut to its width without splitting a
+// character outside the basic plane: the half would be stored as garbage.
+TEST(FieldBinderWidth, APasteIsCutAtWholeCharacters) {
+    test::OpenSummary summary;
+    summary.open({});
+    FieldBinder binder(*summary.dm.qry_RFA);
+    QLineEdit site;
+    QLineEdit upperSite;
+    QPlainTextEdit others;
+    binder.bindText(&site, "PAIN_SITE");
+    binder.bindText(&upperSite, "PAINOTH", FieldBinder::CharCase::Upper);
+    binder.bindMemo(&others, "PERTINENT_OTHERS_STATE");
+    binder.refresh();
+    const QString smile = "\U0001F600";
+    const QString pasted = "a" + smile.repeated(50); // 101 units; the columns hold 100
+    const QString kept = "a" + smile.repeated(49);
+    site.insert(pasted);
+    upperSite.insert(pasted);
+    others.insertPlainText(pasted);
+    EXPECT_EQ(site.text(), kept);
+    EXPECT_EQ(upperSite.text(), "A" + smile.repeated(49));
+    EXPECT_EQ(others.toPlainText(), kept);
+    EXPECT_EQ(summary.dm.qry_RFA->value("PAIN_SITE"), kept);
+    EXPECT_EQ(summary.dm.qry_RFA->value("PAINOTH"), "A" + smile.repeated(49));
+    EXPECT_EQ(summary.dm.qry_RFA->value("PERTINENT_OTHERS_STATE"), kept);
 }
 
 } // namespace

@@ -91,6 +91,32 @@ TEST_F(IcdTest, SearchesFindWhatIsTypedAsPlainText) {
     EXPECT_EQ(browser.edtFilter->text(), "FEVER");
 }
 
+// As the hospital's server does: every letter matches without regard to
+// case, and a NUL (which no code holds) neither ends the text nor widens it.
+TEST_F(IcdTest, SearchTextIsMatchedAsTheServerMatchesIt) {
+    summary.hospital.insert(
+        "HIS_ICDCODE",
+        {{"CODE", "Q87.ñ"}, {"DESCRIPTION", "síndrome de peña"}, {"CANCELLED", "N"}});
+    struct Case {
+        Tf_brwICD::Mode mode;
+        QString typed;
+        QStringList codes;
+    };
+    const QList<Case> cases{
+        {Tf_brwICD::Description, "PEÑA", {"Q87.ñ"}},
+        {Tf_brwICD::Description, "SÍNDROME", {"Q87.ñ"}},
+        {Tf_brwICD::Code, "Ñ", {"Q87.ñ"}},
+        {Tf_brwICD::Description, QString(QChar::Null) + "NOSUCH", {}},
+        {Tf_brwICD::Code, "Z99" + QString(QChar::Null) + ".2", {"Z99.2"}},
+    };
+    for (const Case& c : cases) {
+        browser.cboMode->setCurrentIndex(c.mode);
+        browser.edtFilter->setText(c.typed);
+        browser.btnSearch->click();
+        EXPECT_EQ(listed(), c.codes) << c.typed.toStdString();
+    }
+}
+
 TEST_F(IcdTest, F3SearchesFromTheFilterBox) {
     browser.cboMode->setCurrentIndex(Tf_brwICD::Code);
     QTest::keyClicks(browser.edtFilter, "Z99");

@@ -52,6 +52,10 @@ TEST(ManualCode, FollowsTheCountOfManualMedicines) {
         {"Cefuroxime", 1, "CEFUR00001"},
         {"Cefuroxime", 123456, "CEFUR123456"},
         {"Zinc", -1, "ZINC00000"},
+        // Five whole characters, also outside the basic plane.
+        {"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600 syrup", 3,
+         "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F60000003"},
+        {"ab\U0001F48Acdef", 0, "AB\U0001F48ACD00000"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ManualCode::of(c.description, c.count), c.code) << c.description.toStdString();
@@ -355,6 +359,25 @@ TEST_F(CatalogueTest, SaveGenericStoresAManualMedicineUnderItsCode) {
     EXPECT_EQ(stored("DRUGCODE"), "AMOXI00012");
     EXPECT_EQ(stored("GENERIC"), "Amoxicillin 250mg/5ml susp");
     EXPECT_EQ(stored("ISMANUAL"), "Y");
+}
+
+// A description that starts outside the basic plane gets a code of whole
+// characters, stored as it is held, and the drug keeps its generic name.
+TEST_F(CatalogueTest, AManualCodeKeepsItsCharactersWhole) {
+    const QString smiles = QString("\U0001F600").repeated(6) + " SYRUP";
+    const QString code = QString("\U0001F600").repeated(5) + "00000";
+    inMeds([&] {
+        meds.btnAdd->click();
+        meds.edtDescription->setText(smiles);
+        meds.btnSaveGeneric->click();
+        typeCost("45");
+        meds.btnSave->click();
+    });
+    EXPECT_EQ(
+        summary.hospital.scalar("SELECT GENERICNAME FROM LIB_MEDICINE WHERE DRUGCODE = ?", {code}),
+        smiles);
+    EXPECT_EQ(stored("DRUGCODE"), code);
+    EXPECT_EQ(stored("GENERIC"), smiles);
 }
 
 TEST_F(CatalogueTest, ABlankGenericIsNotStored) {

@@ -155,6 +155,30 @@ TEST_F(ListTest, SearchListsTheAdmissionsOfTheChoiceRangeAndText) {
     }
 }
 
+// As the hospital's server does: every letter matches without regard to
+// case, and a NUL (which no name holds) neither ends the text nor widens it.
+TEST_F(ListTest, SearchTextIsMatchedAsTheServerMatchesIt) {
+    admit({{"ID", 12}});
+    admit({{"ID", 51}, {"LASTNAME", "PEÑA"}});
+    admit({{"ID", 52}, {"LASTNAME", "peña"}});
+    admit({{"ID", 53}, {"LASTNAME", "ÉCIJA"}});
+    const struct Case {
+        QString text;
+        QList<qint64> listed;
+    } cases[] = {
+        {"Ña", {52, 51}},
+        {"ñA", {52, 51}},
+        {"écija", {53}},
+        {QString(QChar::Null) + "NOSUCH", {}},
+        {"NOSUCH" + QString(QChar::Null), {}},
+        {"SMI" + QString(QChar::Null) + "TH", {12}},
+    };
+    for (const Case& c : cases) {
+        PatientListSearch{Choice::Admitted, Column::LastName, march1, march31, c.text}.run(dm);
+        EXPECT_EQ(listedIds(*dm.brw_IpdList), c.listed) << c.text.toStdString();
+    }
+}
+
 TEST(ListDefaults, FromTheMonthNinetyDaysBackToTheEndOfThisMonth) {
     struct Case {
         QDateTime now;

@@ -173,15 +173,16 @@ TEST_F(Users, OnlyTheSearchButtonSearchesAndItFindsTheTextAnywhere)
     addUser("ANNA1", "ANNA_BELLE");
     addUser("ANNA2", "ANNABELLE");
     addUser("GONE", "DELA GONE", {{"CANCELLED", "Y"}});
+    addUser("NINO", "NIÑO SANTOS");
     users.showList();
 
     users.edtSearch->setText("DELA");
     QTest::keyClick(users.edtSearch, Qt::Key_Return);
-    EXPECT_EQ(gridNames().size(), 5) << "Enter does not search";
+    EXPECT_EQ(gridNames().size(), 6) << "Enter does not search";
     EXPECT_TRUE(messages.shown().isEmpty());
 
     const struct Case {
-        const char* text;
+        QString text;
         QStringList names;
     } cases[] = {
         {"DELA", {"MARIA DELA CRUZ"}},
@@ -189,10 +190,16 @@ TEST_F(Users, OnlyTheSearchButtonSearchesAndItFindsTheTextAnywhere)
         {"%", {"100% CARE NURSE"}},
         {"A_B", {"ANNA_BELLE"}},
         {"' OR ''='", {}},
-        {"", {"100% CARE NURSE", "ANNABELLE", "ANNA_BELLE", "JOSE O'BRIEN", "MARIA DELA CRUZ"}},
+        {"dela cruz", {"MARIA DELA CRUZ"}},
+        {QString(QChar::Null) + "NOSUCH", {}},
+        {"O'B" + QString(QChar::Null) + "RIEN", {"JOSE O'BRIEN"}},
+        {"niño", {"NIÑO SANTOS"}},
+        {"",
+         {"100% CARE NURSE", "ANNABELLE", "ANNA_BELLE", "JOSE O'BRIEN", "MARIA DELA CRUZ",
+          "NIÑO SANTOS"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.toStdString());
         searchFor(c.text);
         EXPECT_EQ(gridNames(), c.names);
         EXPECT_EQ(users.lblCount->text(), QString::number(c.names.size()));

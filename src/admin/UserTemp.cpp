@@ -2,6 +2,7 @@
 
 #include "data/DataModule.h"
 #include "ui/FieldBinder.h"
+#include "ui/WidthLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,16 +22,16 @@ Tf_UserTemp::Tf_UserTemp(Tdm_1& dm, QWidget* parent) : QDialog(parent)
 
     // The widths of USERADMIN's columns.
     edtUserName = new QLineEdit(this);
-    edtUserName->setMaxLength(10);
+    limitToWidth(edtUserName, 10);
     edtPassword = new QLineEdit(this);
-    edtPassword->setMaxLength(10);
+    limitToWidth(edtPassword, 10);
     edtPassword->setEchoMode(QLineEdit::Password);
     btnShowPassword = new QToolButton(this);
     btnShowPassword->setText(QStringLiteral("..."));
     btnShowPassword->setToolTip(QStringLiteral("Show or hide the password"));
     connect(btnShowPassword, &QToolButton::clicked, this, &Tf_UserTemp::btnShowPasswordClick);
     edtName = new QLineEdit(this);
-    edtName->setMaxLength(60);
+    limitToWidth(edtName, 60);
     cboPhysician = new QComboBox(this);
     chkPostRecord = new QCheckBox(QStringLiteral("Post Record"), this);
     chkPharmacyAccess = new QCheckBox(QStringLiteral("Pharmacy Access"), this);

@@ -3,6 +3,7 @@
 #include "app/BatchLogin.h"
 #include "data/Config.h"
 #include "data/DatabaseError.h"
+#include "data/FilesInUse.h"
 #include "data/Filters.h"
 #include "editor/AdmissionOpening.h"
 #include "forms/PrintSet.h"
@@ -51,6 +52,8 @@ std::optional<AdmissionId> BatchPrint::checkArguments(const BatchPrintRequest& r
     else if (request.user.trimmed().isEmpty())
         error_ = QStringLiteral("--user takes the login name of the user who prints.");
     else
+        error_ = FilesInUse::of(configPath_).refusal(request.pdf);
+    if (error_.isEmpty())
         return AdmissionId(id);
     return std::nullopt;
 }

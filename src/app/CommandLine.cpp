@@ -12,10 +12,45 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 #include <cstdio>
+#include <variant>
 
 namespace kiv {
 
 namespace {
+
+constexpr int badArguments = 2;
+
+const char* const usage =
+    "Usage: kiv [TASK OPTIONS]\n"
+    "\n"
+    "Without a task kiv starts the ward program's windows, which need a display.\n"
+    "A task runs alone and without a window, in the folder with config.txt:\n"
+    "\n"
+    "  --print cf4 --admission ID --pdf FILE --user LOGINNAME\n"
+    "      print the clinical summary (CF4) of an admission to a PDF file\n"
+    "  --export ecf4 --admission ID --xml FILE --user LOGINNAME [--claim X] [--transmittal Y]\n"
+    "      write the electronic CF4 of a posted summary for eClaims\n"
+    "  --check ecf4 --admission ID --user LOGINNAME\n"
+    "      list what would get the admission's claim returned\n"
+    "  --check-server\n"
+    "      try the database of config.txt without changing its tables\n"
+    "  --create-demo FILE [--admissions N]\n"
+    "      build a demo hospital database of N admissions (1 to 10000000, default 300)\n"
+    "  --tsql-schema\n"
+    "      print the T-SQL script that sets up a test hospital database\n"
+    "  --help\n"
+    "      show this text\n"
+    "\n"
+    "The password of --user comes from KIV_PASSWORD or is asked on the terminal.\n"
+    "Exit status 2: a mistake in the arguments; nothing was done.\n";
+
+constexpr int maxDemoAdmissions = 10'000'000;
+
+int mistake(const QString& text)
+{
+    std::fprintf(stderr, "%s\nkiv --help lists the tasks and their options.\n", qPrintable(text));
+    return badArguments;
+}
 
 int createDemo(const QString& file, const QString& admissions)
 {
@@ -23,10 +58,9 @@ int createDemo(const QString& file, const QString& admissions)
     if (!admissions.isEmpty()) {
         bool ok = false;
         options.admissions = admissions.toInt(&ok);
-        if (!ok || options.admissions < 1) {
-            std::fprintf(stderr, "--admissions needs a whole number above 0.\n");
-            return 2;
-        }
+        if (!ok || options.admissions < 1 || options.admissions > maxDemoAdmissions)
+            return mistake(QStringLiteral("--admissions takes a whole number from 1 to %1.")
+                               .arg(maxDemoAdmissions));
     }
     try {
         createDemoHospital(file, options);
@@ -46,101 +80,147 @@ int checkServer()
     return report.passed() ? 0 : 1;
 }
 
+// A full disk or a closed pipe must not pass for a written script.
+int printTsqlSchema()
+{
+    const QByteArray script = schema::tsqlScript().toUtf8();
+    if (std::fwrite(script.constData(), 1, size_t(script.size()), stdout) != size_t(script.size()) ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "The T-SQL script could not be written.\n");
+        return 1;
+    }
+    return 0;
+}
+
+int runClaimTask(const QString& task, const QString& kind, const QCommandLineParser& parser)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (kind != QLatin1String("ecf4")) {
+        err << "Unknown document " << kind << "; ecf4 is the one there is.\n";
+        return badArguments;
+    }
+    const QString config = QString::fromLatin1(Config::fileName);
+    const auto value = [&parser](const char* name) { return parser.value(QLatin1String(name)); };
+    if (task == QLatin1String("check"))
+        return runEcf4Check(value("admission"), value("user"), config, out, err);
+    return runEcf4Export({value("admission"), value("xml"), value("claim"), value("transmittal"),
+                          value("user")},
+                         config, out, err);
+}
+
+// Each task with the options it takes besides its own.
+struct Task {
+    const char* name;
+    QStringList options;
+};
+
+const QList<Task>& tasks()
+{
+    static const QList<Task> all{
+        {"print", {"admission", "pdf", "user"}},
+        {"export", {"admission", "xml", "claim", "transmittal", "user"}},
+        {"check", {"admission", "user"}},
+        {"check-server", {}},
+        {"create-demo", {"admissions"}},
+        {"tsql-schema", {}},
+    };
+    return all;
+}
+
+QList<QCommandLineOption> options()
+{
+    const auto valued = [](const char* name, const char* value) {
+        return QCommandLineOption(QLatin1String(name), QString(), QLatin1String(value));
+    };
+    const auto flag = [](const char* name) { return QCommandLineOption(QLatin1String(name)); };
+    QList<QCommandLineOption> all{
+        valued("print", "DOCUMENT"), valued("export", "KIND"),   valued("check", "KIND"),
+        flag("check-server"),        valued("create-demo", "FILE"), flag("tsql-schema"),
+        valued("admission", "ID"),   valued("pdf", "FILE"),       valued("xml", "FILE"),
+        valued("claim", "X"),        valued("transmittal", "Y"),  valued("user", "LOGINNAME"),
+        valued("admissions", "N"),   QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}),
+    };
+    // Qt's own options of a windowed program, read by QApplication.
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "style",
+                             "stylesheet", "qwindowgeometry", "qwindowtitle", "qwindowicon",
+                             "display", "geometry", "session"})
+        all << valued(name, "VALUE");
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+        all << flag(name);
+    return all;
+}
+
+// The one task the arguments ask for (nullptr for the windows), or the
+// mistake that stops the run.
+std::variant<const Task*, QString> chosenTask(const QCommandLineParser& parser)
+{
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("Unknown argument: %1").arg(parser.positionalArguments().first());
+    const Task* chosen = nullptr;
+    for (const Task& task : tasks()) {
+        if (!parser.isSet(QLatin1String(task.name)))
+            continue;
+        if (chosen)
+            return QStringLiteral("--%1 and --%2 are two tasks; run one at a time.")
+                .arg(QLatin1String(chosen->name), QLatin1String(task.name));
+        chosen = &task;
+    }
+    for (const Task& task : tasks()) {
+        for (const QString& option : task.options) {
+            if (!parser.isSet(option) || (chosen && chosen->options.contains(option)))
+                continue;
+            return chosen ? QStringLiteral("--%1 is no option of --%2.")
+                                .arg(option, QLatin1String(chosen->name))
+                          : QStringLiteral("--%1 belongs to a task, and none was given.").arg(option);
+        }
+    }
+    return chosen;
+}
+
+int runTask(const Task& task, const QCommandLineParser& parser, int argc, char* argv[])
+{
+    const QString name = QLatin1String(task.name);
+    const QString value = parser.value(name);
+    if (name == QLatin1String("tsql-schema"))
+        return printTsqlSchema();
+    if (name == QLatin1String("print")) {
+        // Printing to a file shows no window, so it needs no display, whatever
+        // platform the environment names for windows.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication headless(argc, argv);
+        return printBatch({value, parser.value(QStringLiteral("admission")),
+                           parser.value(QStringLiteral("pdf")), parser.value(QStringLiteral("user"))});
+    }
+    QCoreApplication core(argc, argv);
+    if (name == QLatin1String("check-server"))
+        return checkServer();
+    if (name == QLatin1String("create-demo"))
+        return createDemo(value, parser.value(QStringLiteral("admissions")));
+    return runClaimTask(name, value, parser);
+}
+
 } // namespace
 
 std::optional<int> runCommandLineTask(int argc, char* argv[])
 {
     QCommandLineParser parser;
-    const QCommandLineOption demo(QStringLiteral("create-demo"),
-                                  QStringLiteral("Build a demo hospital database in FILE."),
-                                  QStringLiteral("FILE"));
-    const QCommandLineOption admissions(QStringLiteral("admissions"),
-                                        QStringLiteral("Number of demo admissions."), QStringLiteral("N"));
-    const QCommandLineOption tsql(QStringLiteral("tsql-schema"),
-                                  QStringLiteral("Print the T-SQL script that sets up a test hospital database."));
-    const QCommandLineOption check(QStringLiteral("check-server"),
-                                   QStringLiteral("Try the database of config.txt without changing its tables."));
-    const QCommandLineOption print(
-        QStringLiteral("print"),
-        QStringLiteral("Print DOCUMENT (cf4) of an admission to a PDF file."),
-        QStringLiteral("DOCUMENT"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("The PDF file to write."),
-                                 QStringLiteral("FILE"));
-    const QCommandLineOption exportTask(QStringLiteral("export"),
-                                        QStringLiteral("Write a document file: ecf4."),
-                                        QStringLiteral("KIND"));
-    const QCommandLineOption checkTask(QStringLiteral("check"),
-                                       QStringLiteral("Check a document for readiness: ecf4."),
-                                       QStringLiteral("KIND"));
-    const QCommandLineOption admission(QStringLiteral("admission"),
-                                       QStringLiteral("The admission's hospital record number."),
-                                       QStringLiteral("ID"));
-    const QCommandLineOption xml(QStringLiteral("xml"), QStringLiteral("The CF4 file to write."),
-                                 QStringLiteral("FILE"));
-    const QCommandLineOption claim(QStringLiteral("claim"), QStringLiteral("The eClaims claim id."),
-                                   QStringLiteral("X"));
-    const QCommandLineOption transmittal(QStringLiteral("transmittal"),
-                                         QStringLiteral("The eClaims transmittal id."),
-                                         QStringLiteral("Y"));
-    const QCommandLineOption user(
-        QStringLiteral("user"),
-        QStringLiteral("The login name; the password comes from KIV_PASSWORD "
-                       "or the terminal."),
-        QStringLiteral("LOGINNAME"));
-    parser.addOptions({demo, admissions, tsql, check, print, pdf, exportTask, checkTask, admission, xml,
-                       claim, transmittal, user});
-    parser.addHelpOption();
-
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(options());
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const bool parsed = parser.parse(arguments);
-    if (parser.isSet(tsql)) {
-        std::fputs(schema::tsqlScript().toUtf8().constData(), stdout);
+    if (!parser.parse(arguments))
+        return mistake(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(usage, stdout);
         return 0;
     }
-    if (parser.isSet(check)) {
-        QCoreApplication core(argc, argv);
-        return checkServer();
-    }
-    if (parser.isSet(print) || arguments.contains(QStringLiteral("--print"))) {
-        if (!parsed) {
-            std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
-            return BatchPrint::badArguments;
-        }
-        // Printing to a file shows no window, also where there is no display.
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication headless(argc, argv);
-        return printBatch({parser.value(print), parser.value(admission), parser.value(pdf),
-                           parser.value(user)});
-    }
-    for (const QCommandLineOption* task : {&exportTask, &checkTask}) {
-        if (!parser.isSet(*task))
-            continue;
-        if (!parsed) {
-            std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
-            return 2;
-        }
-        QCoreApplication core(argc, argv);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        if (parser.value(*task) != QLatin1String("ecf4")) {
-            err << "Unknown document " << parser.value(*task)
-                << "; ecf4 is the one there is.\n";
-            return 2;
-        }
-        const QString config = QString::fromLatin1(Config::fileName);
-        if (task == &checkTask)
-            return runEcf4Check(parser.value(admission), parser.value(user), config, out, err);
-        return runEcf4Export({parser.value(admission), parser.value(xml), parser.value(claim),
-                              parser.value(transmittal), parser.value(user)},
-                             config, out, err);
-    }
-    if (parser.isSet(demo)) {
-        QCoreApplication core(argc, argv);
-        return createDemo(parser.value(demo), parser.value(admissions));
-    }
+    const std::variant<const Task*, QString> chosen = chosenTask(parser);
+    if (const QString* refused = std::get_if<QString>(&chosen))
+        return mistake(*refused);
+    if (const Task* task = std::get<const Task*>(chosen))
+        return runTask(*task, parser, argc, argv);
     return std::nullopt;
 }
 

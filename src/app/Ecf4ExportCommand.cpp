@@ -3,6 +3,7 @@
 #include "app/EClaimsLogin.h"
 #include "claims/Cf4Export.h"
 #include "data/DataModule.h"
+#include "data/FilesInUse.h"
 
 #include <QTextStream>
 
@@ -14,6 +15,11 @@ int runEcf4Export(const Ecf4ExportArguments& arguments, const QString& configPat
     const qint64 id = arguments.admission.toLongLong(&number);
     if (!number || id <= 0 || arguments.xml.isEmpty()) {
         err << "--export ecf4 needs --admission ID and --xml FILE.\n";
+        return 2;
+    }
+    if (const QString refused = FilesInUse::of(configPath).refusal(arguments.xml);
+        !refused.isEmpty()) {
+        err << refused << '\n';
         return 2;
     }
     Tdm_1 dm;

@@ -55,6 +55,27 @@ QString Cf4Case::drugText(int row, const QString& field) const {
     return trimmed(drugValue(row, field));
 }
 
+bool Cf4Case::anyText(const std::function<bool(const QString&)>& test) const {
+    const auto anyIn = [&test](const Query& rows, int row) {
+        for (int column = 0; column < rows.fieldNames().size(); ++column) {
+            const QVariant value = rows.value(row, column);
+            if (value.typeId() == QMetaType::QString && test(value.toString()))
+                return true;
+        }
+        return false;
+    };
+    if (anyIn(reads_->admissions(), admissionRow) ||
+        (hasSummary() && anyIn(reads_->summaries(), summaryRow)))
+        return true;
+    for (int row : orderRows)
+        if (anyIn(reads_->orders(), row))
+            return true;
+    for (int row : drugRows)
+        if (anyIn(reads_->drugs(), row))
+            return true;
+    return false;
+}
+
 void ClaimData::read(Database* database, const ClaimScope& scope) {
     cases_.clear();
     index_.clear();

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace kiv {
@@ -46,6 +47,8 @@ public:
     QVariant orderValue(int row, const QString& field) const;
     QVariant drugValue(int row, const QString& field) const;
     QString drugText(int row, const QString& field) const;
+    // Whether a text value of the admission's rows satisfies `test`.
+    bool anyText(const std::function<bool(const QString&)>& test) const;
 
 private:
     const ClaimQueries* reads_;

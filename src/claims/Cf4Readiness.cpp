@@ -1,6 +1,7 @@
 #include "claims/Cf4Readiness.h"
 
 #include "claims/Cf4Case.h"
+#include "claims/Cf4Writer.h"
 #include "editor/ExamSystems.h"
 
 #include <QRegularExpression>
@@ -16,6 +17,7 @@ const QString examPageA = QStringLiteral("Physical Examination A");
 const QString examPageB = QStringLiteral("Physical Examination B");
 const QString ordersPage = QStringLiteral("Doctors Order");
 const QString drugsPage = QStringLiteral("Drugs and Medicine");
+const QString electronicCf4 = QStringLiteral("Electronic CF4");
 
 const QString fillerText = QStringLiteral("reads \"%1\", which the insurer does not accept");
 
@@ -71,6 +73,7 @@ QList<Cf4Finding> Cf4Readiness::check(const Cf4Case& c) const {
     examinationTexts(c, out);
     courseInTheWard(c, out);
     drugsAndMedicines(c, out);
+    charactersLeftOut(c, out);
     if (!c.posted())
         out.append({c.admission, reasonPage, QStringLiteral("POST CLINICAL SUMMARY"),
                     QStringLiteral("the clinical summary is not posted")});
@@ -173,6 +176,21 @@ void Cf4Readiness::drugsAndMedicines(const Cf4Case& c, QList<Cf4Finding>& out) c
             out.append(
                 {c.admission, drugsPage, item.description,
                  QStringLiteral("sold to the patient but missing from the saved drug record")});
+}
+
+// The file is written without them; the user learns where they were, to
+// mend the text if it mattered.
+void Cf4Readiness::charactersLeftOut(const Cf4Case& c, QList<Cf4Finding>& out) const {
+    for (const Cf4LeftOut& leftOut : cf4LeftOut(c)) {
+        const Cf4Finding finding{
+            c.admission, electronicCf4, leftOut.element + QLatin1Char(' ') + leftOut.attribute,
+            QStringLiteral("holds U+%1, which the file cannot carry; it is left out")
+                .arg(QString::number(uint(leftOut.character), 16)
+                         .toUpper()
+                         .rightJustified(4, QLatin1Char('0')))};
+        if (!out.contains(finding))
+            out.append(finding);
+    }
 }
 
 Cf4ReadinessReport checkScope(Database* database, const ClaimScope& scope, QDate today) {

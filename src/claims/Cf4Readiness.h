@@ -42,6 +42,7 @@ private:
     void examinationTexts(const Cf4Case& c, QList<Cf4Finding>& out) const;
     void courseInTheWard(const Cf4Case& c, QList<Cf4Finding>& out) const;
     void drugsAndMedicines(const Cf4Case& c, QList<Cf4Finding>& out) const;
+    void charactersLeftOut(const Cf4Case& c, QList<Cf4Finding>& out) const;
 
     QDate today_;
 };

@@ -1,6 +1,7 @@
 // The calculated fields of the data module's datasets.
 #include "data/DataModule.h"
 #include "data/FieldRules.h"
+#include "data/WholeCharacters.h"
 
 #include <cmath>
 #include <memory>
@@ -180,7 +181,7 @@ void Tdm_1::addCalculatedFields()
     brw_Patient->setCalculatedFields({patientFields, {}, {}, [](RowView& row) {
         const QString middle = row.text(QStringLiteral("MIDDLENAME"));
         if (!middle.isEmpty())
-            row.set(QStringLiteral("MI"), middle.left(1) + QLatin1Char('.'));
+            row.set(QStringLiteral("MI"), text::firstCharacters(middle, 1) + QLatin1Char('.'));
         setTransferMarks(row);
         row.set(QStringLiteral("SEXM"), sexMark(row, "MALE"));
         row.set(QStringLiteral("SEXF"), sexMark(row, "FEMALE"));

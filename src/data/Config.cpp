@@ -1,5 +1,7 @@
 #include "data/Config.h"
 
+#include "data/WholeCharacters.h"
+
 #include <QFile>
 #include <QStringDecoder>
 #include <utility>
@@ -62,7 +64,7 @@ QString valueAfterColon(const QString& line)
     qsizetype blanks = 0;
     while (blanks < value.size() && value.at(blanks) <= QLatin1Char(' '))
         ++blanks;
-    return value.mid(blanks, Config::maxValueLength);
+    return text::leftWhole(value.mid(blanks), Config::maxValueLength);
 }
 
 } // namespace

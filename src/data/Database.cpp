@@ -1,6 +1,8 @@
 #include "data/Database.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqliteLike.h"
+#include "data/WholeCharacters.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -46,7 +48,7 @@ QString Database::odbcConnectionString(const Config& config)
                                   "Trusted_Connection=No;MARS_Connection=Yes;ClientCharset=UTF-8;")
                        .arg(braced(config.odbcDriver()), braced(config.server), braced(config.db),
                             braced(config.loginUser()), braced(config.loginPassword()),
-                            braced(QSysInfo::machineHostName().left(30)));
+                            braced(text::leftWhole(QSysInfo::machineHostName(), 30)));
     // Further options, written in ODBC's own syntax by whoever keeps config.txt.
     text += config.odbc;
     // Qt's ODBC driver takes any text containing ".dsn" for a file DSN and puts
@@ -88,6 +90,7 @@ std::unique_ptr<Database> Database::openSqlite(const QString& file, const QStrin
     db.setDatabaseName(file);
     if (!db.open())
         throw DatabaseError(db.lastError());
+    useUnicodeLike(db);
     return database;
 }
 

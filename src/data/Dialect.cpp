@@ -7,7 +7,11 @@ namespace kiv {
 
 QString Dialect::containsPattern(const QString& text) const
 {
-    return QLatin1Char('%') + escapeLike(text) + QLatin1Char('%');
+    // No stored text holds a NUL, and SQLite would end the pattern there and
+    // list every row: it is left out, on every server alike.
+    QString searched = text;
+    searched.remove(QChar::Null);
+    return QLatin1Char('%') + escapeLike(searched) + QLatin1Char('%');
 }
 
 namespace {

@@ -141,6 +141,7 @@ ServerCheck::Report ServerCheck::run() {
     for (const schema::Table& table : schema::hospitalTables())
         checkTable(table);
     checkWriteRoundTrip();
+    checkHospitalWritable();
     report_.lines << (report_.passed()
                           ? QStringLiteral("All checks passed.")
                           : QStringLiteral("%1 problem(s) found.").arg(report_.problems.size()));
@@ -273,6 +274,21 @@ void ServerCheck::checkWriteRoundTrip() {
     } catch (const DatabaseError& error) {
         report_.problem("FAILED",
                         QStringLiteral("%1, %2: %3").arg(table, step, oneLine(error.text())));
+    }
+}
+
+// The temporary table lives apart from the hospital's own tables, which a
+// read-only file or a login without the right may still refuse: an update
+// of no row of the summaries, rolled back, asks for the right to write.
+void ServerCheck::checkHospitalWritable() {
+    const QString table = QStringLiteral("HIS_PHICCF4");
+    try {
+        Transaction transaction(db_);
+        db_.exec(QStringLiteral("UPDATE %1 SET CF4POSTED = CF4POSTED WHERE 1 = 0").arg(table));
+        report_.ok(QStringLiteral("%1: may be written (an update of no row, undone)").arg(table));
+    } catch (const DatabaseError& error) {
+        report_.problem("FAILED", QStringLiteral("%1: cannot be written: %2")
+                                      .arg(table, oneLine(error.text())));
     }
 }
 

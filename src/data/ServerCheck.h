@@ -15,7 +15,8 @@ class Database;
 // from every table and column the program uses and compares the types the
 // driver reports; then, on a temporary table of its own session, it inserts a
 // row reading its identity back, updates it checking the rows affected and
-// reads it back. Every step adds a line to the report.
+// reads it back; an update of no row of the summaries, undone, tells whether
+// the hospital's own tables may be written. Every step adds a line to the report.
 class ServerCheck {
 public:
     struct Report {
@@ -39,6 +40,7 @@ public:
 private:
     void checkTable(const schema::Table& table);
     void checkWriteRoundTrip();
+    void checkHospitalWritable();
     QSqlRecord zeroRows(const QString& table, const QStringList& columns);
 
     Database& db_;

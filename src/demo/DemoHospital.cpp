@@ -5,9 +5,14 @@
 #include "demo/DemoReference.h"
 #include "data/Schema.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUuid>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
 
 namespace kiv {
 
@@ -27,6 +32,47 @@ void build(Database& db, const DemoOptions& options)
     transaction.commit();
 }
 
+// A build stopped from outside (Ctrl+C, a terminal closed, kill) removes its
+// partial file on the way out, as a failed one does.
+class RemovedWhenStopped {
+public:
+    explicit RemovedWhenStopped(const QString& file)
+    {
+        const QByteArray name = QFile::encodeName(file);
+        if (size_t(name.size()) >= sizeof(path_))
+            return;
+        std::memcpy(path_, name.constData(), size_t(name.size()) + 1);
+        for (size_t i = 0; i < std::size(stops_); ++i)
+            previous_[i] = std::signal(stops_[i], stopped);
+    }
+    ~RemovedWhenStopped()
+    {
+        if (!path_[0])
+            return;
+        for (size_t i = 0; i < std::size(stops_); ++i)
+            std::signal(stops_[i], previous_[i]);
+        path_[0] = '\0';
+    }
+    RemovedWhenStopped(const RemovedWhenStopped&) = delete;
+    RemovedWhenStopped& operator=(const RemovedWhenStopped&) = delete;
+
+private:
+    static void stopped(int stop)
+    {
+        std::remove(path_);
+        std::signal(stop, SIG_DFL);
+        std::raise(stop);
+    }
+
+#ifdef SIGHUP
+    static constexpr int stops_[] = {SIGINT, SIGTERM, SIGHUP};
+#else
+    static constexpr int stops_[] = {SIGINT, SIGTERM};
+#endif
+    void (*previous_[std::size(stops_)])(int) = {};
+    static inline char path_[4096] = {};
+};
+
 } // namespace
 
 void createDemoHospital(const QString& file, const DemoOptions& options)
@@ -44,6 +90,7 @@ void createDemoHospital(const QString& file, const DemoOptions& options)
     if (!partial.open())
         throw failure(QStringLiteral("cannot write in its folder: ") + partial.errorString());
     partial.close();
+    const RemovedWhenStopped removedWhenStopped(partial.fileName());
     try {
         const auto db = Database::openSqlite(
             partial.fileName(), QStringLiteral("kiv-demo-") + QUuid::createUuid().toString());

@@ -1,5 +1,7 @@
 #include "ui/DatasetGrid.h"
 
+#include "ui/WidthLimit.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QHeaderView>
@@ -27,7 +29,7 @@ public:
             QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
             auto* line = qobject_cast<QLineEdit*>(editor);
             if (line && model && model->column(index.column()).maxLength > 0)
-                line->setMaxLength(model->column(index.column()).maxLength);
+                limitToWidth(line, model->column(index.column()).maxLength);
             return editor;
         }
         auto* box = new QComboBox(parent);

@@ -1,7 +1,9 @@
 #include "ui/FieldBinder.h"
 
 #include "data/Dataset.h"
+#include "data/WholeCharacters.h"
 #include "ui/UpperCaseValidator.h"
+#include "ui/WidthLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,7 +75,7 @@ void FieldBinder::bindText(QLineEdit* edit, const QString& field, CharCase charC
             return;
         // The field takes no more than its column holds.
         const int width = dataset_.fieldWidth(field);
-        edit->setMaxLength(width > 0 ? width : 32767);
+        limitToWidth(edit, width > 0 ? width : 32767);
         const QString text = current(field).toString();
         if (edit->text() != text)
             edit->setText(text);
@@ -88,7 +90,7 @@ void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field, CharCase 
         const int width = dataset_.fieldWidth(field);
         if (width > 0 && edit->document()->characterCount() - 1 > width) {
             QTextCursor cursor(edit->document());
-            cursor.setPosition(width);
+            cursor.setPosition(int(text::wholeCut(edit->toPlainText(), width)));
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
             return; // removing the excess reports the change again

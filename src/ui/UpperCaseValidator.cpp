@@ -1,5 +1,7 @@
 #include "ui/UpperCaseValidator.h"
 
+#include "ui/WidthLimit.h"
+
 namespace kiv {
 
 QString UpperCaseValidator::toUpper(const QString& text) {
@@ -19,7 +21,8 @@ QString UpperCaseValidator::toUpper(const QString& text) {
     return out;
 }
 
-QValidator::State UpperCaseValidator::validate(QString& input, int&) const {
+QValidator::State UpperCaseValidator::validate(QString& input, int& position) const {
+    WholeCharactersValidator::keepWhole(input, position);
     input = toUpper(input);
     return Acceptable;
 }

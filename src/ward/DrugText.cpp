@@ -1,5 +1,7 @@
 #include "ward/DrugText.h"
 
+#include "data/WholeCharacters.h"
+
 #include <cmath>
 
 namespace kiv::drugs {
@@ -28,8 +30,7 @@ QString fitDosage(const QString& dosage, bool* cut) {
     QString fitted = dosage;
     if (fitted.size() > dosageWidth && fitted.endsWith(plural))
         fitted.chop(plural.size());
-    if (fitted.size() > dosageWidth)
-        fitted.truncate(dosageWidth);
+    fitted = text::leftWhole(fitted, dosageWidth);
     if (cut)
         *cut = fitted != dosage;
     return fitted;

@@ -1,9 +1,11 @@
 #include "ward/ManualCode.h"
 
+#include "data/WholeCharacters.h"
+
 namespace kiv {
 
 QString ManualCode::prefix(const QString& description) {
-    return description.left(5).toUpper();
+    return text::firstCharacters(description, 5).toUpper();
 }
 
 QString ManualCode::of(const QString& description, qint64 manualCount) {

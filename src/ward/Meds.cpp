@@ -5,6 +5,7 @@
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
 #include "ui/TypingFilter.h"
+#include "ui/WidthLimit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -162,7 +163,7 @@ QWidget* Tf_Meds::createFields() {
 QWidget* Tf_Meds::createLibraryBox() {
     auto* box = new QGroupBox(this);
     edtDescription = new QLineEdit(box);
-    edtDescription->setMaxLength(255);
+    limitToWidth(edtDescription, 255);
     btnAdd = new QPushButton(QStringLiteral("&Add"), box);
     btnSaveGeneric = new QPushButton(QStringLiteral("&Save Generic"), box);
     btnCancelGeneric = new QPushButton(QStringLiteral("&Cancel"), box);

@@ -1,6 +1,7 @@
 #include "ward/NameDialog.h"
 
 #include "ui/UpperCaseValidator.h"
+#include "ui/WidthLimit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,7 @@ NameDialog::NameDialog(const QString& caption, CharCase charCase, int maxLength,
     : QDialog(parent) {
     setWindowTitle(caption);
     edtName = new QLineEdit(this);
-    edtName->setMaxLength(maxLength);
+    limitToWidth(edtName, maxLength);
     if (charCase == CharCase::Upper)
         edtName->setValidator(new UpperCaseValidator(edtName));
     btnSave = new QPushButton(QStringLiteral("&Save"), this);

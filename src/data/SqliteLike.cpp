@@ -1,0 +1,91 @@
+#include "data/SqliteLike.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+#include <sqlite3.h>
+
+namespace kiv {
+
+namespace {
+
+QList<uint> folded(QStringView text) {
+    QList<uint> out = text.toUcs4();
+    for (uint& c : out)
+        c = QChar::toCaseFolded(c);
+    return out;
+}
+
+QStringView textOf(sqlite3_value* value) {
+    const auto* data = static_cast<const char16_t*>(sqlite3_value_text16(value));
+    return QStringView(data, sqlite3_value_bytes16(value) / qsizetype(sizeof(char16_t)));
+}
+
+// like(pattern, text) and like(pattern, text, escape), as SQLite calls them
+// for `text LIKE pattern [ESCAPE escape]`.
+void like(sqlite3_context* context, int count, sqlite3_value** values) {
+    for (int i = 0; i < count; ++i) {
+        if (sqlite3_value_type(values[i]) == SQLITE_NULL)
+            return; // the result stays NULL, as with SQLite's own LIKE
+    }
+    char32_t escape = 0;
+    if (count == 3) {
+        const QList<uint> escapeText = textOf(values[2]).toUcs4();
+        if (escapeText.size() != 1) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = escapeText.first();
+    }
+    sqlite3_result_int(context, likeMatches(textOf(values[0]), textOf(values[1]), escape));
+}
+
+} // namespace
+
+bool likeMatches(QStringView patternText, QStringView text, char32_t escape) {
+    const QList<uint> pattern = folded(patternText);
+    const QList<uint> subject = folded(text);
+    const uint escapeFolded = escape ? QChar::toCaseFolded(escape) : 0;
+    // The classic match with one remembered %: on a mismatch the last % takes
+    // one character more.
+    qsizetype p = 0;
+    qsizetype s = 0;
+    qsizetype afterPercent = -1;
+    qsizetype percentTook = 0;
+    while (s < subject.size()) {
+        if (p < pattern.size()) {
+            const bool escaped = escape && pattern[p] == escapeFolded && p + 1 < pattern.size();
+            const uint c = escaped ? pattern[p + 1] : pattern[p];
+            if (!escaped && c == U'%') {
+                afterPercent = ++p;
+                percentTook = s;
+                continue;
+            }
+            if ((!escaped && c == U'_') || c == subject[s]) {
+                p += escaped ? 2 : 1;
+                ++s;
+                continue;
+            }
+        }
+        if (afterPercent < 0)
+            return false;
+        p = afterPercent;
+        s = ++percentTook;
+    }
+    while (p < pattern.size() && pattern[p] == U'%')
+        ++p;
+    return p == pattern.size();
+}
+
+void useUnicodeLike(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    for (const int arguments : {2, 3})
+        sqlite3_create_function_v2(connection, "like", arguments,
+                                   SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, like, nullptr,
+                                   nullptr, nullptr);
+}
+
+} // namespace kiv
