@@ -324,6 +324,31 @@ TEST_F(DoctorsOrderTest, SaveNeedsTextPhysicianAndBothDatesAsFieldsAreLeft) {
     EXPECT_EQ(listed(), QStringList());
 }
 
+// Emptied by its keys, a date disables "&Save" before it is left, one Tab
+// leaves it, and the order is not stored with the old date.
+TEST_F(DoctorsOrderTest, AnEmptiedDateDisablesSaveAtOnce) {
+    open();
+    session.userid = physician;
+    for (DateEdit* Tf_DoctorOrder::*date : {&Tf_DoctorOrder::dtpOrdered, &Tf_DoctorOrder::dtpValidated}) {
+        QStringList seen;
+        dialog.steps << [&](Tf_DoctorOrder& d) {
+            all({write("CBC"), choosePhysician()})(d);
+            DateEdit* edit = d.*date;
+            edit->setFocus(Qt::TabFocusReason);
+            seen << QStringLiteral("before: %1").arg(d.btnSave->isEnabled());
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            seen << QStringLiteral("emptied: %1").arg(d.btnSave->isEnabled());
+            QTest::keyClick(edit, Qt::Key_Tab);
+            seen << QStringLiteral("left: %1").arg(QApplication::focusWidget() != edit);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        };
+        QTest::mouseClick(page.btnAdd, Qt::LeftButton);
+        EXPECT_EQ(seen, QStringList({"before: 1", "emptied: 0", "left: 1"}));
+    }
+    EXPECT_EQ(stored(), QStringList());
+}
+
 TEST_F(DoctorsOrderTest, ListShowsTheAdmissionsOrdersNotCancelled) {
     open();
     EXPECT_EQ(page.grid->model()->rowCount(), 0);

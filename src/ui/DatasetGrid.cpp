@@ -142,7 +142,8 @@ void DatasetGrid::setFooterSum(const QString& field, std::function<QString(doubl
 {
     if (!footer_) {
         footer_ = new GridFooter(this);
-        setViewportMargins(0, 0, 0, fontMetrics().height() + 8);
+        footer_->setObjectName(QStringLiteral("footer"));
+        updateGeometries();
     }
     footer_->setSum(model_->columnOf(field), std::move(format));
     footer_->update();
@@ -153,11 +154,18 @@ QString DatasetGrid::footerText(int column) const { return footer_ ? footer_->te
 void DatasetGrid::updateGeometries()
 {
     QTableView::updateGeometries();
-    if (footer_) {
-        const QRect area = viewport()->geometry();
-        footer_->setGeometry(area.left(), area.bottom() + 1, area.width(),
-                             fontMetrics().height() + 8);
+    if (!footer_)
+        return;
+    // The table sets the margins for its headers only; the footer's strip
+    // under the rows is kept free here, after it.
+    const int height = fontMetrics().height() + 8;
+    QMargins margins = viewportMargins();
+    if (margins.bottom() != height) {
+        margins.setBottom(height);
+        setViewportMargins(margins);
     }
+    const QRect area = viewport()->geometry();
+    footer_->setGeometry(area.left(), area.bottom() + 1, area.width(), height);
 }
 
 void DatasetGrid::forgetHeights()

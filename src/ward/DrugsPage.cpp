@@ -197,6 +197,10 @@ QWidget* DrugsPage::firstField() const {
     return grid;
 }
 
+QAbstractButton* DrugsPage::saveButton() const {
+    return btnSave;
+}
+
 void DrugsPage::enter() {
     const bool posted = isPosted();
     const Dataset& admission = *context_.dm.tb_OpenAdmission;

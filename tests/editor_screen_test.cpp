@@ -1,0 +1,104 @@
+// The editor as a new ward user meets it at 1366x768, keyboard first: what
+// each page lists, where Alt+S and Tab lead, what stays in view.
+#include "editor/RFA.h"
+#include "support/OpenEditor.h"
+#include "support/QtPrinters.h"
+#include "ui/DatasetGrid.h"
+#include "ward/DoctorsOrderPage.h"
+#include "ward/DrugsPage.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kiv;
+
+namespace {
+
+class EditorScreen : public testing::Test {
+protected:
+    EditorScreen() { ui.editor.resize(1366, 768); }
+
+    Tf_RFA& editor() { return ui.editor; }
+    DoctorsOrderPage* orders() {
+        return static_cast<DoctorsOrderPage*>(editor().pages.at(Tf_RFA::DoctorsOrder));
+    }
+    DrugsPage* drugs() {
+        return static_cast<DrugsPage*>(editor().pages.at(Tf_RFA::DrugsAndMedicine));
+    }
+    void showPage(int page) {
+        editor().cxPageControl1->setCurrentIndex(page);
+        ui.messages.take(); // the completeness warnings of the page left
+    }
+    void pressAltS() {
+        QApplication::setActiveWindow(&editor());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    }
+
+    test::OpenEditor ui;
+};
+
+// The next admission's orders page never lists the one before, not even
+// while the warnings of the page left are up; "Add" follows its summary.
+TEST_F(EditorScreen, TheOrdersPageShowsOnlyTheOpenAdmission) {
+    const qint64 first = ui.admit("CRUZ");
+    ui.hospital.insert("HIS_PHICCF4", {{"HOSPITALRECORDID", double(first)}, {"CF4POSTED", "Y"}});
+    ui.hospital.insert("HIS_DOCTORSORDER", {{"HOSPITALRECNO", double(first)},
+                                            {"CANCELLED", "N"},
+                                            {"DOCTORSORDER", "CBC"},
+                                            {"VALIDATE", "Y"}});
+    ui.open(first);
+    showPage(Tf_RFA::DoctorsOrder);
+    ASSERT_EQ(orders()->grid->model()->rowCount(), 1);
+    ASSERT_FALSE(orders()->btnAdd->isEnabled());
+    editor().close();
+    ui.messages.take();
+
+    ui.open(ui.admit("SANTOS"));
+    QStringList seen;
+    ui.messages.whileShown = [&] {
+        seen << QStringLiteral("%1 order(s), Add %2")
+                    .arg(orders()->grid->model()->rowCount())
+                    .arg(orders()->btnAdd->isEnabled() ? "enabled" : "disabled");
+    };
+    editor().cxPageControl1->setCurrentIndex(Tf_RFA::DoctorsOrder);
+    ui.messages.take();
+    ASSERT_FALSE(seen.isEmpty()) << "the page left warns";
+    EXPECT_EQ(seen.first(), "0 order(s), Add enabled");
+    EXPECT_EQ(orders()->grid->model()->rowCount(), 0);
+}
+
+// Alt+S saves what the page shown saves: the drug record on its page, the
+// summary (with the record) elsewhere.
+TEST_F(EditorScreen, AltSSavesThePageShown) {
+    ui.open(ui.admit("CRUZ"));
+    showPage(Tf_RFA::DrugsAndMedicine);
+    pressAltS();
+    EXPECT_EQ(ui.messages.take(), QStringList{"warning: No medicine record to save!"});
+
+    showPage(Tf_RFA::ReasonForAdmission);
+    pressAltS();
+    const QStringList boxes = ui.messages.take();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes.at(0), "warning: No medicine record to save!");
+    EXPECT_TRUE(boxes.at(1).startsWith("information: ")) << boxes.at(1).toStdString();
+}
+
+// Tab and Shift+Tab walk the document buttons like any other control.
+TEST_F(EditorScreen, TheDocumentButtonsAreInTheTabOrder) {
+    ui.open(ui.admit("CRUZ"));
+    QApplication::setActiveWindow(&editor());
+    const QList<QPushButton*>& buttons = editor().documentButtons;
+    buttons.first()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), buttons.first());
+    for (qsizetype i = 1; i < buttons.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), buttons.at(i)) << buttons.at(i)->text().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), buttons.at(buttons.size() - 2));
+}
+
+} // namespace
