@@ -327,7 +327,7 @@ TEST_F(CatalogueTest, ALongDosageIsShortenedVisibly) {
         typeCost("10");
         meds.btnSave->click();
     });
-    EXPECT_EQ(stored("DOSSAGE"), QString("100 MG + 25 MG + 12.5 MG FILM-COATED TABLET").left(30));
+    EXPECT_EQ(stored("DOSSAGE"), "100 MG + 25 MG + 12.5 MG");
     EXPECT_EQ(summary.dm.tb_Drugs->value(0, "DOSAGECUT"), "Y");
 }
 

@@ -28,8 +28,14 @@ QString fitDosage(const QString& dosage, bool* cut) {
     QString fitted = dosage;
     if (fitted.size() > dosageWidth && fitted.endsWith(plural))
         fitted.chop(plural.size());
-    if (fitted.size() > dosageWidth)
-        fitted.truncate(dosageWidth);
+    if (fitted.size() > dosageWidth) {
+        // At the last whole word that fits; one word longer than the column
+        // can only be cut.
+        const qsizetype blank = fitted.lastIndexOf(QLatin1Char(' '), dosageWidth);
+        fitted.truncate(blank > 0 ? blank : dosageWidth);
+        while (fitted.endsWith(QLatin1Char(' ')))
+            fitted.chop(1);
+    }
     if (cut)
         *cut = fitted != dosage;
     return fitted;

@@ -68,6 +68,9 @@ QList<DatasetModel::Column> drugColumns(Tdm_1& dm) {
                    ? QVariant(QColor(255, 200, 200))
                    : QVariant();
     };
+    dosage.edited = [](Dataset& row) {
+        row.setValue(QStringLiteral("DOSAGECUT"), QStringLiteral("N"));
+    };
     DatasetModel::Column freq{QStringLiteral("FREQ"), QStringLiteral("DESCRIPTION")};
     freq.editable = true;
     freq.choices = [&dm] { return names(*dm.brw_Frequency); };
