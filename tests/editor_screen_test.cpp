@@ -101,4 +101,18 @@ TEST_F(EditorScreen, TheDocumentButtonsAreInTheTabOrder) {
     EXPECT_EQ(QApplication::focusWidget(), buttons.at(buttons.size() - 2));
 }
 
+// The eClaims export starts with the editor's admission, or the list's
+// current one while no editor is open.
+TEST_F(EditorScreen, TheAdmissionWorkedOnIsTheEditorsOrTheLists) {
+    const qint64 first = ui.admit("CRUZ");
+    const qint64 second = ui.admit("SANTOS");
+    ui.open(first);
+    ASSERT_TRUE(ui.dm.brw_IpdList->locate("ID", second));
+    EXPECT_EQ(ui.window.currentAdmission().value(), first);
+    editor().close();
+    ui.messages.take();
+    ASSERT_TRUE(ui.dm.brw_IpdList->locate("ID", second));
+    EXPECT_EQ(ui.window.currentAdmission().value(), second);
+}
+
 } // namespace
