@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -113,6 +114,37 @@ TEST_F(EditorScreen, TheAdmissionWorkedOnIsTheEditorsOrTheLists) {
     ui.messages.take();
     ASSERT_TRUE(ui.dm.brw_IpdList->locate("ID", second));
     EXPECT_EQ(ui.window.currentAdmission().value(), second);
+}
+
+// At 1366x768 the examination pages are taller than the window: every
+// field reached by Tab is scrolled into view, never typed into unseen.
+TEST_F(EditorScreen, TabKeepsTheFocusedFieldInView) {
+    ui.open(ui.admit("CRUZ"));
+    editor().showNormal();
+    editor().resize(1366, 768);
+    QApplication::setActiveWindow(&editor());
+    for (int page : {Tf_RFA::ExaminationA, Tf_RFA::ExaminationB}) {
+        SCOPED_TRACE(page);
+        showPage(page);
+        auto* scroll = editor().pages.at(page)->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        ASSERT_GT(scroll->widget()->height(), scroll->viewport()->height()) << "taller than the window";
+        QWidget* first = QApplication::focusWidget();
+        int reached = 0;
+        for (int press = 0; press < 200; ++press) {
+            QWidget* field = QApplication::focusWidget();
+            if (!scroll->widget()->isAncestorOf(field))
+                break;
+            ++reached;
+            const QRect seen(field->mapTo(scroll->viewport(), QPoint(0, 0)), field->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(seen))
+                << field->objectName().toStdString() << " at " << seen.y();
+            QTest::keyClick(field, Qt::Key_Tab);
+            if (QApplication::focusWidget() == first)
+                break;
+        }
+        EXPECT_GT(reached, 10);
+    }
 }
 
 } // namespace
