@@ -8,7 +8,11 @@
 #include "ward/DrugsPage.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
@@ -144,6 +148,46 @@ TEST_F(EditorScreen, TabKeepsTheFocusedFieldInView) {
                 break;
         }
         EXPECT_GT(reached, 10);
+    }
+}
+
+// At 1366x768 every column of the drug grid shows its caption and a typical
+// value whole, with no sideways scrolling; the tags stand on their buttons,
+// above the captions.
+TEST_F(EditorScreen, TheDrugGridAndItsButtonsShowTheirTextsWhole) {
+    ui.open(ui.admit("CRUZ"));
+    editor().showNormal();
+    editor().resize(1366, 768);
+    showPage(Tf_RFA::DrugsAndMedicine);
+    QApplication::processEvents();
+    DatasetGrid* grid = drugs()->grid;
+    const QHeaderView* header = grid->horizontalHeader();
+    const int margin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const struct {
+        int column;
+        const char* value;
+    } typical[] = {{2, "250 mg/5 mL (60 mL) SUSP"}, {5, "INTRAVENOUS"},
+                   {7, "PHP 1,250.00 (P12.50 X 100 TABLET(S))"}, {8, "03/15/2024 10:30:00 AM"},
+                   {9, "JUANITA DELA CRUZ"}};
+    for (int column = 1; column < grid->model()->columnCount(); ++column) {
+        const QString caption = grid->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption) + margin)
+            << caption.toStdString();
+    }
+    for (const auto& [column, value] : typical)
+        EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(value) + 4) << value;
+    EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance("CEFUROXIME SODIUM"))
+        << "room left for the generic name";
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+
+    for (auto [button, tag] : {std::pair{drugs()->btnGenerate, drugs()->lblPharmacyTag},
+                               std::pair{drugs()->btnAddMeds, drugs()->lblManualTag}}) {
+        const QRect face = button->geometry();
+        const QRect onFace(tag->mapTo(drugs(), QPoint(0, 0)) - button->mapTo(drugs(), QPoint(0, 0)),
+                           tag->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), face.size()).contains(onFace)) << tag->text().toStdString();
+        EXPECT_LE(onFace.bottom(), (face.height() - button->fontMetrics().height()) / 2)
+            << "above the caption";
     }
 }
 
