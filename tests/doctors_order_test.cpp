@@ -9,11 +9,13 @@
 #include "support/QtPrinters.h"
 #include "ui/DatasetGrid.h"
 #include "ui/DateEdit.h"
+#include "ui/FieldNote.h"
 #include "ui/Marks.h"
 #include "ward/DoctorOrder.h"
 #include "ward/DoctorsOrderPage.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -347,6 +349,23 @@ TEST_F(DoctorsOrderTest, AnEmptiedDateDisablesSaveAtOnce) {
         EXPECT_EQ(seen, QStringList({"before: 1", "emptied: 0", "left: 1"}));
     }
     EXPECT_EQ(stored(), QStringList());
+}
+
+// An order pasted beyond its column is cut to it, with a note under the box.
+TEST_F(DoctorsOrderTest, AnOrderPastedBeyondItsColumnIsCutAndNoted) {
+    open();
+    session.userid = physician;
+    QStringList seen;
+    dialog.steps << [&](Tf_DoctorOrder& d) {
+        d.mmoOrder->setFocus();
+        QApplication::clipboard()->setText(QString(2005, QLatin1Char('X')));
+        QTest::keyClick(d.mmoOrder, Qt::Key_V, Qt::ControlModifier);
+        const auto* note = d.mmoOrder->findChild<FieldNote*>();
+        seen << QString::number(d.mmoOrder->toPlainText().size())
+             << (note ? note->shown() : QString());
+    };
+    QTest::mouseClick(page.btnAdd, Qt::LeftButton);
+    EXPECT_EQ(seen, (QStringList{"2000", "This box holds 2000 characters; the rest was left out."}));
 }
 
 TEST_F(DoctorsOrderTest, ListShowsTheAdmissionsOrdersNotCancelled) {

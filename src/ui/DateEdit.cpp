@@ -1,11 +1,11 @@
 #include "ui/DateEdit.h"
 
+#include "ui/FieldNote.h"
+
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
-#include <QTimer>
 #include <QValidator>
 
 namespace kiv {
@@ -22,28 +22,24 @@ int lastYear() {
 } // namespace
 
 DateEdit::DateEdit(QWidget* parent)
-    : QDateEdit(parent)
-    , note_(new QLabel(this, Qt::ToolTip)) {
+    : QDateEdit(parent) {
     setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     setCalendarPopup(true);
     setDateRange(nullDate, QDate(lastYear(), 12, 31));
-    note_->setObjectName(QStringLiteral("dateNote"));
-    note_->setForegroundRole(QPalette::ToolTipText);
-    note_->setBackgroundRole(QPalette::ToolTipBase);
-    note_->setAutoFillBackground(true);
-    note_->setMargin(3);
-    // The note goes when the user is back at the field, or soon after.
-    noteTimer_ = new QTimer(this);
-    noteTimer_->setSingleShot(true);
-    noteTimer_->setInterval(6000);
-    connect(noteTimer_, &QTimer::timeout, note_, &QWidget::hide);
     // A date set from elsewhere (the next row shown) ends any typing; the
     // spin box then shows that date.
     connect(this, &QDateEdit::dateChanged, this, [this] { typing_.reset(); });
 }
 
 QString DateEdit::refusal() const {
-    return note_->isVisible() ? note_->text() : QString();
+    const auto* note = findChild<FieldNote*>(QString(), Qt::FindDirectChildrenOnly);
+    return note ? note->shown() : QString();
+}
+
+// The note goes when the user is back at the field.
+void DateEdit::hideNote() {
+    if (auto* note = findChild<FieldNote*>(QString(), Qt::FindDirectChildrenOnly))
+        note->hide();
 }
 
 // A null date shows as the special text at the minimum date (FieldBinder).
@@ -93,7 +89,7 @@ void DateEdit::beginDeleting(const QKeyEvent* event) {
 }
 
 void DateEdit::keyPressEvent(QKeyEvent* event) {
-    note_->hide();
+    hideNote();
     const bool alt = event->modifiers() & Qt::AltModifier;
     if ((alt && event->key() == Qt::Key_Down) || event->key() == Qt::Key_F4) {
         openCalendar();
@@ -209,11 +205,7 @@ bool DateEdit::finish() {
 }
 
 bool DateEdit::refuse(const QString& text) {
-    note_->setText(text);
-    note_->adjustSize();
-    note_->move(mapToGlobal(QPoint(0, height())));
-    note_->show();
-    noteTimer_->start();
+    FieldNote::of(this)->say(text);
     return false;
 }
 
@@ -242,7 +234,7 @@ void DateEdit::openCalendar() {
 }
 
 void DateEdit::focusInEvent(QFocusEvent* event) {
-    note_->hide();
+    hideNote();
     QDateEdit::focusInEvent(event);
 }
 
@@ -252,11 +244,6 @@ void DateEdit::focusOutEvent(QFocusEvent* event) {
     if (typing_ && !finish())
         abandon();
     QDateEdit::focusOutEvent(event);
-}
-
-void DateEdit::hideEvent(QHideEvent* event) {
-    note_->hide();
-    QDateEdit::hideEvent(event);
 }
 
 // A click (the drop-down among others) or the wheel works on the date as set.

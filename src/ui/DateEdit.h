@@ -5,9 +5,6 @@
 #include <QDateEdit>
 #include <optional>
 
-class QLabel;
-class QTimer;
-
 namespace kiv {
 
 // The editor of every date field: "MM/dd/yyyy" with a calendar drop-down
@@ -36,7 +33,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -49,6 +45,7 @@ private:
     void showText(const QString& text);
     bool finish();
     bool refuse(const QString& text);
+    void hideNote();
     void abandon();
     void openCalendar();
     bool isNull() const;
@@ -56,8 +53,6 @@ private:
 
     std::optional<DateTyping> typing_;
     QString shownBefore_;
-    QLabel* note_;
-    QTimer* noteTimer_;
 };
 
 } // namespace kiv

@@ -1,6 +1,7 @@
 #include "ui/FieldBinder.h"
 
 #include "data/Dataset.h"
+#include "ui/FieldNote.h"
 #include "ui/UpperCaseValidator.h"
 
 #include <QCheckBox>
@@ -67,17 +68,38 @@ void FieldBinder::bindText(QLineEdit* edit, const QString& field, CharCase charC
     if (charCase == CharCase::Upper)
         edit->setValidator(new UpperCaseValidator(edit));
     connect(edit, &QLineEdit::textEdited, this,
-            [this, field](const QString& text) { write(field, text); });
+            [this, field, edit](const QString& text) { write(field, fitted(edit, field, text)); });
     addShow([this, field, edit = QPointer(edit)] {
         if (!edit)
             return;
-        // The field takes no more than its column holds.
-        const int width = dataset_.fieldWidth(field);
-        edit->setMaxLength(width > 0 ? width : 32767);
         const QString text = current(field).toString();
         if (edit->text() != text)
             edit->setText(text);
     });
+}
+
+// The box takes no more than its column holds. What goes beyond is left out
+// of what was just typed or pasted (the part that differs from the row's
+// text), as a length limit would, and the note under the box says so.
+QString FieldBinder::fitted(QLineEdit* edit, const QString& field, const QString& text)
+{
+    const int width = dataset_.fieldWidth(field);
+    if (width <= 0 || text.size() <= width)
+        return text;
+    const QString before = current(field).toString();
+    qsizetype head = 0;
+    while (head < before.size() && head < text.size() && before.at(head) == text.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < text.size() - head &&
+           before.at(before.size() - 1 - tail) == text.at(text.size() - 1 - tail))
+        ++tail;
+    const QString inserted = cutToWidth(text.mid(head, text.size() - head - tail), width - head - tail);
+    const QString kept = text.left(head) + inserted + text.right(tail);
+    edit->setText(kept);
+    edit->setCursorPosition(int(head + inserted.size()));
+    FieldNote::of(edit)->say(cutNote(width));
+    return kept;
 }
 
 void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field, CharCase charCase)
@@ -88,9 +110,10 @@ void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field, CharCase 
         const int width = dataset_.fieldWidth(field);
         if (width > 0 && edit->document()->characterCount() - 1 > width) {
             QTextCursor cursor(edit->document());
-            cursor.setPosition(width);
+            cursor.setPosition(int(cutToWidth(edit->toPlainText(), width).size()));
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
+            FieldNote::of(edit)->say(cutNote(width));
             return; // removing the excess reports the change again
         }
         if (charCase == CharCase::Upper) {
