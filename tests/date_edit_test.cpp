@@ -133,13 +133,13 @@ TEST_F(DateField, TabLeavesAWholeDateAndStaysOnARefusedOne) {
     const struct Case {
         const char* what;
         bool mayBeEmpty;
-        QString keys; // "^" is Ctrl+A, "\b" Backspace, "\t" Tab
+        QString keys; // "^" is Ctrl+A, "$" the cursor put at the end, "\b" Backspace, "\t" Tab
         QVariant date; // in the row, or the editor's date where not bound
         QString text;
         QString note;
         bool left;
     } cases[] = {
-        {"untouched: one Tab leaves", false, "\t", march15, "03/15/2024", "", true},
+        {"entered by Tab: one Tab leaves", false, "\t", march15, "03/15/2024", "", true},
         {"a whole date", false, "^12/01/2026\t", QDate(2026, 12, 1), "12/01/2026", "", true},
         {"no 30th of February", false, "^02/30/2026\t", march15, "02/30/2026",
          "No such date: 02/30/2026", false},
@@ -154,9 +154,9 @@ TEST_F(DateField, TabLeavesAWholeDateAndStaysOnARefusedOne) {
         {"the first of 1900", false, "^01/01/1900\t", QDate(1900, 1, 1), "01/01/1900", "", true},
         {"emptied where a date is needed", false, "^\b\t", march15, "", "Type a date.", false},
         {"emptied where it may be empty", true, "^\b\t", QVariant(), " ", "", true},
-        {"emptied at the end, Backspace by Backspace", true, "\b\b\b\b\b\b\b\b\b\b\t",
+        {"emptied at the end, Backspace by Backspace", true, "$\b\b\b\b\b\b\b\b\b\b\t",
          QVariant(), " ", "", true},
-        {"one digit less, then retyped", false, "\b5\t", QDate(2025, 3, 15), "03/15/2025", "",
+        {"one digit less, then retyped", false, "$\b5\t", QDate(2025, 3, 15), "03/15/2025", "",
          true},
     };
     for (const Case& c : cases) {
@@ -168,10 +168,11 @@ TEST_F(DateField, TabLeavesAWholeDateAndStaysOnARefusedOne) {
         if (c.mayBeEmpty)
             binder.bindDate(edit, "DAY");
         edit->setDate(march15);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->findChild<QLineEdit*>()->end(false);
+        edit->setFocus(Qt::TabFocusReason);
         for (const QChar key : c.keys) {
-            if (key == QLatin1Char('^'))
+            if (key == QLatin1Char('$'))
+                edit->findChild<QLineEdit*>()->end(false);
+            else if (key == QLatin1Char('^'))
                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             else if (key == QLatin1Char('\b'))
                 QTest::keyClick(edit, Qt::Key_Backspace);
