@@ -2,6 +2,7 @@
 
 #include "ui/FieldNote.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -90,24 +91,23 @@ void DateEdit::beginDeleting(const QKeyEvent* event) {
 
 void DateEdit::keyPressEvent(QKeyEvent* event) {
     hideNote();
-    const bool alt = event->modifiers() & Qt::AltModifier;
-    if ((alt && event->key() == Qt::Key_Down) || event->key() == Qt::Key_F4) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (key == Qt::Key_Down && modifiers == Qt::AltModifier) {
         openCalendar();
         return;
     }
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+        !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        focusNextPrevChild(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
         return;
     }
-    const bool deleting = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
-    if (!typing_ && deleting) {
+    if (!typing_ && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
         beginDeleting(event);
-        if (typing_)
+        if (typing_) {
             showTyped();
-        // An emptied field that may be empty is empty at once, for the rules
-        // that look at it before it is left.
-        if (typing_ && typing_->isEmpty() && typing_->firstField() == 0 && mayBeEmpty())
-            finish();
+            emptyIfCleared();
+        }
         return;
     }
     if (!typing_ && startsWholeDate(event))
@@ -124,8 +124,7 @@ void DateEdit::typeKey(QKeyEvent* event) {
     case Qt::Key_Backspace:
         typing_->erase();
         showTyped();
-        if (typing_->isEmpty() && typing_->firstField() == 0 && mayBeEmpty())
-            finish();
+        emptyIfCleared();
         return;
     case Qt::Key_Escape:
         abandon();
@@ -140,17 +139,26 @@ void DateEdit::typeKey(QKeyEvent* event) {
     }
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).isPrint()) {
-        if (typing_->type(text.at(0))) {
-            showTyped();
-            if (typing_->complete())
-                finish();
+        if (!typing_->type(text.at(0))) {
+            QApplication::beep();
+            return;
         }
+        showTyped();
+        if (typing_->complete())
+            finish();
         return;
     }
     // Any other key (arrows, Page Up) works on the date once it is set.
     if (!finish())
         abandon();
     QDateEdit::keyPressEvent(event);
+}
+
+// A field that may be empty is empty as soon as its whole text is deleted,
+// for the rules that look at it before it is left.
+void DateEdit::emptyIfCleared() {
+    if (typing_->isEmpty() && typing_->firstField() == 0 && mayBeEmpty())
+        finish();
 }
 
 // Tab leaves the field at once, not field by field; a refused text keeps it.

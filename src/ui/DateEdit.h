@@ -41,6 +41,7 @@ private:
     void begin();
     void beginDeleting(const QKeyEvent* event);
     void typeKey(QKeyEvent* event);
+    void emptyIfCleared();
     void showTyped();
     void showText(const QString& text);
     bool finish();
