@@ -2,6 +2,7 @@
 
 #include "data/Dataset.h"
 #include "ui/FieldNote.h"
+#include "ui/TextCut.h"
 #include "ui/UpperCaseValidator.h"
 
 #include <QCheckBox>

@@ -41,15 +41,6 @@ bool FieldNote::eventFilter(QObject* watched, QEvent* event) {
     return QLabel::eventFilter(watched, event);
 }
 
-QString cutToWidth(const QString& text, qsizetype width) {
-    if (width <= 0)
-        return {};
-    if (text.size() <= width)
-        return text;
-    // A pair cut after its first half loses the whole character.
-    return text.left(text.at(width - 1).isHighSurrogate() ? width - 1 : width);
-}
-
 QString cutNote(int width) {
     return QStringLiteral("This box holds %1 characters; the rest was left out.").arg(width);
 }

@@ -29,10 +29,6 @@ private:
     QTimer* timer_;
 };
 
-// The first characters of `text` that fit `width` UTF-16 units, never half
-// of a character outside the basic plane.
-QString cutToWidth(const QString& text, qsizetype width);
-
 // What a box says when what was typed or pasted went beyond what it holds.
 QString cutNote(int width);
 
