@@ -133,7 +133,7 @@ TEST_F(DateField, TabLeavesAWholeDateAndStaysOnARefusedOne) {
     const struct Case {
         const char* what;
         bool mayBeEmpty;
-        QString keys; // "^" is Ctrl+A, "$" the cursor put at the end, "\b" Backspace, "\t" Tab
+        QString keys;  // "^" is Ctrl+A, "$" the cursor put at the end, "\b" Backspace, "\t" Tab
         QVariant date; // in the row, or the editor's date where not bound
         QString text;
         QString note;
@@ -143,10 +143,9 @@ TEST_F(DateField, TabLeavesAWholeDateAndStaysOnARefusedOne) {
         {"a whole date", false, "^12/01/2026\t", QDate(2026, 12, 1), "12/01/2026", "", true},
         {"no 30th of February", false, "^02/30/2026\t", march15, "02/30/2026",
          "No such date: 02/30/2026", false},
-        {"no 13th month", false, "^13/01/2026\t", march15, "13/01/2026",
-         "No such date: 13/01/2026", false},
-        {"half a year", false, "^12/01/20\t", march15, "12/01/20", "No such date: 12/01/20",
+        {"no 13th month", false, "^13/01/2026\t", march15, "13/01/2026", "No such date: 13/01/2026",
          false},
+        {"half a year", false, "^12/01/20\t", march15, "12/01/20", "No such date: 12/01/20", false},
         {"the year 3020", false, "^01/01/3020\t", march15, "01/01/3020", range, false},
         {"the year 1899", false, "^12/31/1899\t", march15, "12/31/1899", range, false},
         {"the end of next year", false, QStringLiteral("^12/31/%1\t").arg(nextYear),
@@ -154,8 +153,8 @@ TEST_F(DateField, TabLeavesAWholeDateAndStaysOnARefusedOne) {
         {"the first of 1900", false, "^01/01/1900\t", QDate(1900, 1, 1), "01/01/1900", "", true},
         {"emptied where a date is needed", false, "^\b\t", march15, "", "Type a date.", false},
         {"emptied where it may be empty", true, "^\b\t", QVariant(), " ", "", true},
-        {"emptied at the end, Backspace by Backspace", true, "$\b\b\b\b\b\b\b\b\b\b\t",
-         QVariant(), " ", "", true},
+        {"emptied at the end, Backspace by Backspace", true, "$\b\b\b\b\b\b\b\b\b\b\t", QVariant(),
+         " ", "", true},
         {"one digit less, then retyped", false, "$\b5\t", QDate(2025, 3, 15), "03/15/2025", "",
          true},
     };

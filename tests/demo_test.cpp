@@ -217,8 +217,9 @@ TEST_F(DemoHospital, InventoryRowsAreLiveOrCancelled)
     const int cancelled = count(rowsWhere + "D.CANCELLED = 'Y'");
     EXPECT_GT(cancelled, 0);
     EXPECT_LT(cancelled, 5);
-    EXPECT_EQ(count(rowsWhere + "D.CANCELLED = 'Y' AND (SELECT COUNT(*) FROM INV_DESCRIPTION L "
-                                "WHERE L.CANCELLED = 'N' AND L.MEDICINECODE = D.MEDICINECODE) <> 1"),
+    EXPECT_EQ(count(rowsWhere +
+                    "D.CANCELLED = 'Y' AND (SELECT COUNT(*) FROM INV_DESCRIPTION L "
+                    "WHERE L.CANCELLED = 'N' AND L.MEDICINECODE = D.MEDICINECODE) <> 1"),
               0);
 
     Tdm_1 dm;

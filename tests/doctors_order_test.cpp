@@ -15,8 +15,8 @@
 #include "ward/DoctorsOrderPage.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -331,7 +331,8 @@ TEST_F(DoctorsOrderTest, SaveNeedsTextPhysicianAndBothDatesAsFieldsAreLeft) {
 TEST_F(DoctorsOrderTest, AnEmptiedDateDisablesSaveAtOnce) {
     open();
     session.userid = physician;
-    for (DateEdit* Tf_DoctorOrder::*date : {&Tf_DoctorOrder::dtpOrdered, &Tf_DoctorOrder::dtpValidated}) {
+    for (DateEdit* Tf_DoctorOrder::*date :
+         {&Tf_DoctorOrder::dtpOrdered, &Tf_DoctorOrder::dtpValidated}) {
         QStringList seen;
         dialog.steps << [&](Tf_DoctorOrder& d) {
             all({write("CBC"), choosePhysician()})(d);
@@ -365,7 +366,8 @@ TEST_F(DoctorsOrderTest, AnOrderPastedBeyondItsColumnIsCutAndNoted) {
              << (note ? note->shown() : QString());
     };
     QTest::mouseClick(page.btnAdd, Qt::LeftButton);
-    EXPECT_EQ(seen, (QStringList{"2000", "This box holds 2000 characters; the rest was left out."}));
+    EXPECT_EQ(seen,
+              (QStringList{"2000", "This box holds 2000 characters; the rest was left out."}));
 }
 
 TEST_F(DoctorsOrderTest, ListShowsTheAdmissionsOrdersNotCancelled) {

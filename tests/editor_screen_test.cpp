@@ -11,9 +11,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -100,7 +100,8 @@ TEST_F(EditorScreen, TheDocumentButtonsAreInTheTabOrder) {
     ASSERT_EQ(QApplication::focusWidget(), buttons.first());
     for (qsizetype i = 1; i < buttons.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), buttons.at(i)) << buttons.at(i)->text().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), buttons.at(i))
+            << buttons.at(i)->text().toStdString();
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), buttons.at(buttons.size() - 2));
@@ -132,7 +133,8 @@ TEST_F(EditorScreen, TabKeepsTheFocusedFieldInView) {
         showPage(page);
         auto* scroll = editor().pages.at(page)->findChild<QScrollArea*>();
         ASSERT_NE(scroll, nullptr);
-        ASSERT_GT(scroll->widget()->height(), scroll->viewport()->height()) << "taller than the window";
+        ASSERT_GT(scroll->widget()->height(), scroll->viewport()->height())
+            << "taller than the window";
         QWidget* first = QApplication::focusWidget();
         int reached = 0;
         for (int press = 0; press < 200; ++press) {
@@ -166,16 +168,20 @@ TEST_F(EditorScreen, TheDrugGridAndItsButtonsShowTheirTextsWhole) {
     const struct {
         int column;
         const char* value;
-    } typical[] = {{2, "250 mg/5 mL (60 mL) SUSP"}, {5, "INTRAVENOUS"},
-                   {7, "PHP 1,250.00 (P12.50 X 100 TABLET(S))"}, {8, "03/15/2024 10:30:00 AM"},
+    } typical[] = {{2, "250 mg/5 mL (60 mL) SUSP"},
+                   {5, "INTRAVENOUS"},
+                   {7, "PHP 1,250.00 (P12.50 X 100 TABLET(S))"},
+                   {8, "03/15/2024 10:30:00 AM"},
                    {9, "JUANITA DELA CRUZ"}};
     for (int column = 1; column < grid->model()->columnCount(); ++column) {
         const QString caption = grid->model()->headerData(column, Qt::Horizontal).toString();
-        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption) + margin)
+        EXPECT_GE(header->sectionSize(column),
+                  header->fontMetrics().horizontalAdvance(caption) + margin)
             << caption.toStdString();
     }
     for (const auto& [column, value] : typical)
-        EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(value) + 4) << value;
+        EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(value) + 4)
+            << value;
     EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance("CEFUROXIME SODIUM"))
         << "room left for the generic name";
     EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);

@@ -12,8 +12,8 @@
 #include "ui/TypingFilter.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyleOptionButton>
@@ -403,7 +403,8 @@ TEST_F(ExamPages, APasteBeyondTheColumnIsCutAndNoted) {
     EXPECT_EQ(note(), "");
     sensorium->setCursorPosition(0);
     paste(QStringLiteral("BBBB\U0001F600CC"));
-    EXPECT_EQ(stored("GENALTEREDSENSORIUMTXT").toString(), "BBBB" + head) << "never half a character";
+    EXPECT_EQ(stored("GENALTEREDSENSORIUMTXT").toString(), "BBBB" + head)
+        << "never half a character";
     EXPECT_EQ(sensorium->text(), "BBBB" + head);
     EXPECT_EQ(note(), "This box holds 200 characters; the rest was left out.");
 }

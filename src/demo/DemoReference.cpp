@@ -261,10 +261,9 @@ void writeInventory(Database& db, Reference& reference, const QDateTime& setUp)
         writeNamedList(db, "INV_ROUTE", routes(), QStringLiteral("PER OREM"), setUp);
     NameList units(db, "INV_ITEMUNIT");
     NameList generics(db, "INV_GENERIC");
-    TableWriter descriptions(
-        db, "INV_DESCRIPTION",
-        {"ID", "DESCRIPTION", "MEDICINECODE", "GENERICID", "INVUNITID", "ROUTEID", "PRICE1",
-         "CANCELLED"});
+    TableWriter descriptions(db, "INV_DESCRIPTION",
+                             {"ID", "DESCRIPTION", "MEDICINECODE", "GENERICID", "INVUNITID",
+                              "ROUTEID", "PRICE1", "CANCELLED"});
     TableWriter inventory(db, "INV_INVENTORY", columns("ID INVDESCRIPTIONID"));
     qint64 descriptionId = 0, inventoryId = 0;
     for (size_t i = 0; i < medicines().size(); ++i) {

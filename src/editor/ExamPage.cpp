@@ -37,8 +37,8 @@ ExamPage::ExamPage(EditorContext& context, const QString& heading, QWidget* pare
             return;
         const QRect field(now->mapTo(content, QPoint(0, 0)), now->size());
         const int margin = 8;
-        scroll->ensureVisible(field.center().x(), field.center().y(),
-                              field.width() / 2 + margin, field.height() / 2 + margin);
+        scroll->ensureVisible(field.center().x(), field.center().y(), field.width() / 2 + margin,
+                              field.height() / 2 + margin);
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -152,11 +152,13 @@ void DatasetGrid::setFooterSum(const QString& field, std::function<QString(doubl
 void DatasetGrid::fitColumn(int column, const QString& typicalValue)
 {
     // A cell's text sits between the focus frame's margins on either side.
-    const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+    const int padding =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
     const QHeaderView* header = horizontalHeader();
     const QString title = model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     const int caption = header->fontMetrics().horizontalAdvance(title) +
-                        2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + padding;
+                        2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                        padding;
     const int value = fontMetrics().horizontalAdvance(typicalValue) + padding;
     horizontalHeader()->resizeSection(column, qMax(caption, value));
 }

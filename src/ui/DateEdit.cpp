@@ -233,9 +233,9 @@ void DateEdit::openCalendar() {
     option.initFrom(this);
     option.editable = true;
     option.subControls = QStyle::SC_All;
-    const QPointF arrow =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
-            .center();
+    const QRect button =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    const QPointF arrow = button.center();
     QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QDateEdit::mousePressEvent(&press);

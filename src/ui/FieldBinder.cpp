@@ -95,7 +95,8 @@ QString FieldBinder::fitted(QLineEdit* edit, const QString& field, const QString
     while (tail < before.size() - head && tail < text.size() - head &&
            before.at(before.size() - 1 - tail) == text.at(text.size() - 1 - tail))
         ++tail;
-    const QString inserted = cutToWidth(text.mid(head, text.size() - head - tail), width - head - tail);
+    const QString inserted =
+        cutToWidth(text.mid(head, text.size() - head - tail), width - head - tail);
     const QString kept = text.left(head) + inserted + text.right(tail);
     edit->setText(kept);
     edit->setCursorPosition(int(head + inserted.size()));
