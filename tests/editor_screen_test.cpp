@@ -185,6 +185,10 @@ TEST_F(EditorScreen, TheDrugGridAndItsButtonsShowTheirTextsWhole) {
     EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance("CEFUROXIME SODIUM"))
         << "room left for the generic name";
     EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    const auto* footer = grid->findChild<QWidget*>("footer");
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->isVisible() && grid->rect().contains(footer->geometry()))
+        << "the total cost under its column";
 
     for (auto [button, tag] : {std::pair{drugs()->btnGenerate, drugs()->lblPharmacyTag},
                                std::pair{drugs()->btnAddMeds, drugs()->lblManualTag}}) {
