@@ -5,11 +5,13 @@
 #include "support/QtPrinters.h"
 #include "ui/BandHeader.h"
 #include "ui/DatasetGrid.h"
+#include "ui/FieldNote.h"
 #include "ui/TypingFilter.h"
 #include "ward/DrugsPage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -155,7 +157,13 @@ TEST_F(DrugsPageTest, TheDosageCellTakesThirtyCharacters) {
     page.grid->edit(dosage);
     auto* editor = page.grid->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->maxLength(), 30);
+    // A paste beyond the column is cut to it, and the note under the cell says so.
+    editor->selectAll();
+    QApplication::clipboard()->setText(QString(35, QLatin1Char('D')));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), QString(30, QLatin1Char('D')));
+    const auto* note = editor->findChild<FieldNote*>();
+    EXPECT_EQ(note ? note->shown() : QString(), "This box holds 30 characters; the rest was left out.");
 }
 
 // The mark of a shortened dosage goes as soon as the user rewrites it.

@@ -1,5 +1,8 @@
 #include "ui/DatasetGrid.h"
 
+#include "ui/FieldNote.h"
+#include "ui/TextCut.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QHeaderView>
@@ -11,6 +14,24 @@
 namespace kiv {
 
 namespace {
+
+// The text a cell's editor held before the user's last edit.
+const char* const keptText = "keptText";
+
+// A cell's editor takes no more than its column holds: what a paste brings
+// beyond is left out, and the note under the cell says so.
+void keepToWidth(QLineEdit* line, int width)
+{
+    QObject::connect(line, &QLineEdit::textEdited, line, [line, width](const QString& text) {
+        if (text.size() > width) {
+            qsizetype cursor = 0;
+            line->setText(keepWithin(line->property(keptText).toString(), text, width, &cursor));
+            line->setCursorPosition(int(cursor));
+            FieldNote::of(line)->say(cutNote(width));
+        }
+        line->setProperty(keptText, line->text());
+    });
+}
 
 // Edits a column with choices through a drop-down, any other through the
 // standard editor.
@@ -26,8 +47,9 @@ public:
         if (!choices) {
             QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
             auto* line = qobject_cast<QLineEdit*>(editor);
-            if (line && model && model->column(index.column()).maxLength > 0)
-                line->setMaxLength(model->column(index.column()).maxLength);
+            const int width = model ? model->column(index.column()).maxLength : 0;
+            if (line && width > 0)
+                keepToWidth(line, width);
             return editor;
         }
         auto* box = new QComboBox(parent);
@@ -41,6 +63,8 @@ public:
             box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
         else
             QStyledItemDelegate::setEditorData(editor, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setProperty(keptText, line->text());
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override

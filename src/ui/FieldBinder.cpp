@@ -79,27 +79,17 @@ void FieldBinder::bindText(QLineEdit* edit, const QString& field, CharCase charC
     });
 }
 
-// The box takes no more than its column holds. What goes beyond is left out
-// of what was just typed or pasted (the part that differs from the row's
-// text), as a length limit would, and the note under the box says so.
+// The box takes no more than its column holds: what goes beyond is left out
+// of what was just typed or pasted, and the note under the box says so.
 QString FieldBinder::fitted(QLineEdit* edit, const QString& field, const QString& text)
 {
     const int width = dataset_.fieldWidth(field);
     if (width <= 0 || text.size() <= width)
         return text;
-    const QString before = current(field).toString();
-    qsizetype head = 0;
-    while (head < before.size() && head < text.size() && before.at(head) == text.at(head))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < before.size() - head && tail < text.size() - head &&
-           before.at(before.size() - 1 - tail) == text.at(text.size() - 1 - tail))
-        ++tail;
-    const QString inserted =
-        cutToWidth(text.mid(head, text.size() - head - tail), width - head - tail);
-    const QString kept = text.left(head) + inserted + text.right(tail);
+    qsizetype cursor = 0;
+    const QString kept = keepWithin(current(field).toString(), text, width, &cursor);
     edit->setText(kept);
-    edit->setCursorPosition(int(head + inserted.size()));
+    edit->setCursorPosition(int(cursor));
     FieldNote::of(edit)->say(cutNote(width));
     return kept;
 }
