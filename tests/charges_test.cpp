@@ -132,6 +132,12 @@ TEST_F(ChargesTest, ShowsSalesAndReturnsOfTheRowsItem) {
             EXPECT_EQ(model.data(model.index(0, 4), Qt::DisplayRole).toString(), "1,250.00");
             EXPECT_EQ(charges.grid->footerText(3), "6");
             EXPECT_EQ(charges.grid->footerText(5), "12,500.00");
+            // The sums stand on screen, in the strip under the rows.
+            const auto* footer = charges.grid->findChild<QWidget*>("footer");
+            ASSERT_NE(footer, nullptr);
+            EXPECT_TRUE(footer->isVisible());
+            EXPECT_TRUE(charges.grid->rect().contains(footer->geometry()));
+            EXPECT_LT(charges.grid->viewport()->geometry().bottom(), footer->geometry().top());
         }});
     page.resize(900, 500);
     page.show();

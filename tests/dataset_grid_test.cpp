@@ -81,6 +81,35 @@ TEST_F(DatasetGridTest, ADropDownColumnEditsTheRowAndTheFooterSums)
     EXPECT_EQ(grid.footerText(2), "2502.00");
 }
 
+// The sum is painted under its column, inside the grid, at any size: ink in
+// the sum's cell of the footer strip, none under the other columns.
+TEST_F(DatasetGridTest, TheFooterIsPaintedUnderItsColumn)
+{
+    for (const QSize size : {QSize(500, 300), QSize(1200, 700)}) {
+        SCOPED_TRACE(size.width());
+        grid.resize(size);
+        QApplication::processEvents();
+        const auto* footer = grid.findChild<QWidget*>("footer");
+        ASSERT_NE(footer, nullptr);
+        ASSERT_TRUE(footer->isVisible());
+        const QRect strip = footer->geometry();
+        ASSERT_TRUE(grid.rect().contains(strip));
+        EXPECT_LT(grid.viewport()->geometry().bottom(), strip.top()) << "not over the rows";
+        const QImage shot = grid.grab().toImage();
+        const QRgb fill = shot.pixel(strip.left() + 1, strip.top() + 1);
+        const auto ink = [&](int column) {
+            const int left = grid.viewport()->x() + grid.columnViewportPosition(column);
+            int count = 0;
+            for (int x = left; x < left + grid.columnWidth(column); ++x)
+                for (int y = strip.top(); y <= strip.bottom(); ++y)
+                    count += shot.pixel(x, y) != fill;
+            return count;
+        };
+        EXPECT_GT(ink(2), 20) << "the sum";
+        EXPECT_EQ(ink(0), 0);
+    }
+}
+
 // Thousands of findings reach the grid as one reset, not one per row; a
 // fill that fails half-way still shows the rows it made.
 TEST(DatasetFill, TheViewsHearOnceAtTheEnd) {

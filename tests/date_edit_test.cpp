@@ -11,6 +11,7 @@
 #include "ui/FieldBinder.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -116,6 +117,87 @@ TEST_F(DateField, LeavingAnUnfinishedDateGivesBackTheOldOne) {
     EXPECT_FALSE(edit->isTyping());
     EXPECT_EQ(edit->date(), march15);
     EXPECT_EQ(shown(), "03/15/2024");
+}
+
+// Keys typed into the field itself, Tab included: what is set, what is shown,
+// the note and where the focus is after.
+TEST_F(DateField, TabLeavesAWholeDateAndStaysOnARefusedOne) {
+    MemTable rows("rows", {"DAY"});
+    rows.open();
+    rows.append();
+    rows.setValue("DAY", march15);
+    rows.post();
+    FieldBinder binder(rows);
+    const int nextYear = QDate::currentDate().year() + 1;
+    const QString range = QStringLiteral("The year must be from 1900 to %1.").arg(nextYear);
+    const struct Case {
+        const char* what;
+        bool mayBeEmpty;
+        QString keys;  // "^" is Ctrl+A, "$" the cursor put at the end, "\b" Backspace, "\t" Tab
+        QVariant date; // in the row, or the editor's date where not bound
+        QString text;
+        QString note;
+        bool left;
+    } cases[] = {
+        {"entered by Tab: one Tab leaves", false, "\t", march15, "03/15/2024", "", true},
+        {"a whole date", false, "^12/01/2026\t", QDate(2026, 12, 1), "12/01/2026", "", true},
+        {"no 30th of February", false, "^02/30/2026\t", march15, "02/30/2026",
+         "No such date: 02/30/2026", false},
+        {"no 13th month", false, "^13/01/2026\t", march15, "13/01/2026", "No such date: 13/01/2026",
+         false},
+        {"half a year", false, "^12/01/20\t", march15, "12/01/20", "No such date: 12/01/20", false},
+        {"the year 3020", false, "^01/01/3020\t", march15, "01/01/3020", range, false},
+        {"the year 1899", false, "^12/31/1899\t", march15, "12/31/1899", range, false},
+        {"the end of next year", false, QStringLiteral("^12/31/%1\t").arg(nextYear),
+         QDate(nextYear, 12, 31), QStringLiteral("12/31/%1").arg(nextYear), "", true},
+        {"the first of 1900", false, "^01/01/1900\t", QDate(1900, 1, 1), "01/01/1900", "", true},
+        {"emptied where a date is needed", false, "^\b\t", march15, "", "Type a date.", false},
+        {"emptied where it may be empty", true, "^\b\t", QVariant(), " ", "", true},
+        {"emptied at the end, Backspace by Backspace", true, "$\b\b\b\b\b\b\b\b\b\b\t", QVariant(),
+         " ", "", true},
+        {"one digit less, then retyped", false, "$\b5\t", QDate(2025, 3, 15), "03/15/2025", "",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rows.edit();
+        rows.setValue("DAY", march15);
+        rows.post();
+        edit->setSpecialValueText(QString());
+        if (c.mayBeEmpty)
+            binder.bindDate(edit, "DAY");
+        edit->setDate(march15);
+        edit->setFocus(Qt::TabFocusReason);
+        for (const QChar key : c.keys) {
+            if (key == QLatin1Char('$'))
+                edit->findChild<QLineEdit*>()->end(false);
+            else if (key == QLatin1Char('^'))
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            else if (key == QLatin1Char('\b'))
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else if (key == QLatin1Char('\t'))
+                QTest::keyClick(edit, Qt::Key_Tab);
+            else
+                QTest::keyClick(edit, key.toLatin1());
+        }
+        EXPECT_EQ(c.mayBeEmpty ? rows.value("DAY") : QVariant(edit->date()), c.date);
+        EXPECT_EQ(shown(), c.text);
+        EXPECT_EQ(edit->refusal(), c.note);
+        EXPECT_EQ(QApplication::focusWidget(), c.left ? static_cast<QWidget*>(next) : edit);
+        // Escape gives back the date; the field is left for the next case.
+        QTest::keyClick(edit, Qt::Key_Escape);
+        next->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+TEST_F(DateField, AltDownOpensTheCalendarWithoutChangingTheDate) {
+    QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(edit->calendarWidget(), nullptr);
+    EXPECT_TRUE(edit->calendarWidget()->isVisible());
+    EXPECT_EQ(edit->calendarWidget()->selectedDate(), march15);
+    EXPECT_EQ(edit->date(), march15);
+    edit->calendarWidget()->window()->hide();
+    EXPECT_EQ(edit->date(), march15);
 }
 
 // A field that may be empty: typed over its empty text, the date goes into the row.

@@ -1,6 +1,8 @@
 // The demo hospital: its logins, its particulars, and admissions that show
 // every state the ward program deals with.
+#include "data/DataModule.h"
 #include "data/Database.h"
+#include "data/Filters.h"
 #include "demo/DemoCatalogue.h"
 #include "demo/DemoHospital.h"
 #include "demo/DemoIcd.h"
@@ -203,6 +205,28 @@ TEST_F(DemoHospital, PharmacyChargesReachCodedAndUncodedMedicines)
     EXPECT_GT(uncoded, 0);
     EXPECT_EQ(coded + uncoded, count("SELECT COUNT(*) FROM HIS_SALESDETAIL WHERE SOAID = 4"));
     EXPECT_GT(count("SELECT COUNT(*) FROM HIS_SALESRETURNDETAIL"), 0);
+}
+
+// Every inventory row is live ("N") or cancelled ("Y"), so the manual
+// entry finds its prices; the few cancelled rows are older prices of items
+// that still have one live row.
+TEST_F(DemoHospital, InventoryRowsAreLiveOrCancelled)
+{
+    const QString rowsWhere = "SELECT COUNT(*) FROM INV_DESCRIPTION D WHERE ";
+    EXPECT_EQ(count(rowsWhere + "D.CANCELLED IS NULL OR D.CANCELLED NOT IN ('N', 'Y')"), 0);
+    const int cancelled = count(rowsWhere + "D.CANCELLED = 'Y'");
+    EXPECT_GT(cancelled, 0);
+    EXPECT_LT(cancelled, 5);
+    EXPECT_EQ(count(rowsWhere +
+                    "D.CANCELLED = 'Y' AND (SELECT COUNT(*) FROM INV_DESCRIPTION L "
+                    "WHERE L.CANCELLED = 'N' AND L.MEDICINECODE = D.MEDICINECODE) <> 1"),
+              0);
+
+    Tdm_1 dm;
+    dm.setDatabase(open(file));
+    dm.brw_Cost->reopen(filters::notCancelled());
+    EXPECT_EQ(dm.brw_Cost->rowCount(), count(rowsWhere + "D.CANCELLED = 'N'"));
+    EXPECT_GT(count(rowsWhere + "D.CANCELLED = 'N' AND D.MEDICINECODE IS NOT NULL"), 0);
 }
 
 TEST_F(DemoHospital, SameSeedAndMomentGiveTheSameHospital)

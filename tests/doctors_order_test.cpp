@@ -9,12 +9,14 @@
 #include "support/QtPrinters.h"
 #include "ui/DatasetGrid.h"
 #include "ui/DateEdit.h"
+#include "ui/FieldNote.h"
 #include "ui/Marks.h"
 #include "ward/DoctorOrder.h"
 #include "ward/DoctorsOrderPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -322,6 +324,50 @@ TEST_F(DoctorsOrderTest, SaveNeedsTextPhysicianAndBothDatesAsFieldsAreLeft) {
     }
     EXPECT_EQ(stored(), QStringList());
     EXPECT_EQ(listed(), QStringList());
+}
+
+// Emptied by its keys, a date disables "&Save" before it is left, one Tab
+// leaves it, and the order is not stored with the old date.
+TEST_F(DoctorsOrderTest, AnEmptiedDateDisablesSaveAtOnce) {
+    open();
+    session.userid = physician;
+    for (DateEdit* Tf_DoctorOrder::*date :
+         {&Tf_DoctorOrder::dtpOrdered, &Tf_DoctorOrder::dtpValidated}) {
+        QStringList seen;
+        dialog.steps << [&](Tf_DoctorOrder& d) {
+            all({write("CBC"), choosePhysician()})(d);
+            DateEdit* edit = d.*date;
+            edit->setFocus(Qt::TabFocusReason);
+            seen << QStringLiteral("before: %1").arg(d.btnSave->isEnabled());
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            seen << QStringLiteral("emptied: %1").arg(d.btnSave->isEnabled());
+            QTest::keyClick(edit, Qt::Key_Tab);
+            seen << QStringLiteral("left: %1").arg(QApplication::focusWidget() != edit);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        };
+        QTest::mouseClick(page.btnAdd, Qt::LeftButton);
+        EXPECT_EQ(seen, QStringList({"before: 1", "emptied: 0", "left: 1"}));
+    }
+    EXPECT_EQ(stored(), QStringList());
+}
+
+// An order pasted beyond its column is cut to it, with a note under the box.
+TEST_F(DoctorsOrderTest, AnOrderPastedBeyondItsColumnIsCutAndNoted) {
+    open();
+    session.userid = physician;
+    QStringList seen;
+    dialog.steps << [&](Tf_DoctorOrder& d) {
+        d.mmoOrder->setFocus();
+        QApplication::clipboard()->setText(QString(2005, QLatin1Char('X')));
+        QTest::keyClick(d.mmoOrder, Qt::Key_V, Qt::ControlModifier);
+        const auto* note = d.mmoOrder->findChild<FieldNote*>();
+        seen << QString::number(d.mmoOrder->toPlainText().size())
+             << (note ? note->shown() : QString());
+    };
+    QTest::mouseClick(page.btnAdd, Qt::LeftButton);
+    EXPECT_EQ(seen,
+              (QStringList{"2000", "This box holds 2000 characters; the rest was left out."}));
 }
 
 TEST_F(DoctorsOrderTest, ListShowsTheAdmissionsOrdersNotCancelled) {

@@ -302,7 +302,10 @@ TEST_F(DrugRecordTest, ALongGeneratedDosageIsShortenedAndMarked) {
     const QList<Case> cases{
         {"250 mg/5 mL (60 mL)", "250 mg/5 mL (60 mL) TABLET(s)"},  // 30 with "(s)": kept
         {"250 mg/5 mL (1200 mL)", "250 mg/5 mL (1200 mL) TABLET"}, // fits without "(s)"
-        {"250 mg + 125 mg per 5 mL suspension", "250 mg + 125 mg per 5 mL suspe"},
+        {"250 mg + 125 mg per 5 mL suspension", "250 mg + 125 mg per 5 mL"},
+        {"150 mg/mL, 2 mL SOLUTION FOR INJECTION", "150 mg/mL, 2 mL SOLUTION FOR"},
+        {"150 mg/mL,  2 mL  SOLUTION FORINJECTION", "150 mg/mL,  2 mL  SOLUTION"},
+        {"ONEWORDLONGERTHANTHECOLUMNHOLDS", "ONEWORDLONGERTHANTHECOLUMNHOLD"},
     };
     for (int i = 0; i < cases.size(); ++i)
         sell(item(QStringLiteral("L%1").arg(i), QStringLiteral("CO-AMOXICLAV %1").arg(i),

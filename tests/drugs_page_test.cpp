@@ -5,10 +5,13 @@
 #include "support/QtPrinters.h"
 #include "ui/BandHeader.h"
 #include "ui/DatasetGrid.h"
+#include "ui/FieldNote.h"
 #include "ui/TypingFilter.h"
 #include "ward/DrugsPage.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -154,7 +157,40 @@ TEST_F(DrugsPageTest, TheDosageCellTakesThirtyCharacters) {
     page.grid->edit(dosage);
     auto* editor = page.grid->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->maxLength(), 30);
+    // A paste beyond the column is cut to it, and the note under the cell says so.
+    editor->selectAll();
+    QApplication::clipboard()->setText(QString(35, QLatin1Char('D')));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), QString(30, QLatin1Char('D')));
+    const auto* note = editor->findChild<FieldNote*>();
+    EXPECT_EQ(note ? note->shown() : QString(), "This box holds 30 characters; the rest was left out.");
+}
+
+// The mark of a shortened dosage goes as soon as the user rewrites it.
+TEST_F(DrugsPageTest, RewritingAMarkedDosageClearsTheMark) {
+    setDischarged(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    sell("A1", "AMOXICILLIN", 3, 12.5);
+    page.enter();
+    page.GenerateExecute();
+    summary.messages.take();
+    page.show();
+    QApplication::setActiveWindow(&page);
+    MemTable& working = *summary.dm.tb_Drugs;
+    working.edit();
+    working.setValue("DOSAGECUT", "Y");
+    working.post();
+    const QModelIndex dosage = page.grid->model()->index(0, 2);
+    ASSERT_TRUE(dosage.data(Qt::BackgroundRole).isValid());
+    page.grid->setCurrentIndex(dosage);
+    page.grid->edit(dosage);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "500 mg CAPSULE");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the editor commits after the key
+    EXPECT_EQ(working.value(0, "DOSAGE"), "500 mg CAPSULE");
+    EXPECT_FALSE(dosage.data(Qt::BackgroundRole).isValid());
 }
 
 TEST_F(DrugsPageTest, TickingANoMedicineCategoryWithChargesClearsThem) {

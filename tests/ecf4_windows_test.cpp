@@ -114,6 +114,35 @@ TEST(Ecf4Windows, CheckListsTheFindingsOfADateRange) {
     EXPECT_EQ(window.tb_Findings->rowCount(), 0);
 }
 
+TEST(Ecf4Windows, CheckRefusesARangeThatEndsBeforeItStarts) {
+    Windows w;
+    Tf_ECF4Check window(w.dm, w.messages, w.clock);
+    window.rbDischarged->setChecked(true);
+    window.dtFrom->setDate(QDate(2026, 3, 31));
+    window.dtTo->setDate(QDate(2026, 3, 1));
+    window.btnCheck->click();
+    EXPECT_EQ(w.messages.take(), QStringList{"warning: The start date is after the end date."});
+    EXPECT_EQ(window.lblCount->text(), "");
+    EXPECT_EQ(window.dtFrom->date(), QDate(2026, 3, 31)) << "the dates stay for correcting";
+}
+
+// The export starts with the admission the user works on; "&File:" is a
+// label with its accelerator, not a text with an ampersand.
+TEST(Ecf4Windows, ExportStartsWithTheAdmissionAndLabelsItsFile) {
+    Windows w;
+    std::unique_ptr<Tf_ECF4Export> window(exportWindow(w.dm, w.messages, w.clock));
+    window->start(AdmissionId());
+    EXPECT_EQ(window->edtAdmission->text(), "");
+    window->start(AdmissionId(10007));
+    EXPECT_EQ(window->edtAdmission->text(), "10007");
+    QLabel* fileLabel = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == window->edtFile)
+            fileLabel = label;
+    ASSERT_NE(fileLabel, nullptr);
+    EXPECT_EQ(fileLabel->text(), "&File:");
+}
+
 TEST(Ecf4Windows, WithoutADatabaseTheErrorBoxAndTheWindowsGoOn) {
     Tdm_1 dm;
     test::ScriptedMessages messages;

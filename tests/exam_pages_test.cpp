@@ -7,11 +7,13 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
+#include "ui/FieldNote.h"
 #include "ui/RequiredMark.h"
 #include "ui/TypingFilter.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyleOptionButton>
@@ -377,7 +379,34 @@ TEST_F(ExamPages, FreeTextsRefuseTheFourCharacters) {
         EXPECT_EQ(stored(c.column).toString(), c.text);
         EXPECT_EQ(messages.take().size(), c.keys.size() - c.text.size());
     }
-    EXPECT_EQ(field<QLineEdit>("GENALTEREDSENSORIUMTXT")->maxLength(), 200);
+}
+
+// A box takes no more than its column holds: a paste that goes beyond is
+// cut to it, whole characters only, and the note under the box says so; a
+// paste that fits says nothing.
+TEST_F(ExamPages, APasteBeyondTheColumnIsCutAndNoted) {
+    open();
+    QLineEdit* sensorium = field<QLineEdit>("GENALTEREDSENSORIUMTXT");
+    QApplication::setActiveWindow(&pageOf("GENALTEREDSENSORIUMTXT"));
+    sensorium->setFocus();
+    const auto note = [sensorium] {
+        const auto* shown = sensorium->findChild<FieldNote*>();
+        return shown ? shown->shown() : QString();
+    };
+    const auto paste = [sensorium](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(sensorium, Qt::Key_V, Qt::ControlModifier);
+    };
+    const QString head(195, QLatin1Char('A'));
+    paste(head);
+    EXPECT_EQ(stored("GENALTEREDSENSORIUMTXT").toString(), head);
+    EXPECT_EQ(note(), "");
+    sensorium->setCursorPosition(0);
+    paste(QStringLiteral("BBBB\U0001F600CC"));
+    EXPECT_EQ(stored("GENALTEREDSENSORIUMTXT").toString(), "BBBB" + head)
+        << "never half a character";
+    EXPECT_EQ(sensorium->text(), "BBBB" + head);
+    EXPECT_EQ(note(), "This box holds 200 characters; the rest was left out.");
 }
 
 TEST_F(ExamPages, VitalSignsLeftBlankAreMarked) {

@@ -131,6 +131,26 @@ TEST_F(IcdTest, F3SearchesFromTheFilterBox) {
     EXPECT_EQ(browser.edtFilter->selectedText(), "Z99");
 }
 
+// Enter in the filter box searches as the button does; a double click on a
+// row picks it as "OK" does.
+TEST_F(IcdTest, EnterSearchesAndADoubleClickPicks) {
+    DialogSteps steps(browser, {[&] {
+                          browser.cboMode->setCurrentIndex(Tf_brwICD::Description);
+                          QTest::keyClicks(browser.edtFilter, "fever");
+                          QTest::keyClick(browser.edtFilter, Qt::Key_Return);
+                          ASSERT_EQ(listed(), (QStringList{"A01.0", "R50.9"}));
+                          EXPECT_TRUE(browser.isVisible()) << "Enter does not close the browser";
+                          const QModelIndex second = browser.grid->model()->index(1, 0);
+                          const QPoint at = browser.grid->visualRect(second).center();
+                          QTest::mouseClick(browser.grid->viewport(), Qt::LeftButton, {}, at);
+                          QTest::mouseDClick(browser.grid->viewport(), Qt::LeftButton, {}, at);
+                      }});
+    EXPECT_EQ(browser.run("Select ICD"), QDialog::Accepted);
+    const std::optional<IcdEntry> chosen = browser.chosen();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->code, "R50.9");
+}
+
 // The first showing has no mode yet and searches nothing; each later one
 // repeats the search its controls were left with, under an empty filter in
 // "Code" mode.

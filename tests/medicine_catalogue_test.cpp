@@ -17,7 +17,9 @@
 #include "ward/Meds.h"
 #include "ward/NameDialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,6 +222,27 @@ TEST_F(CatalogueTest, ChoosingAMedicineFillsGenericCostAndLists) {
     EXPECT_EQ(count("HIS_PHICDRUGS"), 0);
 }
 
+// The drop-down lists the library by description and finds a medicine by
+// any part of it as typed.
+TEST_F(CatalogueTest, TheMedicineDropDownIsSortedAndSearchable) {
+    inMeds([&] {
+        QStringList listed;
+        for (int i = 0; i < meds.cboDrug->count(); ++i)
+            listed << meds.cboDrug->itemText(i);
+        EXPECT_EQ(listed, (QStringList{"AMOXICILLIN 500MG CAPSULE", "PARACETAMOL 500MG TABLET"}));
+        ASSERT_TRUE(meds.cboDrug->isEditable());
+        meds.cboDrug->setFocus();
+        QTest::keyClicks(meds.cboDrug->lineEdit(), "cetam");
+        QAbstractItemView* popup = meds.cboDrug->completer()->popup();
+        ASSERT_TRUE(popup->isVisible());
+        EXPECT_EQ(popup->model()->rowCount(), 1);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        EXPECT_EQ(meds.cboDrug->currentData().toString(), "PCM500");
+        EXPECT_EQ(meds.cboGeneric->currentText(), "PARACETAMOL");
+    });
+}
+
 TEST_F(CatalogueTest, SaveRules) {
     struct Case {
         QString code;
@@ -331,7 +354,7 @@ TEST_F(CatalogueTest, ALongDosageIsShortenedVisibly) {
         typeCost("10");
         meds.btnSave->click();
     });
-    EXPECT_EQ(stored("DOSSAGE"), QString("100 MG + 25 MG + 12.5 MG FILM-COATED TABLET").left(30));
+    EXPECT_EQ(stored("DOSSAGE"), "100 MG + 25 MG + 12.5 MG");
     EXPECT_EQ(summary.dm.tb_Drugs->value(0, "DOSAGECUT"), "Y");
 }
 

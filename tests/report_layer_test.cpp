@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -362,6 +363,9 @@ TEST(ReportOutput, PreviewOffersExportToPdf) {
             if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
                 preview && preview->isVisible()) {
                 seen = true;
+                EXPECT_TRUE(preview->isMaximized());
+                auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                EXPECT_TRUE(pages && pages->zoomMode() == QPrintPreviewWidget::FitToWidth);
                 for (const QAction* action : preview->findChildren<QAction*>())
                     actions << action->text();
                 preview->reject();
@@ -373,6 +377,13 @@ TEST(ReportOutput, PreviewOffersExportToPdf) {
     EXPECT_EQ(messages.take(), QStringList{});
     EXPECT_TRUE(actions.contains(QStringLiteral("Export to PDF")))
         << actions.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(ReportOutput, TheExportAddsPdfToANameWithoutExtension) {
+    EXPECT_EQ(withPdfSuffix("/tmp/export_cf4"), "/tmp/export_cf4.pdf");
+    EXPECT_EQ(withPdfSuffix("/tmp/export_cf4.pdf"), "/tmp/export_cf4.pdf");
+    EXPECT_EQ(withPdfSuffix("/tmp/CF4.PDF"), "/tmp/CF4.PDF");
+    EXPECT_EQ(withPdfSuffix("/tmp/v1.2/cf4"), "/tmp/v1.2/cf4.pdf");
 }
 
 } // namespace

@@ -132,6 +132,16 @@ void Tf_Main::setEditor(Tf_RFA* editor)
     editor_->closed = [this] { editorClosed(); };
 }
 
+AdmissionId Tf_Main::currentAdmission() const
+{
+    if (editor_ && editor_->isVisible())
+        return editor_->admission();
+    const Dataset& list = *dm_.brw_IpdList;
+    if (!list.isOpen() || list.currentRow() < 0)
+        return {};
+    return AdmissionId::fromValue(list.value(QStringLiteral("ID")));
+}
+
 void Tf_Main::ViewPatExecute()
 {
     const Dataset& list = *dm_.brw_IpdList;

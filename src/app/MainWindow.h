@@ -73,6 +73,9 @@ public:
     void ViewPatExecute();
     // The clinical-summary editor, created with the program.
     void setEditor(Tf_RFA* editor);
+    // The admission the user works on: the editor's while it is open, else
+    // the list's current one; none when the list is empty.
+    AdmissionId currentAdmission() const;
     // Shows the unpost remarks dialog modally under the given caption; wired
     // by the program entry.
     std::function<std::optional<QString>(const QString& caption)> askUnpostRemarks;

@@ -71,7 +71,10 @@ struct Windows {
         f_Main.askUnpostRemarks = [this](const QString& caption) {
             return f_UnpostRemarks.ask(caption);
         };
-        QObject::connect(f_Main.actECF4Export, &QAction::triggered, &f_ECF4Export, &QDialog::exec);
+        QObject::connect(f_Main.actECF4Export, &QAction::triggered, &f_ECF4Export, [this] {
+            f_ECF4Export.start(f_Main.currentAdmission());
+            f_ECF4Export.exec();
+        });
         QObject::connect(f_Main.actECF4Check, &QAction::triggered, &f_ECF4Check, &QDialog::exec);
     }
     // Read when a file is exported, so an edit of config.txt needs no restart.

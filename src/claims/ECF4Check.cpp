@@ -84,6 +84,10 @@ void Tf_ECF4Check::btnCheckClick() {
                           QStringLiteral("Please enter the admission's hospital record number."));
         return;
     }
+    if (!one && dtFrom->date() > dtTo->date()) {
+        messages_.warning(this, QStringLiteral("The start date is after the end date."));
+        return;
+    }
     if (!dm_.isConnected()) {
         messages_.error(this, DatabaseError::notConnected().text());
         return;

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -50,8 +51,16 @@ Tf_ECF4Export::Tf_ECF4Export(Tdm_1& dm, Messages& messages, const Clock& clock,
     form->addRow(QStringLiteral("&Hospital record no.:"), edtAdmission);
     form->addRow(QStringLiteral("&Claim ID (eClaims):"), edtClaim);
     form->addRow(QStringLiteral("&Transmittal ID (eClaims):"), edtTransmittal);
-    form->addRow(QStringLiteral("&File:"), fileRow);
+    // A label of a row of several controls needs its buddy named.
+    auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+    fileLabel->setBuddy(edtFile);
+    form->addRow(fileLabel, fileRow);
     form->addRow(buttons);
+}
+
+void Tf_ECF4Export::start(AdmissionId admission) {
+    if (admission.isValid())
+        edtAdmission->setText(QString::number(admission.value()));
 }
 
 void Tf_ECF4Export::btnBrowseClick() {

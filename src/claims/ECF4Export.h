@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/AdmissionId.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -29,6 +31,8 @@ public:
     QPushButton* btnBrowse;
     QPushButton* btnExport;
 
+    // Puts the admission the user works on in the box, where there is one.
+    void start(AdmissionId admission);
     void btnExportClick();
 
 private:

@@ -299,7 +299,9 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
     brw_Strength = browse(QStringLiteral("brw_Strength"), selectAll(QStringLiteral("LIB_STRENGTH")));
     brw_Package = browse(QStringLiteral("brw_Package"), selectAll(QStringLiteral("LIB_PACKAGE")));
     brw_Salt = browse(QStringLiteral("brw_Salt"), selectAll(QStringLiteral("LIB_SALT")));
-    brw_Medicine = browse(QStringLiteral("brw_Medicine"), selectAll(QStringLiteral("LIB_MEDICINE")));
+    brw_Medicine =
+        browse(QStringLiteral("brw_Medicine"),
+               selectAll(QStringLiteral("LIB_MEDICINE"), QStringLiteral("DRUGDESCRIPTION")));
     brw_DrugCode = browse(
         QStringLiteral("brw_DrugCode"),
         {QStringLiteral("SELECT LIB_MEDICINE.DRUGCODE, LIB_MEDICINE.DRUGDESCRIPTION, "

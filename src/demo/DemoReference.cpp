@@ -261,9 +261,9 @@ void writeInventory(Database& db, Reference& reference, const QDateTime& setUp)
         writeNamedList(db, "INV_ROUTE", routes(), QStringLiteral("PER OREM"), setUp);
     NameList units(db, "INV_ITEMUNIT");
     NameList generics(db, "INV_GENERIC");
-    TableWriter descriptions(
-        db, "INV_DESCRIPTION",
-        {"ID", "DESCRIPTION", "MEDICINECODE", "GENERICID", "INVUNITID", "ROUTEID", "PRICE1"});
+    TableWriter descriptions(db, "INV_DESCRIPTION",
+                             {"ID", "DESCRIPTION", "MEDICINECODE", "GENERICID", "INVUNITID",
+                              "ROUTEID", "PRICE1", "CANCELLED"});
     TableWriter inventory(db, "INV_INVENTORY", columns("ID INVDESCRIPTIONID"));
     qint64 descriptionId = 0, inventoryId = 0;
     for (size_t i = 0; i < medicines().size(); ++i) {
@@ -279,7 +279,8 @@ void writeInventory(Database& db, Reference& reference, const QDateTime& setUp)
                             {"GENERICID", generics.id(m.generic)},
                             {"INVUNITID", units.id(m.itemUnit)},
                             {"ROUTEID", item.routeId},
-                            {"PRICE1", m.price}});
+                            {"PRICE1", m.price},
+                            {"CANCELLED", "N"}});
         // The first few items are stocked in two lots, as deliveries arrive.
         for (int lot = 0; lot < (i < 3 ? 2 : 1); ++lot) {
             item.inventoryIds.push_back(++inventoryId);
@@ -290,9 +291,26 @@ void writeInventory(Database& db, Reference& reference, const QDateTime& setUp)
         descriptions.write({{"ID", ++descriptionId},
                             {"DESCRIPTION", s.description},
                             {"INVUNITID", units.id(QStringLiteral("PIECE"))},
-                            {"PRICE1", s.price}});
+                            {"PRICE1", s.price},
+                            {"CANCELLED", "N"}});
         reference.supplyInventory.push_back(++inventoryId);
         inventory.write({{"ID", inventoryId}, {"INVDESCRIPTIONID", descriptionId}});
+    }
+    // A few coded items also keep the cancelled row of an older price, which
+    // no price look-up may take.
+    for (size_t i = 0, old = 0; i < medicines().size() && old < 3; ++i) {
+        const Medicine& m = medicines()[i];
+        if (!m.coded)
+            continue;
+        ++old;
+        descriptions.write({{"ID", ++descriptionId},
+                            {"DESCRIPTION", m.description()},
+                            {"MEDICINECODE", reference.stock[i].drugCode},
+                            {"GENERICID", generics.id(m.generic)},
+                            {"INVUNITID", units.id(m.itemUnit)},
+                            {"ROUTEID", reference.stock[i].routeId},
+                            {"PRICE1", m.price * 0.8},
+                            {"CANCELLED", "Y"}});
     }
 }
 

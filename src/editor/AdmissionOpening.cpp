@@ -27,6 +27,9 @@ void AdmissionOpening::loadAdmission(AdmissionId admission)
     dm_.brw_Patient->reopen(filters::patient(admission));
     dm_.qry_RoomRec->reopen(filters::roomRecords(admission));
     dm_.brw_DocOrder->reopen(filters::doctorsOrders(admission));
+    // The orders page lists these from the first moment; it never shows the
+    // admission opened before.
+    dm_.qry_DocOrder->reopen(filters::doctorsOrders(admission));
     dm_.brw_Frequency->reopen(filters::namedNotCancelled());
     dm_.brw_Route->reopen(filters::namedNotCancelled());
     dm_.brw_DrugCode->reopen();

@@ -30,8 +30,8 @@ public:
     std::optional<RecordHolder> heldElsewhere(AdmissionId admission, qint64 userId);
 
     // The reference lists and the admission's own rows: users, physicians,
-    // responsible physicians, summaries, patient, rooms, orders, frequencies,
-    // routes, drug codes; the admission row in edit mode.
+    // responsible physicians, summaries, patient, rooms, orders (printed and
+    // listed), frequencies, routes, drug codes; the admission row in edit mode.
     void loadAdmission(AdmissionId admission);
 
     // The patient list's current row (brw_IpdList) copied to tb_OpenAdmission:

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QAbstractButton;
+
 namespace kiv {
 
 class Messages;
@@ -32,6 +34,9 @@ public:
     virtual void enter() = 0;
     // The field that has focus when the page is entered.
     virtual QWidget* firstField() const = 0;
+    // The page's own save, which Alt+S presses in place of the summary's
+    // "&Save" while the page is shown; none by default.
+    virtual QAbstractButton* saveButton() const { return nullptr; }
 
 protected:
     // Whether the open summary is posted: its pages are read-only then.

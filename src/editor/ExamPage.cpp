@@ -5,6 +5,7 @@
 #include "editor/ExamSystems.h"
 #include "ui/FieldBinder.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -23,12 +24,22 @@ ExamPage::ExamPage(EditorContext& context, const QString& heading, QWidget* pare
     title->setFont(bold);
     column_->addWidget(title);
 
-    // The page may be taller than a small screen; Tab scrolls to the field.
+    // The page may be taller than a small screen.
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus); // Tab goes round the fields only
     scroll->setWidget(content);
+    // Whatever gives a field the focus brings the whole field into view; the
+    // scroll area's own Tab handling shows only a memo's cursor line.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, content](QWidget*, QWidget* now) {
+        if (!now || !content->isAncestorOf(now))
+            return;
+        const QRect field(now->mapTo(content, QPoint(0, 0)), now->size());
+        const int margin = 8;
+        scroll->ensureVisible(field.center().x(), field.center().y(), field.width() / 2 + margin,
+                              field.height() / 2 + margin);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -160,7 +161,6 @@ QWidget* Tf_RFA::createDocumentColumn() {
     buttons->setContentsMargins(0, 0, 0, 0);
     for (const char* caption : documentCaptions) {
         auto* button = new QPushButton(QString::fromUtf8(caption), column);
-        button->setFocusPolicy(Qt::NoFocus);
         const int code = int(documentButtons.size()) + 1;
         documentButtons << button;
         buttons->addWidget(button);
@@ -204,6 +204,11 @@ QWidget* Tf_RFA::createBottomBar()
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnSave, &QPushButton::clicked, this,
             [this] { runSafely(messages_, this, [this] { btnSaveClick(); }); });
+    // "&Save" and a page's own "&Save ..." share Alt+S; the mnemonics alone
+    // would only move the focus between them, so one shortcut chooses.
+    btnSave->setShortcut(QKeySequence());
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this), &QShortcut::activated, this,
+            &Tf_RFA::saveByKey);
     return bar;
 }
 
@@ -228,8 +233,20 @@ void Tf_RFA::createPages()
     });
 }
 
+// Alt+S: the shown page's own save where it has one, else the summary's.
+void Tf_RFA::saveByKey()
+{
+    const EditorPage* page = pages.value(cxPageControl1->currentIndex());
+    QAbstractButton* own = page ? page->saveButton() : nullptr;
+    QAbstractButton* save = own && own->isEnabled() ? own : btnSave;
+    if (save->isVisible() && save->isEnabled())
+        save->click();
+}
+
 void Tf_RFA::setPage(Page page, EditorPage* widget)
 {
+    if (QAbstractButton* own = widget->saveButton())
+        own->setShortcut(QKeySequence());
     // Swapping tabs moves the current page for a moment; that is no page change.
     const QSignalBlocker quiet(cxPageControl1);
     const int current = cxPageControl1->currentIndex();
@@ -286,6 +303,10 @@ void Tf_RFA::FormShow()
     dm_.promptSaveDrugs = true;
     prompt = false;
     SaveExecute();
+    // The order and drug pages follow this admission's posting state before
+    // they are first entered.
+    UIDRORDERExecute();
+    UIDRUGSExecute();
     // The page shown first gets its refresh and focus like any page entered,
     // also when it was already the current one.
     cxPageControl1Change(cxPageControl1->currentIndex());

@@ -136,6 +136,7 @@ private:
     void showPosted();
     void refreshPages();
     void KIVCloseUp(int index);
+    void saveByKey();
     void showPageRefresh(bool posted);
     Saver saver() const;
 

@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QToolBar>
@@ -22,7 +24,7 @@ void exportPdf(const report::Document& document, Messages& messages, QWidget* pa
     if (file.isEmpty())
         return;
     try {
-        writePdf(document, file);
+        writePdf(document, withPdfSuffix(file));
     } catch (const ReportError& error) {
         messages.error(parent, error.text());
     }
@@ -55,9 +57,17 @@ void showPreview(const report::Document& document, Messages& messages, QWidget* 
         messages.error(parent, error.text());
         return;
     }
+    // The page fills the screen's width, readable at once.
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    if (auto* pages = preview.findChild<QPrintPreviewWidget*>())
+        pages->fitToWidth();
     preview.exec();
     if (!failure.isEmpty())
         messages.error(parent, failure);
+}
+
+QString withPdfSuffix(const QString& file) {
+    return QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".pdf") : file;
 }
 
 void writePdf(const report::Document& document, const QString& file) {

@@ -15,6 +15,10 @@ class Messages;
 // action added; a font, picture or file failure shows in the error box.
 void showPreview(const report::Document& document, Messages& messages, QWidget* parent);
 
+// The file the preview's export writes: ".pdf" added to a name typed
+// without an extension.
+QString withPdfSuffix(const QString& file);
+
 // Renders to a PDF file; throws ReportError when the file cannot be written or
 // a font or picture file is missing. The file is replaced only once the whole
 // document has been written.

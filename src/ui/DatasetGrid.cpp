@@ -28,8 +28,9 @@ public:
         if (!choices) {
             QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
             auto* line = qobject_cast<QLineEdit*>(editor);
-            if (line && model && model->column(index.column()).maxLength > 0)
-                limitToWidth(line, model->column(index.column()).maxLength);
+            const int width = model ? model->column(index.column()).maxLength : 0;
+            if (line && width > 0)
+                limitToWidth(line, width);
             return editor;
         }
         auto* box = new QComboBox(parent);
@@ -144,10 +145,25 @@ void DatasetGrid::setFooterSum(const QString& field, std::function<QString(doubl
 {
     if (!footer_) {
         footer_ = new GridFooter(this);
-        setViewportMargins(0, 0, 0, fontMetrics().height() + 8);
+        footer_->setObjectName(QStringLiteral("footer"));
+        updateGeometries();
     }
     footer_->setSum(model_->columnOf(field), std::move(format));
     footer_->update();
+}
+
+void DatasetGrid::fitColumn(int column, const QString& typicalValue)
+{
+    // A cell's text sits between the focus frame's margins on either side.
+    const int padding =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+    const QHeaderView* header = horizontalHeader();
+    const QString title = model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int caption = header->fontMetrics().horizontalAdvance(title) +
+                        2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                        padding;
+    const int value = fontMetrics().horizontalAdvance(typicalValue) + padding;
+    horizontalHeader()->resizeSection(column, qMax(caption, value));
 }
 
 QString DatasetGrid::footerText(int column) const { return footer_ ? footer_->text(column) : QString(); }
@@ -155,11 +171,18 @@ QString DatasetGrid::footerText(int column) const { return footer_ ? footer_->te
 void DatasetGrid::updateGeometries()
 {
     QTableView::updateGeometries();
-    if (footer_) {
-        const QRect area = viewport()->geometry();
-        footer_->setGeometry(area.left(), area.bottom() + 1, area.width(),
-                             fontMetrics().height() + 8);
+    if (!footer_)
+        return;
+    // The table sets the margins for its headers only; the footer's strip
+    // under the rows is kept free here, after it.
+    const int height = fontMetrics().height() + 8;
+    QMargins margins = viewportMargins();
+    if (margins.bottom() != height) {
+        margins.setBottom(height);
+        setViewportMargins(margins);
     }
+    const QRect area = viewport()->geometry();
+    footer_->setGeometry(area.left(), area.bottom() + 1, area.width(), height);
 }
 
 void DatasetGrid::forgetHeights()

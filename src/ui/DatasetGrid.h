@@ -29,6 +29,8 @@ public:
     // Shows the sum of `field` under its column, formatted by `format`.
     void setFooterSum(const QString& field, std::function<QString(double)> format);
     QString footerText(int column) const;
+    // Sizes a column to hold its caption and a typical value whole.
+    void fitColumn(int column, const QString& typicalValue = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;

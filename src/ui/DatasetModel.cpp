@@ -99,7 +99,10 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         return false;
     dataset_.setCurrentRow(index.row());
     dataset_.edit();
-    dataset_.setValue(columns_.at(index.column()).field, value);
+    const Column& column = columns_.at(index.column());
+    dataset_.setValue(column.field, value);
+    if (column.edited)
+        column.edited(dataset_);
     return true;
 }
 

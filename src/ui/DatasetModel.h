@@ -30,6 +30,9 @@ public:
         std::function<QStringList()> choices = {};
         // The most characters the cell's editor takes; 0 for no limit.
         int maxLength = 0;
+        // Runs when the user's value has gone into the row, still in edit
+        // state, for what follows from it.
+        std::function<void(Dataset& row)> edited = {};
         // The field a footer sums under this column when it is not the one
         // shown (a total shown as text, summed as a number).
         QString sumField = {};

@@ -1,25 +1,55 @@
 #include "ui/DateEdit.h"
 
+#include "ui/FieldNote.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QValidator>
 
 namespace kiv {
+
+namespace {
+
+// The day before the first date that may be typed: FieldBinder's null.
+const QDate nullDate(DateEdit::firstYear - 1, 12, 31);
+
+int lastYear() {
+    return QDate::currentDate().year() + 1;
+}
+
+} // namespace
 
 DateEdit::DateEdit(QWidget* parent)
     : QDateEdit(parent) {
     setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     setCalendarPopup(true);
+    setDateRange(nullDate, QDate(lastYear(), 12, 31));
     // A date set from elsewhere (the next row shown) ends any typing; the
     // spin box then shows that date.
     connect(this, &QDateEdit::dateChanged, this, [this] { typing_.reset(); });
 }
 
+QString DateEdit::refusal() const {
+    const auto* note = findChild<FieldNote*>(QString(), Qt::FindDirectChildrenOnly);
+    return note ? note->shown() : QString();
+}
+
+// The note goes when the user is back at the field.
+void DateEdit::hideNote() {
+    if (auto* note = findChild<FieldNote*>(QString(), Qt::FindDirectChildrenOnly))
+        note->hide();
+}
+
 // A null date shows as the special text at the minimum date (FieldBinder).
 bool DateEdit::isNull() const {
-    return !specialValueText().isEmpty() && date() == minimumDate();
+    return mayBeEmpty() && date() == minimumDate();
+}
+
+bool DateEdit::mayBeEmpty() const {
+    return !specialValueText().isEmpty();
 }
 
 bool DateEdit::startsWholeDate(const QKeyEvent* event) const {
@@ -43,7 +73,43 @@ void DateEdit::begin() {
     shownBefore_ = lineEdit()->text();
 }
 
+// Deleting works on the date typed whole, never on the spin box's sections:
+// a selection goes from its first field on, else what stands before the
+// cursor is taken as typed and loses a character.
+void DateEdit::beginDeleting(const QKeyEvent* event) {
+    const QString before = lineEdit()->text().left(lineEdit()->cursorPosition());
+    const bool selected = lineEdit()->hasSelectedText();
+    begin();
+    if (!typing_ || selected || isNull())
+        return;
+    typing_->begin(0);
+    for (const QChar c : before)
+        typing_->type(c);
+    if (event->key() == Qt::Key_Backspace)
+        typing_->erase();
+}
+
 void DateEdit::keyPressEvent(QKeyEvent* event) {
+    hideNote();
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (key == Qt::Key_Down && modifiers == Qt::AltModifier) {
+        openCalendar();
+        return;
+    }
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+        !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        focusNextPrevChild(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        return;
+    }
+    if (!typing_ && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+        beginDeleting(event);
+        if (typing_) {
+            showTyped();
+            emptyIfCleared();
+        }
+        return;
+    }
     if (!typing_ && startsWholeDate(event))
         begin();
     if (!typing_) {
@@ -58,17 +124,15 @@ void DateEdit::typeKey(QKeyEvent* event) {
     case Qt::Key_Backspace:
         typing_->erase();
         showTyped();
+        emptyIfCleared();
         return;
     case Qt::Key_Escape:
         abandon();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!finish()) {
-            QApplication::beep();
-            return;
-        }
-        QDateEdit::keyPressEvent(event);
+        if (finish())
+            QDateEdit::keyPressEvent(event);
         return;
     default:
         break;
@@ -80,14 +144,28 @@ void DateEdit::typeKey(QKeyEvent* event) {
             return;
         }
         showTyped();
-        if (typing_->complete() && !finish())
-            QApplication::beep();
+        if (typing_->complete())
+            finish();
         return;
     }
     // Any other key (arrows, Page Up) works on the date once it is set.
     if (!finish())
         abandon();
     QDateEdit::keyPressEvent(event);
+}
+
+// A field that may be empty is empty as soon as its whole text is deleted,
+// for the rules that look at it before it is left.
+void DateEdit::emptyIfCleared() {
+    if (typing_->isEmpty() && typing_->firstField() == 0 && mayBeEmpty())
+        finish();
+}
+
+// Tab leaves the field at once, not field by field; a refused text keeps it.
+bool DateEdit::focusNextPrevChild(bool next) {
+    if (typing_ && !finish())
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 // What was typed, after the fields before the one typing began at.
@@ -106,22 +184,37 @@ void DateEdit::showText(const QString& text) {
     lineEdit()->setValidator(validator);
 }
 
-// Sets the date typed; false, with the text left for correcting, when it is
-// no date within the editor's range. Nothing typed empties a field that may
-// be empty, and otherwise keeps the date.
+// Sets the date typed; false, with the text left for correcting and the
+// note shown, when it is no date or out of range. An emptied field is null
+// where it may be; fields not reached keep their values.
 bool DateEdit::finish() {
-    std::optional<QDate> typed;
-    if (typing_->isEmpty())
-        typed = specialValueText().isEmpty() ? date() : minimumDate();
-    else
-        typed = typing_->date(isNull() ? QDate() : date());
-    if (!typed || *typed < minimumDate() || *typed > maximumDate())
-        return false;
+    QDate typed;
+    if (typing_->isEmpty() && typing_->firstField() == 0) {
+        if (!mayBeEmpty())
+            return refuse(QStringLiteral("Type a date."));
+        typed = minimumDate();
+    } else if (typing_->isEmpty()) {
+        typed = date();
+    } else {
+        const std::optional<QDate> date = typing_->date(isNull() ? QDate() : this->date());
+        if (!date)
+            return refuse(QStringLiteral("No such date: %1").arg(lineEdit()->text()));
+        if (date->year() < firstYear || *date > maximumDate())
+            return refuse(QStringLiteral("The year must be from %1 to %2.")
+                              .arg(firstYear)
+                              .arg(maximumDate().year()));
+        typed = *date;
+    }
     abandon();
-    setDate(*typed);
+    setDate(typed);
     // After the date, as after typing it.
     lineEdit()->setCursorPosition(int(lineEdit()->text().size()));
     return true;
+}
+
+bool DateEdit::refuse(const QString& text) {
+    FieldNote::of(this)->say(text);
+    return false;
 }
 
 // Back to the date as it was, shown as it was.
@@ -131,6 +224,30 @@ void DateEdit::abandon() {
     lineEdit()->setCursorPosition(int(shownBefore_.size()));
 }
 
+// The drop-down opens as a click on its arrow opens it; the date changes
+// only when one is picked.
+void DateEdit::openCalendar() {
+    if (typing_ && !finish())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect button =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    const QPointF arrow = button.center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
+}
+
+void DateEdit::focusInEvent(QFocusEvent* event) {
+    hideNote();
+    QDateEdit::focusInEvent(event);
+}
+
+// Leaving by the mouse cannot be refused: the date stays as it was, and the
+// note says why.
 void DateEdit::focusOutEvent(QFocusEvent* event) {
     if (typing_ && !finish())
         abandon();

@@ -2,8 +2,9 @@
 
 #include "data/Dataset.h"
 #include "data/WholeCharacters.h"
+#include "ui/FieldNote.h"
+#include "ui/TextCut.h"
 #include "ui/UpperCaseValidator.h"
-#include "ui/WidthLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,17 +70,29 @@ void FieldBinder::bindText(QLineEdit* edit, const QString& field, CharCase charC
     if (charCase == CharCase::Upper)
         edit->setValidator(new UpperCaseValidator(edit));
     connect(edit, &QLineEdit::textEdited, this,
-            [this, field](const QString& text) { write(field, text); });
+            [this, field, edit](const QString& text) { write(field, fitted(edit, field, text)); });
     addShow([this, field, edit = QPointer(edit)] {
         if (!edit)
             return;
-        // The field takes no more than its column holds.
-        const int width = dataset_.fieldWidth(field);
-        limitToWidth(edit, width > 0 ? width : 32767);
         const QString text = current(field).toString();
         if (edit->text() != text)
             edit->setText(text);
     });
+}
+
+// The box takes no more than its column holds: what goes beyond is left out
+// of what was just typed or pasted, and the note under the box says so.
+QString FieldBinder::fitted(QLineEdit* edit, const QString& field, const QString& text)
+{
+    const int width = dataset_.fieldWidth(field);
+    if (width <= 0 || text.size() <= width)
+        return text;
+    qsizetype cursor = 0;
+    const QString kept = keepWithin(current(field).toString(), text, width, &cursor);
+    edit->setText(kept);
+    edit->setCursorPosition(int(cursor));
+    FieldNote::of(edit)->say(cutNote(width));
+    return kept;
 }
 
 void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field, CharCase charCase)
@@ -93,6 +106,7 @@ void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field, CharCase 
             cursor.setPosition(int(text::wholeCut(edit->toPlainText(), width)));
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
+            FieldNote::of(edit)->say(cutNote(width));
             return; // removing the excess reports the change again
         }
         if (charCase == CharCase::Upper) {

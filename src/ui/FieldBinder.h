@@ -25,6 +25,8 @@ public:
     explicit FieldBinder(Dataset& dataset, QObject* parent = nullptr);
 
     enum class CharCase { AsTyped, Upper };
+    // A text or memo takes no more than its column holds; what a paste
+    // brings beyond is left out, with a note under the box.
     void bindText(QLineEdit* edit, const QString& field, CharCase charCase = CharCase::AsTyped);
     void bindMemo(QPlainTextEdit* edit, const QString& field, CharCase charCase = CharCase::AsTyped);
     // Ticked writes "Y", unticked "N". Any other value, null included, shows
@@ -43,6 +45,7 @@ public:
 
 private:
     QVariant current(const QString& field) const;
+    QString fitted(QLineEdit* edit, const QString& field, const QString& text);
     void write(const QString& field, const QVariant& value);
     void addShow(std::function<void()> show);
 

@@ -1,13 +1,39 @@
 #include "ui/WidthLimit.h"
 
+#include "ui/FieldNote.h"
+#include "ui/TextCut.h"
+
 #include <QLineEdit>
 
 namespace kiv {
 
+namespace {
+
+// The box's text now and before its last change, whoever made it: an edit
+// is cut against the text it changed.
+const char* const shownText = "shownText";
+const char* const previousText = "previousText";
+
+} // namespace
+
 void limitToWidth(QLineEdit* edit, int width) {
-    edit->setMaxLength(width);
     if (!edit->validator())
         edit->setValidator(new WholeCharactersValidator(edit));
+    // Not the box's own length limit: its cut of a paste cannot be noticed
+    // to say so.
+    edit->setProperty(shownText, edit->text());
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        edit->setProperty(previousText, edit->property(shownText));
+        edit->setProperty(shownText, text);
+    });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, width](const QString& text) {
+        if (text.size() <= width)
+            return;
+        qsizetype cursor = 0;
+        edit->setText(keepWithin(edit->property(previousText).toString(), text, width, &cursor));
+        edit->setCursorPosition(int(cursor));
+        FieldNote::of(edit)->say(cutNote(width));
+    });
 }
 
 void WholeCharactersValidator::keepWhole(QString& input, int& position) {

@@ -6,13 +6,13 @@ class QLineEdit;
 
 namespace kiv {
 
-// A box takes no more than `width` UTF-16 units, as its column holds. Qt's
-// own cut of a longer paste may split a character outside the basic plane;
-// the half it leaves is dropped (see WholeCharactersValidator).
+// A box takes no more than `width` UTF-16 units, as its column holds: what a
+// paste or typing brings beyond is left out, never half of a character, and
+// the note under the box says so.
 void limitToWidth(QLineEdit* edit, int width);
 
-// Drops a half of a character (a lone surrogate) from what is typed, pasted
-// or left by the box's cut: no server can store it.
+// Drops a half of a character (a lone surrogate) from what is typed or
+// pasted: no server can store it.
 class WholeCharactersValidator : public QValidator {
 public:
     using QValidator::QValidator;

@@ -52,6 +52,8 @@ Tf_brwICD::Tf_brwICD(Tdm_1& dm, Messages& messages, QWidget* parent)
     btnCancel->setAutoDefault(false);
     connect(btnSearch, &QToolButton::clicked, this, &Tf_brwICD::searchSafely);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    // A double click picks the row as "OK" does.
+    connect(grid, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* filter = new QHBoxLayout;
@@ -112,12 +114,13 @@ std::optional<IcdEntry> Tf_brwICD::chosen() const {
                     list.value(QStringLiteral("DESCRIPTION")).toString().trimmed()};
 }
 
-// F3 searches from the filter box; entering or clicking into it selects
-// its whole text, so the next search is typed over the last.
+// F3 and Enter search from the filter box; entering or clicking into it
+// selects its whole text, so the next search is typed over the last.
 bool Tf_brwICD::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edtFilter) {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        const int key =
+            event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (key == Qt::Key_F3 || key == Qt::Key_Return || key == Qt::Key_Enter) {
             searchSafely();
             return true;
         }

@@ -60,11 +60,14 @@ Tf_DoctorOrder::Tf_DoctorOrder(Tdm_1& dm, Messages& messages, TypingFilter& typi
                         QStringLiteral("TYPE"), QStringLiteral("ORDER"));
 
     // The save rule follows every field as it is left; a date typed whole is
-    // set only as its editor is left, hence its own signal.
+    // set only as its editor is left, hence its own signal. An emptied date
+    // disables "&Save" at once: it may be reached by its key before leaving.
     mmoOrder->installEventFilter(this);
     cboRequestedBy->installEventFilter(this);
-    for (DateEdit* date : {dtpOrdered, dtpValidated})
+    for (DateEdit* date : {dtpOrdered, dtpValidated}) {
         connect(date, &DateEdit::editingFinished, this, &Tf_DoctorOrder::manageui);
+        connect(date, &DateEdit::dateChanged, this, &Tf_DoctorOrder::manageui);
+    }
     connect(chkValidate, &QCheckBox::clicked, this,
             [this] { runSafely(messages_, this, [this] { chkValidateClick(); }); });
     connect(btnSave, &QPushButton::clicked, this, &QDialog::accept);

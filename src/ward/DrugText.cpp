@@ -30,7 +30,14 @@ QString fitDosage(const QString& dosage, bool* cut) {
     QString fitted = dosage;
     if (fitted.size() > dosageWidth && fitted.endsWith(plural))
         fitted.chop(plural.size());
-    fitted = text::leftWhole(fitted, dosageWidth);
+    if (fitted.size() > dosageWidth) {
+        // At the last whole word that fits; one word longer than the column
+        // can only be cut, and then never through a character.
+        const qsizetype blank = fitted.lastIndexOf(QLatin1Char(' '), dosageWidth);
+        fitted = blank > 0 ? fitted.left(blank) : text::leftWhole(fitted, dosageWidth);
+        while (fitted.endsWith(QLatin1Char(' ')))
+            fitted.chop(1);
+    }
     if (cut)
         *cut = fitted != dosage;
     return fitted;

@@ -17,7 +17,8 @@ QString cleanName(const QString& name);
 constexpr int dosageWidth = 30;
 
 // A generated dosage that fits its column: "(s)" is dropped first, then the
-// text is cut. `cut` tells whether anything had to go.
+// text is cut after its last whole word that fits. `cut` tells whether
+// anything had to go.
 QString fitDosage(const QString& dosage, bool* cut);
 
 // DATEGENERATED of the working table is text; this is the one format it is

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColor>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,6 +39,31 @@ enum Column {
     DateGenerated,
     GeneratedBy
 };
+
+// A tag drawn on a button, above its caption: it lies over the button's top
+// and keeps its own greying, and the button grows to hold both.
+QLabel* tag(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    small.setBold(true);
+    label->setFont(small);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QLayout* withTag(QPushButton* button, QLabel* tag) {
+    const int tagHeight = tag->sizeHint().height() + 3;
+    // The caption is drawn in the middle: the tag's height above it and below.
+    button->setMinimumHeight(2 * tagHeight + button->fontMetrics().height() + 4);
+    button->setMinimumWidth(qMax(button->sizeHint().width(), tag->sizeHint().width() + 8));
+    auto* cell = new QGridLayout;
+    cell->addWidget(button, 0, 0);
+    cell->addWidget(tag, 0, 0, Qt::AlignTop | Qt::AlignHCenter);
+    cell->setContentsMargins(0, 0, 0, 0);
+    tag->raise();
+    return cell;
+}
 
 QStringList names(const Query& list) {
     QStringList names;
@@ -67,6 +93,9 @@ QList<DatasetModel::Column> drugColumns(Tdm_1& dm) {
         return working.value(row, QStringLiteral("DOSAGECUT")).toString() == QLatin1String("Y")
                    ? QVariant(QColor(255, 200, 200))
                    : QVariant();
+    };
+    dosage.edited = [](Dataset& row) {
+        row.setValue(QStringLiteral("DOSAGECUT"), QStringLiteral("N"));
     };
     DatasetModel::Column freq{QStringLiteral("FREQ"), QStringLiteral("DESCRIPTION")};
     freq.editable = true;
@@ -104,8 +133,8 @@ DrugsPage::DrugsPage(EditorContext& context, const Session& session,
     btnGenerate = new QPushButton(QStringLiteral("&Generate Medicine Record"), this);
     btnSave = new QPushButton(QStringLiteral("&Save Medicine Record"), this);
     btnAddMeds = new QPushButton(QStringLiteral("Add Medicine"), this);
-    lblPharmacyTag = new QLabel(QStringLiteral(" PHARMACY CHARGES  "), this);
-    lblManualTag = new QLabel(QStringLiteral(" MANUAL DRUGS/MEDS  "), this);
+    lblPharmacyTag = tag(QStringLiteral(" PHARMACY CHARGES  "), this);
+    lblManualTag = tag(QStringLiteral(" MANUAL DRUGS/MEDS  "), this);
     lblNote = new QLabel(
         QStringLiteral("NOTE: Generic names with  ( * )  are not yet tagged with PHIC drug code."),
         this);
@@ -131,8 +160,21 @@ DrugsPage::DrugsPage(EditorContext& context, const Session& session,
                        [](double sum) { return QLocale::c().toString(sum, 'f', 2); });
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setSectionResizeMode(Generic, QHeaderView::Stretch);
-    for (int column : {FreqAdd, RouteAdd})
-        grid->horizontalHeader()->resizeSection(column, 24);
+    // The generic name takes what the others, each sized to its caption and
+    // a typical value, leave.
+    const std::pair<Column, const char*> typical[] = {
+        {Qty, "1,000"},
+        {Dosage, "250 mg/5 mL (60 mL) SUSP"},
+        {Freq, "EVERY 8 HOURS"},
+        {FreqAdd, "+"},
+        {Route, "INTRAVENOUS"},
+        {RouteAdd, "+"},
+        {TotalCost, "PHP 1,250.00 (P12.50 X 100 TABLET(S))"},
+        {DateGenerated, "03/15/2024 10:30:00 AM"},
+        {GeneratedBy, "JUANITA DELA CRUZ"},
+    };
+    for (const auto& [column, value] : typical)
+        grid->fitColumn(column, QString::fromLatin1(value));
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                           QAbstractItemView::EditKeyPressed);
     bands = new BandHeader(grid,
@@ -159,16 +201,11 @@ DrugsPage::DrugsPage(EditorContext& context, const Session& session,
     connect(grid, &QAbstractItemView::clicked, this, &DrugsPage::gridClicked);
     connect(grid, &QAbstractItemView::doubleClicked, this, &DrugsPage::gridDoubleClicked);
 
-    auto* generate = new QVBoxLayout;
-    generate->addWidget(btnGenerate);
-    generate->addWidget(lblPharmacyTag, 0, Qt::AlignHCenter);
-    auto* add = new QVBoxLayout;
-    add->addWidget(btnAddMeds);
-    add->addWidget(lblManualTag, 0, Qt::AlignHCenter);
     auto* buttons = new QHBoxLayout;
-    buttons->addLayout(generate);
-    buttons->addWidget(btnSave, 0, Qt::AlignTop);
-    buttons->addLayout(add);
+    buttons->addLayout(withTag(btnGenerate, lblPharmacyTag));
+    buttons->addWidget(btnSave);
+    buttons->addLayout(withTag(btnAddMeds, lblManualTag));
+    btnSave->setMinimumHeight(btnGenerate->minimumHeight());
     buttons->addWidget(grpNoMeds);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
@@ -195,6 +232,10 @@ DrugsPage* DrugsPage::attach(Tf_RFA& editor, const Session& session) {
 
 QWidget* DrugsPage::firstField() const {
     return grid;
+}
+
+QAbstractButton* DrugsPage::saveButton() const {
+    return btnSave;
 }
 
 void DrugsPage::enter() {

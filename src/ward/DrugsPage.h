@@ -38,6 +38,7 @@ public:
     // patient's discharge.
     void enter() override;
     QWidget* firstField() const override;
+    QAbstractButton* saveButton() const override;
 
     // Loads the admission's saved record; used by the open sequence.
     void viewDrugs(AdmissionId admission);

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
@@ -107,6 +108,13 @@ QWidget* Tf_Meds::createFields() {
     cboDrug->setMinimumWidth(360);
     binder_->bindLookup(cboDrug, QStringLiteral("DRUGCODE"), *dm_.brw_Medicine,
                         QStringLiteral("DRUGCODE"), QStringLiteral("DRUGDESCRIPTION"));
+    // The library is long: a medicine is found by any part of its description
+    // as it is typed, and chosen from the list that narrows.
+    cboDrug->setEditable(true);
+    cboDrug->setInsertPolicy(QComboBox::NoInsert);
+    cboDrug->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    cboDrug->completer()->setFilterMode(Qt::MatchContains);
+    cboDrug->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     cboGeneric = displayOnly(box);
     binder_->bindLookup(cboGeneric, QStringLiteral("GENERIC"), *dm_.brw_Generic,
                         QStringLiteral("GENERICDESCRIPTION"), QStringLiteral("GENERICDESCRIPTION"));
