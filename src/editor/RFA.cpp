@@ -5,6 +5,7 @@
 #include "data/FieldRules.h"
 #include "data/Filters.h"
 #include "data/Session.h"
+#include "data/SummaryGuards.h"
 #include "editor/Documents.h"
 #include "editor/ExamPageA.h"
 #include "editor/ExamPageB.h"
@@ -24,6 +25,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -91,6 +93,7 @@ Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session,
     , completeness_(dm, messages)
 {
     setObjectName(QStringLiteral("f_RFA"));
+    context_.reloadSummary = [this] { reloadSummary(); };
     setWindowTitle(QStringLiteral("Patient's Clinical Summary"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createHeader());
@@ -351,6 +354,9 @@ bool Tf_RFA::SaveExecute()
     QString reported;
     try {
         reported = save_.run(refid, saver(), [this] { reasonPage->composePastHistory(); });
+    } catch (const PostedElsewhere& refusal) {
+        showPostedElsewhere(context_, this, refusal);
+        return false;
     } catch (const DatabaseError& error) {
         messages_.error(this, error.text());
         return false;
@@ -379,21 +385,20 @@ bool Tf_RFA::manageui(int page) { return completeness_.check(page, refid, this);
 
 void Tf_RFA::PostExecute()
 {
+    // However posting ends, refused, declined or stopped by the database at
+    // any step, the box shows what is stored.
+    const auto showStored = qScopeGuard([this] { showPosted(); });
     const QVariant discharged = dm_.tb_OpenAdmission->value(QStringLiteral("DATETIMEDISCHARGED"));
     if (discharged.isNull()) {
-        chkPost->setChecked(false);
         messages_.warning(this, QStringLiteral("Patient is not yet discharged! Cannot post CF4 at "
                                                "the moment."));
         return;
     }
     dm_.promptSaveDrugs = false;
-    if (saveDrugs && !saveDrugs()) {
-        chkPost->setChecked(false);
+    if (saveDrugs && !saveDrugs())
         return;
-    }
     for (int page = ReasonForAdmission; page <= DrugsAndMedicine; ++page) {
         if (!manageui(page)) {
-            chkPost->setChecked(false);
             messages_.warning(this, QStringLiteral("Pls. fill in all required fields! Cannot post "
                                                    "CF4 at the moment."));
             return;
@@ -401,22 +406,33 @@ void Tf_RFA::PostExecute()
     }
     if (!SaveExecute() ||
         !messages_.confirm(this, QStringLiteral("Note: No changes can be made after posting. Do "
-                                                "you want to continue?"))) {
-        chkPost->setChecked(false);
+                                                "you want to continue?")))
         return;
-    }
     try {
         save_.post(refid, saver(), [this] { reasonPage->composePastHistory(); });
+    } catch (const PostedElsewhere& refusal) {
+        showPostedElsewhere(context_, this, refusal);
+        return;
     } catch (const DatabaseError& error) {
         messages_.error(this, error.text());
         // The save refreshed the pages while the posting was in memory.
         refreshPages();
-        chkPost->setChecked(false);
         return;
     }
     messages_.information(this, QStringLiteral("Patient Clinical Summary has been posted successfully!"));
     cxPageControl1->setCurrentIndex(dm_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
     refreshPages();
+}
+
+void Tf_RFA::reloadSummary()
+{
+    EditableQuery& summary = *dm_.qry_RFA;
+    summary.cancelUpdates();
+    summary.reopen(filters::admission(refid));
+    if (!summary.isEmpty())
+        summary.edit();
+    refreshPages();
+    cxPageControl1Change(cxPageControl1->currentIndex());
 }
 
 // After posting every CF4 page shows the posted state: pages 0 and 1, the
@@ -493,6 +509,10 @@ void Tf_RFA::OverrideExecute()
     if (runOverrideLogin)
         runOverrideLogin();
     cboKIV->setEnabled(true);
+    // The login dialog leaves the patient list in front; the user is still
+    // working in this editor.
+    raise();
+    activateWindow();
 }
 
 void Tf_RFA::closeEvent(QCloseEvent* event)

@@ -27,7 +27,8 @@ public:
     // past history composed by `composePastHistory`, then the store; the
     // admission row and the summary are read back in edit mode. Returns the
     // message the save reports ("Created successfully" or "Updated
-    // successfully"). Throws DatabaseError with everything left as typed.
+    // successfully"). Throws DatabaseError with everything left as typed;
+    // PostedElsewhere when the summary, a draft when read, was posted since.
     QString run(AdmissionId admission, const Saver& saver,
                 const std::function<void()>& composePastHistory);
 
@@ -38,16 +39,17 @@ public:
     QString post(AdmissionId admission, const Saver& saver,
                  const std::function<void()>& composePastHistory);
 
-    // The admission row's copy of the summary's posting columns, stored at once.
+    // The admission row's copy of the summary's posting columns as stored.
     void copyPosting(AdmissionId admission);
 
     // The record-holder mark of the admission's summary emptied and stored.
     void releaseMark(AdmissionId admission);
 
 private:
+    QString store(AdmissionId admission, const Saver& saver,
+                  const std::function<void()>& composePastHistory,
+                  const std::function<void()>& guard);
     void stamp(AdmissionId admission, const Saver& saver, bool isNew);
-    // Puts the posting columns into qry_PatRec; false when the admission row is gone.
-    bool preparePostingCopy(AdmissionId admission);
 
     Tdm_1& dm_;
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/AdmissionId.h"
+#include "data/DataModule.h"
+#include "editor/SummarySave.h"
+#include "ward/DrugRecord.h"
+
+#include <QString>
+
+namespace kiv {
+class Messages;
+}
+
+namespace kiv::test {
+
+// One workstation over a hospital file, without windows: its own connection
+// and data module, one signed-in user, and the rule classes the editor runs
+// for the admission it has open. Failures throw as they do under the windows
+// (DatabaseError, PostedElsewhere); the boxes of the rules go to `messages`.
+class Workstation {
+public:
+    Workstation(const QString& file, Messages& messages, qint64 userId, const QString& userName);
+
+    // The open sequence and the show handling's first, silent save.
+    void open(AdmissionId admission);
+    // Typing into the open summary, not yet saved.
+    void type(const QString& column, const QVariant& value);
+    // The save of the clinical summary; its success text.
+    QString save();
+    // Posting's store, once the checks and the confirmation have passed.
+    void post();
+    // The close handling: the drug record saved silently, the mark released,
+    // the posting copied to the admission row.
+    void close();
+    // Unposting from the patient list with these remarks; true when unposted.
+    bool unpost(AdmissionId admission, const QString& remarks);
+    // Generation of the drug record from the pharmacy's sales, and its save.
+    void generateDrugs();
+    bool saveDrugs();
+    // A doctor's order added and stored as the order dialog does.
+    void addOrder(const QString& text);
+    bool showsPosted() const;
+
+    Tdm_1 dm;
+    AdmissionId admission;
+    Saver saver;
+
+private:
+    Messages& messages_;
+    SummarySave save_;
+    DrugRecord drugs_;
+};
+
+} // namespace kiv::test
