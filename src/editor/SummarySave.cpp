@@ -76,10 +76,11 @@ QString SummarySave::post(AdmissionId admission, const Saver& saver,
     // Checked before the posting reaches memory: a summary posted meanwhile
     // elsewhere is not posted again over the other posting.
     const std::function<void()> guard = unpostedGuard(dm_, admission).before;
+    const QDateTime now = dm_.serverNow();
     summary.edit();
     summary.setValue(columns[0], QStringLiteral("Y"));
     summary.setValue(columns[1], saver.userId);
-    summary.setValue(columns[2], dm_.serverNow());
+    summary.setValue(columns[2], now);
     try {
         return store(admission, saver, composePastHistory, guard);
     } catch (const DatabaseError&) {
