@@ -14,6 +14,8 @@
 #include "support/Workstation.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -250,6 +252,120 @@ TEST_F(Interleavings, StampsNameTheSaverAndNothingLandsInAPostedSummary) {
         adminBoxes.take();
         doctorBoxes.take();
     }
+}
+
+// The list and the editor of one workstation, and a second workstation, on
+// the real windows.
+class WorkstationWindows : public test::OpenEditor, public testing::Test {
+protected:
+    WorkstationWindows() {
+        window.setUnpostAllowed(true);
+        window.askUnpostRemarks = [](const QString&) { return std::optional<QString>("WRONG CODE"); };
+        hospital.insert("USERADMIN", {{"ID", 9}, {"NAME", "NURSE NINE"}, {"CANCELLED", "N"}});
+    }
+
+    // An admission with a summary holding `summary`.
+    qint64 admitWithSummary(const QString& lastName, const QVariantMap& summary) {
+        const qint64 admission = admit(lastName);
+        QVariantMap row = summary;
+        row.insert("HOSPITALRECORDID", double(admission));
+        hospital.insert("HIS_PHICCF4", row);
+        return admission;
+    }
+
+    void unpostFromTheList(qint64 admission) {
+        window.search(QString());
+        ASSERT_TRUE(dm.brw_IpdList->locate("ID", admission));
+        window.UnpostExecute();
+        EXPECT_EQ(messages.take(), QStringList{"information: Record has been unposted successfully!"});
+    }
+
+    QVariant count(const QString& sql, qint64 admission) {
+        return hospital.scalar(sql, {double(admission)});
+    }
+};
+
+TEST_F(WorkstationWindows, UnpostingAnotherAdmissionLeavesTheOpenOneAsTyped) {
+    const qint64 a = admitWithSummary("ALPHA", {{"HISTORYOFPRESENTILLNESS", "A HISTORY"}});
+    const qint64 b = admitWithSummary("BRAVO", {{"HISTORYOFPRESENTILLNESS", "B HISTORY"},
+                                                {"CF4POSTED", "Y"},
+                                                {"CF4POSTEDBY", 7}});
+    open(a);
+    QPlainTextEdit* illness = editor.reasonPage->mmoPresentIllness;
+    illness->moveCursor(QTextCursor::End);
+    QTest::keyClicks(illness, " TYPED");
+    unpostFromTheList(b);
+    EXPECT_EQ(illness->toPlainText(), "A HISTORY TYPED");
+
+    editor.cxPageControl1->setCurrentIndex(Tf_RFA::SignsAndSymptoms);
+    messages.take(); // the first page's completeness warnings
+    EXPECT_EQ(summary(a, "HISTORYOFPRESENTILLNESS"), "A HISTORY TYPED");
+    EXPECT_EQ(summary(b, "HISTORYOFPRESENTILLNESS"), "B HISTORY");
+    EXPECT_EQ(summary(b, "CF4POSTED"), "N");
+    for (qint64 admission : {a, b})
+        EXPECT_EQ(count("SELECT COUNT(*) FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?", admission), 1);
+}
+
+TEST_F(WorkstationWindows, UnpostingTheOpenAdmissionShowsItAsADraft) {
+    const qint64 a = admitWithSummary("ALPHA", {{"HISTORYOFPRESENTILLNESS", "A HISTORY"},
+                                                {"CF4POSTED", "Y"},
+                                                {"CF4POSTEDBY", 7}});
+    open(a);
+    ASSERT_FALSE(editor.reasonPage->mmoPresentIllness->isEnabled());
+    ASSERT_TRUE(editor.chkPost->isChecked());
+    unpostFromTheList(a);
+    EXPECT_TRUE(editor.reasonPage->mmoPresentIllness->isEnabled());
+    EXPECT_FALSE(editor.chkPost->isChecked());
+    EXPECT_TRUE(editor.chkPost->isEnabled());
+
+    editor.btnClose->click();
+    EXPECT_EQ(count("SELECT CF4POSTED FROM HIS_HOSPITALRECORD WHERE ID = ?", a), "N")
+        << "the close copies the draft, not the posting the editor once showed";
+}
+
+TEST_F(WorkstationWindows, ASaveIntoASummaryPostedElsewhereIsRefusedAndShowsItPosted) {
+    const qint64 a = admitWithSummary("ALPHA", {{"HISTORYOFPRESENTILLNESS", "A HISTORY"}});
+    open(a);
+    QTest::keyClicks(editor.reasonPage->mmoPresentIllness, " TYPED");
+
+    ScriptedMessages otherBoxes;
+    Workstation other(hospital.file(), otherBoxes, 9, "NURSE NINE");
+    other.open(AdmissionId(a));
+    other.post();
+    const QDateTime postedAt =
+        readAs(schema::Type::DateTime,
+               count("SELECT CF4POSTEDDATETIME FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?", a))
+            .toDateTime();
+
+    editor.btnSave->click();
+    EXPECT_EQ(messages.take(),
+              (QStringList{"warning: No medicine record to save!",
+                           "warning: This clinical summary was posted on another workstation by "
+                           "NURSE NINE at " +
+                               rules::dateText(postedAt.date()) + " " +
+                               rules::timeText(postedAt.time()) +
+                               ". Your changes were not stored."}));
+    EXPECT_EQ(summary(a, "HISTORYOFPRESENTILLNESS"), "A HISTORY");
+    EXPECT_EQ(summary(a, "UPDATEDBY"), 9);
+    EXPECT_EQ(editor.reasonPage->mmoPresentIllness->toPlainText(), "A HISTORY");
+    EXPECT_FALSE(editor.reasonPage->mmoPresentIllness->isEnabled());
+    EXPECT_TRUE(editor.chkPost->isChecked());
+    EXPECT_FALSE(editor.chkPost->isEnabled());
+}
+
+TEST_F(WorkstationWindows, OverrideBringsTheEditorBackToTheFront) {
+    open(admitWithSummary("ALPHA", {}));
+    // The login dialog closes over the patient list, which comes to the front.
+    QWidget list;
+    list.show();
+    editor.runOverrideLogin = [&list] {
+        QApplication::setActiveWindow(&list);
+        QApplication::processEvents(); // as the dialog's own loop does
+    };
+    editor.btnOverride->click();
+    QApplication::processEvents(); // the window system's activation arrives as an event
+    EXPECT_EQ(QApplication::activeWindow(), &editor);
+    EXPECT_TRUE(editor.cboKIV->isEnabled());
 }
 
 } // namespace
