@@ -48,7 +48,7 @@ QString SummarySave::store(AdmissionId admission, const Saver& saver,
     EditableQuery& summary = *dm_.qry_RFA;
     summary.edit();
     const bool isNew = summary.rowStatus(summary.currentRow()) == Dataset::RowStatus::Inserted;
-    stamp(admission, saver, isNew);
+    const QDateTime now = stamp(admission, saver, isNew);
     if (composePastHistory)
         composePastHistory();
     Database& db = *dm_.database();
@@ -59,6 +59,7 @@ QString SummarySave::store(AdmissionId admission, const Saver& saver,
         summary.edit();
         throw;
     }
+    stampedAt_ = now;
     reloadForEditing(*dm_.qry_HospRec, filters::hospitalRecord(admission, false));
     reloadForEditing(summary, filters::admission(admission));
     return isNew ? createdSuccessfully : updatedSuccessfully;
@@ -90,7 +91,7 @@ QString SummarySave::post(AdmissionId admission, const Saver& saver,
     }
 }
 
-void SummarySave::stamp(AdmissionId admission, const Saver& saver, bool isNew)
+QDateTime SummarySave::stamp(AdmissionId admission, const Saver& saver, bool isNew)
 {
     EditableQuery& summary = *dm_.qry_RFA;
     const QDateTime now = dm_.serverNow();
@@ -118,6 +119,7 @@ void SummarySave::stamp(AdmissionId admission, const Saver& saver, bool isNew)
     stamp("RECORDHOLDERNAME", saver.userName);
     stamp("RECORDHOLDERIP", saver.address);
     stamp("RECORDHOLDERTIME", now);
+    return now;
 }
 
 void SummarySave::copyPosting(AdmissionId admission)

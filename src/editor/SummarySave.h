@@ -2,6 +2,7 @@
 
 #include "data/AdmissionId.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -39,6 +40,9 @@ public:
     QString post(AdmissionId admission, const Saver& saver,
                  const std::function<void()>& composePastHistory);
 
+    // The server time the last successful save stamped.
+    const QDateTime& stampedAt() const { return stampedAt_; }
+
     // The admission row's copy of the summary's posting columns as stored.
     void copyPosting(AdmissionId admission);
 
@@ -49,9 +53,11 @@ private:
     QString store(AdmissionId admission, const Saver& saver,
                   const std::function<void()>& composePastHistory,
                   const std::function<void()>& guard);
-    void stamp(AdmissionId admission, const Saver& saver, bool isNew);
+    // Returns the server time it stamped.
+    QDateTime stamp(AdmissionId admission, const Saver& saver, bool isNew);
 
     Tdm_1& dm_;
+    QDateTime stampedAt_;
 };
 
 } // namespace kiv

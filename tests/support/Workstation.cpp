@@ -15,6 +15,7 @@ Workstation::Workstation(const QString& file, Messages& messages, qint64 userId,
     : saver{userId, userName, QStringLiteral("10.0.0.%1").arg(userId)}
     , messages_(messages)
     , save_(dm)
+    , completeness_(dm, messages)
     , drugs_(dm, messages)
 {
     dm.setDatabase(Database::openSqlite(file, QUuid::createUuid().toString()));
@@ -38,6 +39,21 @@ void Workstation::type(const QString& column, const QVariant& value)
 }
 
 QString Workstation::save() { return save_.run(admission, saver, {}); }
+
+bool Workstation::leavePage(int page)
+{
+    save();
+    return completeness_.check(page, admission, nullptr);
+}
+
+void Workstation::reload()
+{
+    EditableQuery& summary = *dm.qry_RFA;
+    summary.cancelUpdates();
+    summary.reopen(filters::admission(admission));
+    if (!summary.isEmpty())
+        summary.edit();
+}
 
 void Workstation::post() { save_.post(admission, saver, {}); }
 

@@ -2,6 +2,7 @@
 
 #include "data/AdmissionId.h"
 #include "data/DataModule.h"
+#include "editor/PageCompleteness.h"
 #include "editor/SummarySave.h"
 #include "ward/DrugRecord.h"
 
@@ -27,6 +28,12 @@ public:
     void type(const QString& column, const QVariant& value);
     // The save of the clinical summary; its success text.
     QString save();
+    // Leaving a CF4 page: the silent save, then the page's completeness check
+    // with its warnings; true when the page is complete.
+    bool leavePage(int page);
+    // The summary as stored, typed changes dropped, as the editor shows it
+    // after a refusal or an unposting.
+    void reload();
     // Posting's store, once the checks and the confirmation have passed.
     void post();
     // The close handling: the drug record saved silently, the mark released,
@@ -40,6 +47,8 @@ public:
     // A doctor's order added and stored as the order dialog does.
     void addOrder(const QString& text);
     bool showsPosted() const;
+    // The server time the last successful save of the summary stamped.
+    const QDateTime& stampedAt() const { return save_.stampedAt(); }
 
     Tdm_1 dm;
     AdmissionId admission;
@@ -48,6 +57,7 @@ public:
 private:
     Messages& messages_;
     SummarySave save_;
+    PageCompleteness completeness_;
     DrugRecord drugs_;
 };
 
