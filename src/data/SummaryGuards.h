@@ -34,8 +34,8 @@ void requireNoSummary(Database& db, AdmissionId admission);
 void requireUnposted(Database& db, AdmissionId admission);
 
 // The admission row's copy of the posting columns, taken from the summary row
-// as stored (the one with the lowest ID): run inside the transaction that
-// writes it, it can never copy a state another workstation has changed.
+// as stored (the one with the lowest ID) by the one statement that writes it:
+// it can never copy a state another workstation has changed.
 void copyStoredPosting(Database& db, AdmissionId admission);
 
 // The check a store of the open admission's summary, orders or drugs runs when

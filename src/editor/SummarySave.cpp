@@ -122,13 +122,7 @@ QDateTime SummarySave::stamp(AdmissionId admission, const Saver& saver, bool isN
     return now;
 }
 
-void SummarySave::copyPosting(AdmissionId admission)
-{
-    Database& db = *dm_.database();
-    Transaction transaction(db, Transaction::Lock::FromStart);
-    copyStoredPosting(db, admission);
-    transaction.commit();
-}
+void SummarySave::copyPosting(AdmissionId admission) { copyStoredPosting(*dm_.database(), admission); }
 
 void SummarySave::releaseMark(AdmissionId admission)
 {

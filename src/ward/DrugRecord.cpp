@@ -235,7 +235,8 @@ bool DrugRecord::DeleteMedsClick(qint64 user) {
                 saved.setValue(QStringLiteral("CANCELLEDBY"), user);
                 saved.setValue(QStringLiteral("CANCELLEDDATETIME"), dm_.serverNow());
                 saved.post();
-                saved.applyUpdates();
+                applyTogether({&saved}, unpostedGuard(dm_, AdmissionId::fromValue(
+                                                               saved.value(QStringLiteral("HOSPID")))));
             }
         } catch (const DatabaseError& error) {
             if (saved.isOpen())
