@@ -128,7 +128,8 @@ QList<AdmissionId> Interleavings::admissions;
 struct Interleaving {
     const char* name;
     bool postedFirst; // posted by ADMIN before both open it
-    // DOCTOR's and ADMIN's steps; a refused store adds its text to `refused`.
+    // DOCTOR's and ADMIN's steps; a store refused by throwing adds its text
+    // to `refused`, as do DOCTOR's error boxes.
     std::function<void(Workstation& doctor, Workstation& admin, QStringList& refused)> steps;
     QString stored;
     bool refusedAsPosted = false;
@@ -181,6 +182,15 @@ TEST_F(Interleavings, StampsNameTheSaverAndNothingLandsInAPostedSummary) {
              attempt(refused, [&] { doctor.saveDrugs(); });
          },
          "saved by ADMIN, held by ADMIN (ADMIN NAME), illness , others , posted Y/Y", true},
+        {"post/cancelled drug: the posted record keeps its rows", false,
+         [](Workstation& doctor, Workstation& admin, QStringList&) {
+             doctor.generateDrugs();
+             EXPECT_TRUE(doctor.saveDrugs());
+             admin.post();
+             EXPECT_FALSE(doctor.cancelFirstDrug());
+         },
+         "saved by ADMIN, held by ADMIN (ADMIN NAME), illness , others , posted Y/Y", true,
+         "drug rows per item 1, orders 0"},
         {"save/order: an order of a draft is stored", false,
          [](Workstation& doctor, Workstation& admin, QStringList&) {
              admin.save();
@@ -245,12 +255,15 @@ TEST_F(Interleavings, StampsNameTheSaverAndNothingLandsInAPostedSummary) {
         admin.open(admission);
         QStringList refused;
         c.steps(doctor, admin, refused);
+        // Refusals the rules show in their own error box.
+        for (const QString& box : doctorBoxes.take())
+            if (box.startsWith("error: "))
+                refused << box.mid(7);
         EXPECT_EQ(stored(admission).toStdString(), c.stored.toStdString());
         EXPECT_EQ(refused.join(" | ").toStdString(),
                   (c.refusedAsPosted ? postedElsewhereText(admission) : QString()).toStdString());
         EXPECT_EQ(rows(admission).toStdString(), c.rows.toStdString());
         adminBoxes.take();
-        doctorBoxes.take();
     }
 }
 

@@ -79,6 +79,12 @@ bool Workstation::saveDrugs()
     return drugs_.UpdateExecute(admission, saver.userId);
 }
 
+bool Workstation::cancelFirstDrug()
+{
+    dm.tb_Drugs->first();
+    return drugs_.DeleteMedsClick(saver.userId);
+}
+
 void Workstation::addOrder(const QString& text)
 {
     EditableQuery& order = *dm.qry_DocOrder;

@@ -44,6 +44,9 @@ public:
     // Generation of the drug record from the pharmacy's sales, and its save.
     void generateDrugs();
     bool saveDrugs();
+    // The first row of the drug record cancelled, as its delete button does;
+    // false when refused (the box has been shown).
+    bool cancelFirstDrug();
     // A doctor's order added and stored as the order dialog does.
     void addOrder(const QString& text);
     bool showsPosted() const;
