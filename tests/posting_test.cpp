@@ -300,9 +300,11 @@ TEST_F(Posting, ALockAtAnyStepLeavesTheBoxUnticked) {
         messages.whileShown = nullptr;
         hospital.db().exec("ROLLBACK");
         const QStringList boxes = messages.take();
-        ASSERT_EQ(boxes.size(), step.boxesBeforeTheError.size() + 1) << boxes.join(" | ").toStdString();
+        ASSERT_EQ(boxes.size(), step.boxesBeforeTheError.size() + 1)
+            << boxes.join(" | ").toStdString();
         EXPECT_EQ(boxes.mid(0, step.boxesBeforeTheError.size()), step.boxesBeforeTheError);
-        EXPECT_TRUE(test::isErrorBox(boxes.last(), "database is locked")) << boxes.last().toStdString();
+        EXPECT_TRUE(test::isErrorBox(boxes.last(), "database is locked"))
+            << boxes.last().toStdString();
         expectUnpostedBox();
         EXPECT_EQ(postingOf(admission), "-/- | -/0");
 

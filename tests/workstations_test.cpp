@@ -14,10 +14,10 @@
 #include "support/Workstation.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QPushButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,7 +44,8 @@ protected:
         auto db = Database::openSqlite(file, QUuid::createUuid().toString());
         QSqlQuery drafts = db->exec(
             "SELECT H.ID FROM HIS_HOSPITALRECORD H JOIN HIS_PHICCF4 S ON S.HOSPITALRECORDID = H.ID "
-            "WHERE (S.CF4POSTED IS NULL OR S.CF4POSTED <> 'Y') AND H.DATETIMEDISCHARGED IS NOT NULL "
+            "WHERE (S.CF4POSTED IS NULL OR S.CF4POSTED <> 'Y') AND H.DATETIMEDISCHARGED IS NOT "
+            "NULL "
             "AND NOT EXISTS (SELECT 1 FROM HIS_PHICDRUGS D WHERE D.HOSPID = H.ID) "
             "AND EXISTS (SELECT 1 FROM HIS_SALES A JOIN HIS_SALESDETAIL L ON L.HEADERID = A.ID "
             "WHERE A.REFID = H.ID AND L.SOAID = 4) ORDER BY H.ID");
@@ -53,7 +54,8 @@ protected:
     }
     static void TearDownTestSuite() { delete dir; }
 
-    Interleavings() : db(Database::openSqlite(file, QUuid::createUuid().toString())) {
+    Interleavings()
+        : db(Database::openSqlite(file, QUuid::createUuid().toString())) {
         doctorId = account("DOCTOR");
         adminId = account("ADMIN");
     }
@@ -92,19 +94,21 @@ protected:
     // in the interleavings.
     QString rows(AdmissionId admission) {
         return db
-            ->scalar("SELECT 'drug rows per item ' || IFNULL((SELECT MAX(N) FROM (SELECT COUNT(*) AS N "
-                     "FROM HIS_PHICDRUGS WHERE HOSPID = ? AND CANCELLED = 'N' GROUP BY INVID)), 0) "
-                     "|| ', orders ' || (SELECT COUNT(*) FROM HIS_DOCTORSORDER WHERE HOSPITALRECNO = ? "
-                     "AND DOCTORSORDER = 'FROM DOCTOR')",
-                     {admission.bound(), admission.bound()})
+            ->scalar(
+                "SELECT 'drug rows per item ' || IFNULL((SELECT MAX(N) FROM (SELECT COUNT(*) AS N "
+                "FROM HIS_PHICDRUGS WHERE HOSPID = ? AND CANCELLED = 'N' GROUP BY INVID)), 0) "
+                "|| ', orders ' || (SELECT COUNT(*) FROM HIS_DOCTORSORDER WHERE HOSPITALRECNO = ? "
+                "AND DOCTORSORDER = 'FROM DOCTOR')",
+                {admission.bound(), admission.bound()})
             .toString();
     }
 
     // What the user of a store refused because of another's posting reads.
     QString postedElsewhereText(AdmissionId admission) {
-        QSqlQuery row = db->exec("SELECT U.NAME, S.CF4POSTEDDATETIME FROM HIS_PHICCF4 S "
-                                 "JOIN USERADMIN U ON U.ID = S.CF4POSTEDBY WHERE S.HOSPITALRECORDID = ?",
-                                 {admission.bound()});
+        QSqlQuery row =
+            db->exec("SELECT U.NAME, S.CF4POSTEDDATETIME FROM HIS_PHICCF4 S "
+                     "JOIN USERADMIN U ON U.ID = S.CF4POSTEDBY WHERE S.HOSPITALRECORDID = ?",
+                     {admission.bound()});
         if (!row.next())
             return "not posted";
         const QDateTime at = readAs(schema::Type::DateTime, row.value(1)).toDateTime();
@@ -237,9 +241,10 @@ TEST_F(Interleavings, StampsNameTheSaverAndNothingLandsInAPostedSummary) {
     for (const Interleaving& c : cases) {
         SCOPED_TRACE(c.name);
         const AdmissionId admission = admissions.at(next++);
-        db->exec("UPDATE HIS_PHICCF4 SET HISTORYOFPRESENTILLNESS = '', PERTINENT_OTHERS_STATE = '', "
-                 "CF4POSTED = 'N' WHERE HOSPITALRECORDID = ?",
-                 {admission.bound()});
+        db->exec(
+            "UPDATE HIS_PHICCF4 SET HISTORYOFPRESENTILLNESS = '', PERTINENT_OTHERS_STATE = '', "
+            "CF4POSTED = 'N' WHERE HOSPITALRECORDID = ?",
+            {admission.bound()});
         db->exec("UPDATE HIS_HOSPITALRECORD SET CF4POSTED = 'N' WHERE ID = ?", {admission.bound()});
         db->exec("UPDATE USERADMIN SET NAME = LOGINNAME || ' NAME' WHERE ID IN (?, ?)",
                  {doctorId, adminId});
@@ -273,7 +278,9 @@ class WorkstationWindows : public test::OpenEditor, public testing::Test {
 protected:
     WorkstationWindows() {
         window.setUnpostAllowed(true);
-        window.askUnpostRemarks = [](const QString&) { return std::optional<QString>("WRONG CODE"); };
+        window.askUnpostRemarks = [](const QString&) {
+            return std::optional<QString>("WRONG CODE");
+        };
         hospital.insert("USERADMIN", {{"ID", 9}, {"NAME", "NURSE NINE"}, {"CANCELLED", "N"}});
     }
 
@@ -290,7 +297,8 @@ protected:
         window.search(QString());
         ASSERT_TRUE(dm.brw_IpdList->locate("ID", admission));
         window.UnpostExecute();
-        EXPECT_EQ(messages.take(), QStringList{"information: Record has been unposted successfully!"});
+        EXPECT_EQ(messages.take(),
+                  QStringList{"information: Record has been unposted successfully!"});
     }
 
     QVariant count(const QString& sql, qint64 admission) {
@@ -300,9 +308,9 @@ protected:
 
 TEST_F(WorkstationWindows, UnpostingAnotherAdmissionLeavesTheOpenOneAsTyped) {
     const qint64 a = admitWithSummary("ALPHA", {{"HISTORYOFPRESENTILLNESS", "A HISTORY"}});
-    const qint64 b = admitWithSummary("BRAVO", {{"HISTORYOFPRESENTILLNESS", "B HISTORY"},
-                                                {"CF4POSTED", "Y"},
-                                                {"CF4POSTEDBY", 7}});
+    const qint64 b = admitWithSummary(
+        "BRAVO",
+        {{"HISTORYOFPRESENTILLNESS", "B HISTORY"}, {"CF4POSTED", "Y"}, {"CF4POSTEDBY", 7}});
     open(a);
     QPlainTextEdit* illness = editor.reasonPage->mmoPresentIllness;
     illness->moveCursor(QTextCursor::End);
@@ -316,13 +324,14 @@ TEST_F(WorkstationWindows, UnpostingAnotherAdmissionLeavesTheOpenOneAsTyped) {
     EXPECT_EQ(summary(b, "HISTORYOFPRESENTILLNESS"), "B HISTORY");
     EXPECT_EQ(summary(b, "CF4POSTED"), "N");
     for (qint64 admission : {a, b})
-        EXPECT_EQ(count("SELECT COUNT(*) FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?", admission), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?", admission),
+                  1);
 }
 
 TEST_F(WorkstationWindows, UnpostingTheOpenAdmissionShowsItAsADraft) {
-    const qint64 a = admitWithSummary("ALPHA", {{"HISTORYOFPRESENTILLNESS", "A HISTORY"},
-                                                {"CF4POSTED", "Y"},
-                                                {"CF4POSTEDBY", 7}});
+    const qint64 a = admitWithSummary(
+        "ALPHA",
+        {{"HISTORYOFPRESENTILLNESS", "A HISTORY"}, {"CF4POSTED", "Y"}, {"CF4POSTEDBY", 7}});
     open(a);
     ASSERT_FALSE(editor.reasonPage->mmoPresentIllness->isEnabled());
     ASSERT_TRUE(editor.chkPost->isChecked());
@@ -351,13 +360,13 @@ TEST_F(WorkstationWindows, ASaveIntoASummaryPostedElsewhereIsRefusedAndShowsItPo
             .toDateTime();
 
     editor.btnSave->click();
-    EXPECT_EQ(messages.take(),
-              (QStringList{"warning: No medicine record to save!",
-                           "warning: This clinical summary was posted on another workstation by "
-                           "NURSE NINE at " +
-                               rules::dateText(postedAt.date()) + " " +
-                               rules::timeText(postedAt.time()) +
-                               ". Your changes were not stored."}));
+    EXPECT_EQ(
+        messages.take(),
+        (QStringList{"warning: No medicine record to save!",
+                     "warning: This clinical summary was posted on another workstation by "
+                     "NURSE NINE at " +
+                         rules::dateText(postedAt.date()) + " " + rules::timeText(postedAt.time()) +
+                         ". Your changes were not stored."}));
     EXPECT_EQ(summary(a, "HISTORYOFPRESENTILLNESS"), "A HISTORY");
     EXPECT_EQ(summary(a, "UPDATEDBY"), 9);
     EXPECT_EQ(editor.reasonPage->mmoPresentIllness->toPlainText(), "A HISTORY");

@@ -104,7 +104,8 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
                         QStringLiteral("HIS_HOSPITALRECORD"));
     qry_Unpost = edited(QStringLiteral("qry_Unpost"),
                         {QStringLiteral("SELECT ID, HOSPITALRECORDID, CF4POSTED, UNPOSTREMARKS"),
-                         QStringLiteral("FROM HIS_PHICCF4"), filterLine, QStringLiteral("ORDER BY ID")},
+                         QStringLiteral("FROM HIS_PHICCF4"), filterLine,
+                         QStringLiteral("ORDER BY ID")},
                         QStringLiteral("HIS_PHICCF4"));
     qry_RecordHolder = edited(
         QStringLiteral("qry_RecordHolder"),

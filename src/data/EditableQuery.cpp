@@ -153,7 +153,9 @@ void EditableQuery::updateRow(const Row& row, int index)
 {
     const QVariant key = keyOf(row);
     const auto stamped = stamped_.find(index);
-    auto isStamp = [&](int column) { return stamped != stamped_.end() && stamped->second.contains(column); };
+    auto isStamp = [&](int column) {
+        return stamped != stamped_.end() && stamped->second.contains(column);
+    };
     QStringList assignments;
     QStringList conditions{QStringLiteral("ID = ?")};
     QVariantList values;

@@ -122,7 +122,10 @@ QDateTime SummarySave::stamp(AdmissionId admission, const Saver& saver, bool isN
     return now;
 }
 
-void SummarySave::copyPosting(AdmissionId admission) { copyStoredPosting(*dm_.database(), admission); }
+void SummarySave::copyPosting(AdmissionId admission)
+{
+    copyStoredPosting(*dm_.database(), admission);
+}
 
 void SummarySave::releaseMark(AdmissionId admission)
 {

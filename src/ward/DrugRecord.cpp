@@ -162,7 +162,8 @@ void DrugRecord::fillStored(AdmissionId admission, qint64 user) {
     for (int row = 0; row < saved.rowCount(); ++row) {
         savedRows.insert(saved.value(row, QStringLiteral("ID")).toLongLong(), row);
         const qint64 item = saved.value(row, QStringLiteral("INVID")).toLongLong();
-        if (item > 0 && saved.value(row, QStringLiteral("CANCELLED")).toString() == QLatin1String("N"))
+        if (item > 0 &&
+            saved.value(row, QStringLiteral("CANCELLED")).toString() == QLatin1String("N"))
             liveItems.insert(item, row);
     }
     // Stored rows the working table already holds as themselves.
@@ -186,7 +187,8 @@ void DrugRecord::fillStored(AdmissionId admission, qint64 user) {
         if (!id.isNull() && savedRows.contains(id.toLongLong())) {
             saved.setCurrentRow(savedRows.value(id.toLongLong()));
             saved.edit();
-        } else if (id.isNull() && liveItems.contains(item) && !held.contains(liveItems.value(item))) {
+        } else if (id.isNull() && liveItems.contains(item) &&
+                   !held.contains(liveItems.value(item))) {
             saved.setCurrentRow(liveItems.take(item));
             saved.edit();
         } else {
@@ -235,8 +237,9 @@ bool DrugRecord::DeleteMedsClick(qint64 user) {
                 saved.setValue(QStringLiteral("CANCELLEDBY"), user);
                 saved.setValue(QStringLiteral("CANCELLEDDATETIME"), dm_.serverNow());
                 saved.post();
-                applyTogether({&saved}, unpostedGuard(dm_, AdmissionId::fromValue(
-                                                               saved.value(QStringLiteral("HOSPID")))));
+                const AdmissionId admission =
+                    AdmissionId::fromValue(saved.value(QStringLiteral("HOSPID")));
+                applyTogether({&saved}, unpostedGuard(dm_, admission));
             }
         } catch (const DatabaseError& error) {
             if (saved.isOpen())

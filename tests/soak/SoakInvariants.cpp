@@ -11,30 +11,27 @@ namespace kiv::soak {
 
 namespace {
 
-QString timeText(const QVariant& stored)
-{
+QString timeText(const QVariant& stored) {
     return readAs(schema::Type::DateTime, stored).toDateTime().toString(Qt::ISODateWithMs);
 }
 
-QString key(const QString& admission, const QString& user, const QString& time)
-{
+QString key(const QString& admission, const QString& user, const QString& time) {
     return admission + QLatin1Char('|') + user + QLatin1Char('|') + time;
 }
 
-qint64 count(Database& db, const QString& sql, const QVariantList& values = {})
-{
+qint64 count(Database& db, const QString& sql, const QVariantList& values = {}) {
     return db.scalar(sql, values).toLongLong();
 }
 
-bool isWorkstation(Database& db, const QString& user)
-{
-    return count(db, "SELECT COUNT(*) FROM USERADMIN WHERE ID = ? AND LOGINNAME LIKE 'SOAK%'", {user}) > 0;
+bool isWorkstation(Database& db, const QString& user) {
+    return count(db, "SELECT COUNT(*) FROM USERADMIN WHERE ID = ? AND LOGINNAME LIKE 'SOAK%'",
+                 {user}) > 0;
 }
 
 // Every stamp and the mark name one save that a workstation made and saw
 // stored as its own.
-void checkStamps(Database& db, AdmissionId admission, const Outcomes& outcomes, QStringList& found)
-{
+void checkStamps(Database& db, AdmissionId admission, const Outcomes& outcomes,
+                 QStringList& found) {
     QSqlQuery row = db.exec(
         "SELECT COALESCE(UPDATEDBY, CREATEDBY), COALESCE(UPDATEDDATETIME, CREATEDDATETIME), "
         "RECORDHOLDERID, RECORDHOLDERTIME FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ? ORDER BY ID",
@@ -46,23 +43,25 @@ void checkStamps(Database& db, AdmissionId admission, const Outcomes& outcomes, 
     const QString where = QStringLiteral("admission %1: ").arg(admission.value());
     if (!row.value(2).isNull() && (row.value(2).toString() != by || timeText(row.value(3)) != at))
         found << where + "the mark names another save than the stamps";
-    if (isWorkstation(db, by) && !outcomes.saves.contains(key(QString::number(admission.value()), by, at)))
+    if (isWorkstation(db, by) &&
+        !outcomes.saves.contains(key(QString::number(admission.value()), by, at)))
         found << where + "the stored stamps name no save of that user: " + by + " " + at;
 }
 
 // Every stamp a workstation read back after a save names a save of that user.
-void checkSeenStamps(Database& db, const Outcomes& outcomes, QStringList& found)
-{
+void checkSeenStamps(Database& db, const Outcomes& outcomes, QStringList& found) {
     for (const QString& stamp : outcomes.seen)
-        if (!outcomes.saves.contains(stamp) && isWorkstation(db, stamp.section(QLatin1Char('|'), 1, 1)))
+        if (!outcomes.saves.contains(stamp) &&
+            isWorkstation(db, stamp.section(QLatin1Char('|'), 1, 1)))
             found << "stamps read back name no save of that user: " + stamp;
 }
 
-void checkPosting(Database& db, AdmissionId admission, const Outcomes& outcomes, QStringList& found)
-{
+void checkPosting(Database& db, AdmissionId admission, const Outcomes& outcomes,
+                  QStringList& found) {
     QSqlQuery row = db.exec(
         "SELECT S.CF4POSTED, S.CF4POSTEDBY, S.CF4POSTEDDATETIME, H.CF4POSTED, H.CF4POSTEDBY, "
-        "H.CF4POSTEDDATETIME FROM HIS_PHICCF4 S JOIN HIS_HOSPITALRECORD H ON H.ID = S.HOSPITALRECORDID "
+        "H.CF4POSTEDDATETIME FROM HIS_PHICCF4 S JOIN HIS_HOSPITALRECORD H ON H.ID = "
+        "S.HOSPITALRECORDID "
         "WHERE H.ID = ? ORDER BY S.ID",
         {admission.bound()});
     if (!row.next())
@@ -84,13 +83,11 @@ void checkPosting(Database& db, AdmissionId admission, const Outcomes& outcomes,
 
 } // namespace
 
-QString postingKey(AdmissionId admission, const QVariant& user, const QVariant& storedTime)
-{
+QString postingKey(AdmissionId admission, const QVariant& user, const QVariant& storedTime) {
     return key(QString::number(admission.value()), user.toString(), timeText(storedTime));
 }
 
-void Outcomes::read(const QString& logFile)
-{
+void Outcomes::read(const QString& logFile) {
     QFile file(logFile);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -115,19 +112,20 @@ void Outcomes::read(const QString& logFile)
     }
 }
 
-QStringList violations(Database& db, const QList<AdmissionId>& shared, const Outcomes& outcomes)
-{
+QStringList violations(Database& db, const QList<AdmissionId>& shared, const Outcomes& outcomes) {
     QStringList found;
-    if (const qint64 doubled = count(db, "SELECT COUNT(*) FROM (SELECT HOSPITALRECORDID FROM HIS_PHICCF4 "
-                                         "GROUP BY HOSPITALRECORDID HAVING COUNT(*) > 1) D"))
+    if (const qint64 doubled =
+            count(db, "SELECT COUNT(*) FROM (SELECT HOSPITALRECORDID FROM HIS_PHICCF4 "
+                      "GROUP BY HOSPITALRECORDID HAVING COUNT(*) > 1) D"))
         found << QStringLiteral("%1 admissions have more than one summary").arg(doubled);
     for (AdmissionId admission : shared) {
         checkStamps(db, admission, outcomes, found);
         checkPosting(db, admission, outcomes, found);
-        if (const qint64 doubled = count(
-                db, "SELECT COUNT(*) FROM (SELECT INVID FROM HIS_PHICDRUGS WHERE HOSPID = ? "
-                    "AND CANCELLED = 'N' AND INVID > 0 GROUP BY INVID HAVING COUNT(*) > 1) D",
-                {admission.bound()}))
+        if (const qint64 doubled =
+                count(db,
+                      "SELECT COUNT(*) FROM (SELECT INVID FROM HIS_PHICDRUGS WHERE HOSPID = ? "
+                      "AND CANCELLED = 'N' AND INVID > 0 GROUP BY INVID HAVING COUNT(*) > 1) D",
+                      {admission.bound()}))
             found << QStringLiteral("admission %1: %2 items listed twice in the drug record")
                          .arg(admission.value())
                          .arg(doubled);
@@ -137,14 +135,18 @@ QStringList violations(Database& db, const QList<AdmissionId>& shared, const Out
         if (outcomes.postings.value(posting, content) != content)
             found << "a posted summary read during the run differs from its posting: " + posting;
     for (const QString& order : outcomes.orders)
-        if (const qint64 n = count(db, "SELECT COUNT(*) FROM HIS_DOCTORSORDER WHERE DOCTORSORDER = ? "
-                                       "AND CANCELLED = 'N'", {order}); n != 1)
+        if (const qint64 n = count(db,
+                                   "SELECT COUNT(*) FROM HIS_DOCTORSORDER WHERE DOCTORSORDER = ? "
+                                   "AND CANCELLED = 'N'",
+                                   {order});
+            n != 1)
             found << QStringLiteral("order %1 stored %2 times").arg(order).arg(n);
     for (const QString& order : outcomes.refusedOrders)
         if (count(db, "SELECT COUNT(*) FROM HIS_DOCTORSORDER WHERE DOCTORSORDER = ?", {order}) != 0)
             found << "refused order " + order + " was stored";
     for (const QString& typed : outcomes.refusedTexts)
-        if (count(db, "SELECT COUNT(*) FROM HIS_PHICCF4 WHERE HISTORYOFPRESENTILLNESS = ?", {typed}) != 0)
+        if (count(db, "SELECT COUNT(*) FROM HIS_PHICCF4 WHERE HISTORYOFPRESENTILLNESS = ?",
+                  {typed}) != 0)
             found << "refused text " + typed + " was stored";
     found.removeDuplicates();
     return found;

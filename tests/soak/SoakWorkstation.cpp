@@ -22,8 +22,7 @@ public:
     int shown = 0;
 
 protected:
-    bool show(Kind, QWidget*, const QString&, const QString&) override
-    {
+    bool show(Kind, QWidget*, const QString&, const QString&) override {
         ++shown;
         return true;
     }
@@ -34,16 +33,14 @@ public:
     explicit Run(const WorkstationPlan& plan)
         : plan_(plan)
         , ws_(plan.file, boxes_, plan.userId, plan.userName)
-        , rng_(plan.seed)
-    {
+        , rng_(plan.seed) {
         file_.setFileName(plan.logFile);
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw std::runtime_error("cannot write the log");
         log_.setDevice(&file_);
     }
 
-    void loop()
-    {
+    void loop() {
         const QDeadlineTimer deadline(std::chrono::seconds(plan_.seconds));
         while (!deadline.hasExpired()) {
             const AdmissionId admission = pick();
@@ -66,8 +63,7 @@ public:
 private:
     AdmissionId pick() { return plan_.pool.at(int(rng_() % quint32(plan_.pool.size()))); }
 
-    void act()
-    {
+    void act() {
         switch (rng_() % 8) {
         case 0:
         case 1:
@@ -93,8 +89,7 @@ private:
     }
 
     // A posted summary is read-only in the editor: nothing is typed into it.
-    void typeAndSave()
-    {
+    void typeAndSave() {
         const QString typed = QStringLiteral("W%1-%2").arg(plan_.index).arg(++typing_);
         if (!ws_.showsPosted())
             ws_.type(QStringLiteral("HISTORYOFPRESENTILLNESS"), typed);
@@ -104,8 +99,7 @@ private:
             logSaved();
     }
 
-    void addOrder()
-    {
+    void addOrder() {
         if (ws_.showsPosted())
             return;
         const QString text = QStringLiteral("W%1-O%2").arg(plan_.index).arg(++typing_);
@@ -115,8 +109,7 @@ private:
         }
     }
 
-    void saveDrugs()
-    {
+    void saveDrugs() {
         if (ws_.showsPosted())
             return;
         // The drug record shows its own error box and answers false.
@@ -124,8 +117,7 @@ private:
             ++drugSaves_;
     }
 
-    void post()
-    {
+    void post() {
         if (ws_.showsPosted() || !attempt([&] { ws_.post(); }))
             return;
         ++posts_;
@@ -136,8 +128,7 @@ private:
     // The summary's posting and the content it made final, read as one
     // snapshot: "posted" for this workstation's own posting, "seenposted"
     // for any posting found.
-    void logPosting(const char* kind)
-    {
+    void logPosting(const char* kind) {
         Database& db = *ws_.dm.database();
         Transaction snapshot(db);
         QSqlQuery row = db.exec("SELECT CF4POSTED, CF4POSTEDBY, CF4POSTEDDATETIME FROM HIS_PHICCF4 "
@@ -152,8 +143,7 @@ private:
     }
 
     // From the list: any shared admission, perhaps the one open here.
-    void unpost()
-    {
+    void unpost() {
         const AdmissionId target = pick();
         bool unposted = false;
         attemptShown([&] {
@@ -169,15 +159,15 @@ private:
 
     // A successful save: its own stamps, and the stamps the summary shows
     // when read back, which may be a later save's of another workstation.
-    void logSaved()
-    {
+    void logSaved() {
         ++saves_;
         write({"saved", id(), QString::number(plan_.userId),
                ws_.stampedAt().toString(Qt::ISODateWithMs)});
         const Dataset& summary = *ws_.dm.qry_RFA;
         const bool updated = !summary.value(QStringLiteral("UPDATEDBY")).isNull();
         write({"seen", id(),
-               summary.value(updated ? QStringLiteral("UPDATEDBY") : QStringLiteral("CREATEDBY")).toString(),
+               summary.value(updated ? QStringLiteral("UPDATEDBY") : QStringLiteral("CREATEDBY"))
+                   .toString(),
                timeText(summary.value(updated ? QStringLiteral("UPDATEDDATETIME")
                                               : QStringLiteral("CREATEDDATETIME")))});
     }
@@ -185,8 +175,7 @@ private:
     // Runs a store as the editor's button does; a busy database is shown
     // and retried by the user, a summary posted elsewhere is shown and the
     // summary reloaded. True when it was stored.
-    bool attempt(const std::function<void()>& store, const std::function<void()>& refused = {})
-    {
+    bool attempt(const std::function<void()>& store, const std::function<void()>& refused = {}) {
         return attemptShown(
             [&] {
                 store();
@@ -195,8 +184,8 @@ private:
             refused);
     }
 
-    bool attemptShown(const std::function<bool()>& store, const std::function<void()>& refused = {})
-    {
+    bool attemptShown(const std::function<bool()>& store,
+                      const std::function<void()>& refused = {}) {
         for (int tries = 0; tries < 3; ++tries) {
             try {
                 if (store())
@@ -220,13 +209,11 @@ private:
 
     QString id() const { return QString::number(ws_.admission.value()); }
 
-    static QString timeText(const QVariant& stored)
-    {
+    static QString timeText(const QVariant& stored) {
         return readAs(schema::Type::DateTime, stored).toDateTime().toString(Qt::ISODateWithMs);
     }
 
-    void write(const QStringList& fields)
-    {
+    void write(const QStringList& fields) {
         log_ << fields.join(QLatin1Char('\t')) << '\n';
         log_.flush();
     }
@@ -244,8 +231,7 @@ private:
 
 } // namespace
 
-int runWorkstation(const WorkstationPlan& plan)
-{
+int runWorkstation(const WorkstationPlan& plan) {
     Run run(plan);
     run.loop();
     return 0;

@@ -29,7 +29,8 @@ struct WorkstationPlan {
 //   seenposted <admission> <user> <posting time> <content> (any found)
 //   order <admission> <text>, refusedorder <admission> <text>
 //   refused <admission> <typed text>
-//   stats <name> <saves> <posts> <unposts> <orders> <drug saves> <busy> <posted elsewhere> <other errors>
+//   stats <name> <saves> <posts> <unposts> <orders> <drug saves> <busy> <posted elsewhere> <other
+//   errors>
 // Returns the process's exit code.
 int runWorkstation(const WorkstationPlan& plan);
 

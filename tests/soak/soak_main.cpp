@@ -33,16 +33,14 @@ struct Settings {
     quint32 seed = 1;
 };
 
-QString joined(const QList<AdmissionId>& admissions)
-{
+QString joined(const QList<AdmissionId>& admissions) {
     QStringList ids;
     for (AdmissionId admission : admissions)
         ids << QString::number(admission.value());
     return ids.join(QLatin1Char(','));
 }
 
-QList<AdmissionId> split(const QString& text)
-{
+QList<AdmissionId> split(const QString& text) {
     QList<AdmissionId> admissions;
     for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
         admissions << AdmissionId(id.toLongLong());
@@ -51,15 +49,15 @@ QList<AdmissionId> split(const QString& text)
 
 // Discharged admissions with pharmacy sales, some with a summary in each
 // state and some without one, spread over the hospital.
-QList<AdmissionId> sharedAdmissions(Database& db, int wanted)
-{
+QList<AdmissionId> sharedAdmissions(Database& db, int wanted) {
     const qint64 candidates =
-        db.scalar("SELECT COUNT(*) FROM HIS_HOSPITALRECORD H WHERE H.DATETIMEDISCHARGED IS NOT NULL "
-                  "AND EXISTS (SELECT 1 FROM HIS_SALES A WHERE A.REFID = H.ID)")
+        db.scalar(
+              "SELECT COUNT(*) FROM HIS_HOSPITALRECORD H WHERE H.DATETIMEDISCHARGED IS NOT NULL "
+              "AND EXISTS (SELECT 1 FROM HIS_SALES A WHERE A.REFID = H.ID)")
             .toLongLong();
-    QSqlQuery rows = db.exec(
-        "SELECT H.ID FROM HIS_HOSPITALRECORD H WHERE H.DATETIMEDISCHARGED IS NOT NULL "
-        "AND EXISTS (SELECT 1 FROM HIS_SALES A WHERE A.REFID = H.ID) ORDER BY H.ID");
+    QSqlQuery rows =
+        db.exec("SELECT H.ID FROM HIS_HOSPITALRECORD H WHERE H.DATETIMEDISCHARGED IS NOT NULL "
+                "AND EXISTS (SELECT 1 FROM HIS_SALES A WHERE A.REFID = H.ID) ORDER BY H.ID");
     const qint64 step = std::max<qint64>(1, candidates / wanted);
     QList<AdmissionId> shared;
     for (qint64 row = 0; rows.next() && shared.size() < wanted; ++row)
@@ -69,8 +67,7 @@ QList<AdmissionId> sharedAdmissions(Database& db, int wanted)
 }
 
 // The postings found before the run, with the content they made final.
-void recordPostings(Database& db, const QList<AdmissionId>& shared, Outcomes& outcomes)
-{
+void recordPostings(Database& db, const QList<AdmissionId>& shared, Outcomes& outcomes) {
     for (AdmissionId admission : shared) {
         QSqlQuery row = db.exec("SELECT CF4POSTEDBY, CF4POSTEDDATETIME FROM HIS_PHICCF4 "
                                 "WHERE HOSPITALRECORDID = ? AND CF4POSTED = 'Y' ORDER BY ID",
@@ -81,8 +78,7 @@ void recordPostings(Database& db, const QList<AdmissionId>& shared, Outcomes& ou
     }
 }
 
-int runChild(const QCommandLineParser& args)
-{
+int runChild(const QCommandLineParser& args) {
     WorkstationPlan plan;
     plan.index = args.value("child").toInt();
     plan.userId = args.value("user").toLongLong();
@@ -102,8 +98,7 @@ struct Stats {
     bool reported = false;
 };
 
-Stats statsOf(const QString& logFile)
-{
+Stats statsOf(const QString& logFile) {
     Stats stats;
     QFile file(logFile);
     if (!file.open(QIODevice::ReadOnly))
@@ -112,14 +107,21 @@ Stats statsOf(const QString& logFile)
         const QList<QByteArray> f = line.split('\t');
         if (f.size() != 10 || f[0] != "stats")
             continue;
-        stats = {QString::fromUtf8(f[1]), f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt(),
-                 f[6].toInt(), f[7].toInt(), f[8].toInt(), f[9].toInt(), true};
+        stats = {QString::fromUtf8(f[1]),
+                 f[2].toInt(),
+                 f[3].toInt(),
+                 f[4].toInt(),
+                 f[5].toInt(),
+                 f[6].toInt(),
+                 f[7].toInt(),
+                 f[8].toInt(),
+                 f[9].toInt(),
+                 true};
     }
     return stats;
 }
 
-int runParent(const Settings& settings, const QString& self)
-{
+int runParent(const Settings& settings, const QString& self) {
     QTemporaryDir dir;
     const QString file = dir.filePath("hospital.db");
     QElapsedTimer clock;
@@ -137,18 +139,19 @@ int runParent(const Settings& settings, const QString& self)
     recordPostings(*db, shared, outcomes);
     QList<qint64> users;
     for (int i = 1; i <= settings.workstations; ++i)
-        users << db->insert("INSERT INTO USERADMIN (NAME, LOGINNAME, CANCELLED) VALUES (?, ?, 'N')",
-                            {QStringLiteral("WORKSTATION %1").arg(i), QStringLiteral("SOAK%1").arg(i)});
+        users << db->insert(
+            "INSERT INTO USERADMIN (NAME, LOGINNAME, CANCELLED) VALUES (?, ?, 'N')",
+            {QStringLiteral("WORKSTATION %1").arg(i), QStringLiteral("SOAK%1").arg(i)});
 
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int i = 1; i <= settings.workstations; ++i) {
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(self, {"--child", QString::number(i), "--user", QString::number(users[i - 1]),
-                              "--file", file, "--pool", joined(shared), "--seconds",
-                              QString::number(settings.seconds), "--seed",
-                              QString::number(settings.seed), "--log",
-                              dir.filePath(QStringLiteral("ws%1.log").arg(i))});
+        process->start(self,
+                       {"--child", QString::number(i), "--user", QString::number(users[i - 1]),
+                        "--file", file, "--pool", joined(shared), "--seconds",
+                        QString::number(settings.seconds), "--seed", QString::number(settings.seed),
+                        "--log", dir.filePath(QStringLiteral("ws%1.log").arg(i))});
         processes.push_back(std::move(process));
     }
     QStringList found;
@@ -161,7 +164,9 @@ int runParent(const Settings& settings, const QString& self)
             process.waitForFinished();
             found << QStringLiteral("workstation %1 hung").arg(i + 1);
         } else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            found << QStringLiteral("workstation %1 ended with %2").arg(i + 1).arg(process.exitCode());
+            found << QStringLiteral("workstation %1 ended with %2")
+                         .arg(i + 1)
+                         .arg(process.exitCode());
         }
     }
     const double elapsed = clock.elapsed() / 1000.0;
@@ -186,8 +191,9 @@ int runParent(const Settings& settings, const QString& self)
     std::printf("%-15s %7d %8.1f %6s %8s %7s %6s %6d %7d %7d\n", "all", total.saves,
                 total.saves / double(settings.seconds), "", "", "", "", total.busy,
                 total.postedElsewhere, total.otherErrors);
-    std::printf("%d workstations, %d shared admissions, %d s planned, %.1f s until the last ended\n",
-                settings.workstations, int(shared.size()), settings.seconds, elapsed);
+    std::printf(
+        "%d workstations, %d shared admissions, %d s planned, %.1f s until the last ended\n",
+        settings.workstations, int(shared.size()), settings.seconds, elapsed);
 
     found << violations(*db, shared, outcomes);
     if (found.isEmpty()) {
@@ -201,8 +207,7 @@ int runParent(const Settings& settings, const QString& self)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCommandLineParser args;
     args.addHelpOption();

@@ -1,8 +1,8 @@
 #include "support/Workstation.h"
 
 #include "admin/Unposting.h"
-#include "data/SummaryGuards.h"
 #include "data/Filters.h"
+#include "data/SummaryGuards.h"
 #include "editor/AdmissionOpening.h"
 #include "ward/OrderRules.h"
 
@@ -16,14 +16,12 @@ Workstation::Workstation(const QString& file, Messages& messages, qint64 userId,
     , messages_(messages)
     , save_(dm)
     , completeness_(dm, messages)
-    , drugs_(dm, messages)
-{
+    , drugs_(dm, messages) {
     dm.setDatabase(Database::openSqlite(file, QUuid::createUuid().toString()));
     dm.tb_Drugs->open();
 }
 
-void Workstation::open(AdmissionId opened)
-{
+void Workstation::open(AdmissionId opened) {
     admission = opened;
     AdmissionOpening opening(dm);
     opening.loadAdmission(admission);
@@ -32,22 +30,21 @@ void Workstation::open(AdmissionId opened)
     save();
 }
 
-void Workstation::type(const QString& column, const QVariant& value)
-{
+void Workstation::type(const QString& column, const QVariant& value) {
     dm.qry_RFA->edit();
     dm.qry_RFA->setValue(column, value);
 }
 
-QString Workstation::save() { return save_.run(admission, saver, {}); }
+QString Workstation::save() {
+    return save_.run(admission, saver, {});
+}
 
-bool Workstation::leavePage(int page)
-{
+bool Workstation::leavePage(int page) {
     save();
     return completeness_.check(page, admission, nullptr);
 }
 
-void Workstation::reload()
-{
+void Workstation::reload() {
     EditableQuery& summary = *dm.qry_RFA;
     summary.cancelUpdates();
     summary.reopen(filters::admission(admission));
@@ -55,38 +52,37 @@ void Workstation::reload()
         summary.edit();
 }
 
-void Workstation::post() { save_.post(admission, saver, {}); }
+void Workstation::post() {
+    save_.post(admission, saver, {});
+}
 
-void Workstation::close()
-{
+void Workstation::close() {
     dm.promptSaveDrugs = false;
     drugs_.UpdateExecute(admission, saver.userId);
     save_.releaseMark(admission);
     save_.copyPosting(admission);
 }
 
-bool Workstation::unpost(AdmissionId unposted, const QString& remarks)
-{
+bool Workstation::unpost(AdmissionId unposted, const QString& remarks) {
     Unposting unposting(dm, messages_, nullptr);
     return unposting.run(unposted, [&remarks] { return std::optional<QString>(remarks); });
 }
 
-void Workstation::generateDrugs() { drugs_.GenerateExecute(admission, saver.userId); }
+void Workstation::generateDrugs() {
+    drugs_.GenerateExecute(admission, saver.userId);
+}
 
-bool Workstation::saveDrugs()
-{
+bool Workstation::saveDrugs() {
     dm.promptSaveDrugs = false;
     return drugs_.UpdateExecute(admission, saver.userId);
 }
 
-bool Workstation::cancelFirstDrug()
-{
+bool Workstation::cancelFirstDrug() {
     dm.tb_Drugs->first();
     return drugs_.DeleteMedsClick(saver.userId);
 }
 
-void Workstation::addOrder(const QString& text)
-{
+void Workstation::addOrder(const QString& text) {
     EditableQuery& order = *dm.qry_DocOrder;
     order.reopen(filters::doctorsOrders(admission));
     order.append();
@@ -102,8 +98,7 @@ void Workstation::addOrder(const QString& text)
     }
 }
 
-bool Workstation::showsPosted() const
-{
+bool Workstation::showsPosted() const {
     return dm.qry_RFA->text(QStringLiteral("CF4POSTED")) == QLatin1String("Y");
 }
 
