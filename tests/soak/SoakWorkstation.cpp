@@ -1,6 +1,7 @@
 #include "soak/SoakWorkstation.h"
 
 #include "data/ColumnValues.h"
+#include "data/Config.h"
 #include "data/SummaryGuards.h"
 #include "soak/SoakContent.h"
 #include "support/Workstation.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <QThread>
+#include <QUuid>
 #include <random>
 
 namespace kiv::soak {
@@ -28,11 +30,21 @@ protected:
     }
 };
 
+std::unique_ptr<Database> connect(const WorkstationPlan& plan) {
+    const QString name = QUuid::createUuid().toString();
+    Config config;
+    if (plan.config.isEmpty())
+        return Database::openSqlite(plan.file, name);
+    if (!Config::readFile(plan.config, config))
+        throw std::runtime_error("no such config file");
+    return Database::open(config, name);
+}
+
 class Run {
 public:
     explicit Run(const WorkstationPlan& plan)
         : plan_(plan)
-        , ws_(plan.file, boxes_, plan.userId, plan.userName)
+        , ws_(connect(plan), boxes_, plan.userId, plan.userName)
         , rng_(plan.seed) {
         file_.setFileName(plan.logFile);
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -13,7 +13,8 @@ struct WorkstationPlan {
     int index = 0;
     qint64 userId = 0;
     QString userName;
-    QString file;
+    QString file;   // a SQLite hospital
+    QString config; // or the hospital a config.txt names
     QList<AdmissionId> pool;
     int seconds = 10;
     quint32 seed = 1;

@@ -4,7 +4,12 @@
 // is checked against what every workstation saw.
 //
 //   kiv_soak [--workstations 8] [--seconds 60] [--admissions 3000]
-//            [--shared 8] [--seed 1]
+//            [--shared 8] [--seed 1] [--config config.txt]
+//
+// With --config the workstations work on the hospital a config.txt names
+// (SQL Server or SQLite) instead of a new demo: a test copy, since they write
+// to it and add their own user accounts.
+#include "data/Config.h"
 #include "data/Database.h"
 #include "demo/DemoHospital.h"
 #include "soak/SoakContent.h"
@@ -31,6 +36,7 @@ struct Settings {
     int admissions = 3000;
     int shared = 8;
     quint32 seed = 1;
+    QString config; // a config.txt naming the hospital, instead of a new demo
 };
 
 QString joined(const QList<AdmissionId>& admissions) {
@@ -84,6 +90,7 @@ int runChild(const QCommandLineParser& args) {
     plan.userId = args.value("user").toLongLong();
     plan.userName = QStringLiteral("WORKSTATION %1").arg(plan.index);
     plan.file = args.value("file");
+    plan.config = args.value("config");
     plan.pool = split(args.value("pool"));
     plan.seconds = args.value("seconds").toInt();
     plan.seed = args.value("seed").toUInt() * 1000 + quint32(plan.index);
@@ -121,8 +128,18 @@ Stats statsOf(const QString& logFile) {
     return stats;
 }
 
-int runParent(const Settings& settings, const QString& self) {
-    QTemporaryDir dir;
+// A new SQLite demo hospital in `dir`, or the hospital `settings.config`
+// names; the arguments that take a workstation to it.
+std::unique_ptr<Database> openHospital(const Settings& settings, const QTemporaryDir& dir,
+                                       QStringList& where) {
+    const QString name = QUuid::createUuid().toString();
+    if (!settings.config.isEmpty()) {
+        Config config;
+        if (!Config::readFile(settings.config, config))
+            throw std::runtime_error("no such config file");
+        where = {"--config", settings.config};
+        return Database::open(config, name);
+    }
     const QString file = dir.filePath("hospital.db");
     QElapsedTimer clock;
     clock.start();
@@ -132,8 +149,15 @@ int runParent(const Settings& settings, const QString& self) {
     createDemoHospital(file, options);
     std::printf("demo hospital of %d admissions built in %.1f s\n", settings.admissions,
                 clock.elapsed() / 1000.0);
+    where = {"--file", file};
+    return Database::openSqlite(file, name);
+}
 
-    auto db = Database::openSqlite(file, QUuid::createUuid().toString());
+int runParent(const Settings& settings, const QString& self) {
+    QTemporaryDir dir;
+    QStringList where;
+    auto db = openHospital(settings, dir, where);
+    QElapsedTimer clock;
     const QList<AdmissionId> shared = sharedAdmissions(*db, settings.shared);
     Outcomes outcomes;
     recordPostings(*db, shared, outcomes);
@@ -148,14 +172,16 @@ int runParent(const Settings& settings, const QString& self) {
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         process->start(self,
-                       {"--child", QString::number(i), "--user", QString::number(users[i - 1]),
-                        "--file", file, "--pool", joined(shared), "--seconds",
-                        QString::number(settings.seconds), "--seed", QString::number(settings.seed),
-                        "--log", dir.filePath(QStringLiteral("ws%1.log").arg(i))});
+                       QStringList{"--child", QString::number(i), "--user",
+                                   QString::number(users[i - 1]), "--pool", joined(shared),
+                                   "--seconds", QString::number(settings.seconds), "--seed",
+                                   QString::number(settings.seed), "--log",
+                                   dir.filePath(QStringLiteral("ws%1.log").arg(i))} +
+                           where);
         processes.push_back(std::move(process));
     }
     QStringList found;
-    clock.restart();
+    clock.start();
     for (size_t i = 0; i < processes.size(); ++i) {
         QProcess& process = *processes[i];
         const int left = (settings.seconds + 120) * 1000 - int(clock.elapsed());
@@ -211,8 +237,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCommandLineParser args;
     args.addHelpOption();
-    for (const char* option : {"workstations", "seconds", "admissions", "shared", "seed", "child",
-                               "user", "file", "pool", "log"})
+    for (const char* option : {"workstations", "seconds", "admissions", "shared", "seed", "config",
+                               "child", "user", "file", "pool", "log"})
         args.addOption(QCommandLineOption(QString::fromLatin1(option), QString(), "value"));
     args.process(app);
     try {
@@ -227,6 +253,7 @@ int main(int argc, char** argv) {
         settings.admissions = number("admissions", settings.admissions);
         settings.shared = number("shared", settings.shared);
         settings.seed = quint32(number("seed", int(settings.seed)));
+        settings.config = args.value("config");
         return runParent(settings, QCoreApplication::applicationFilePath());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kiv_soak: %s\n", error.what());

@@ -12,12 +12,17 @@ namespace kiv::test {
 
 Workstation::Workstation(const QString& file, Messages& messages, qint64 userId,
                          const QString& userName)
+    : Workstation(Database::openSqlite(file, QUuid::createUuid().toString()), messages, userId,
+                  userName) {}
+
+Workstation::Workstation(std::unique_ptr<Database> database, Messages& messages, qint64 userId,
+                         const QString& userName)
     : saver{userId, userName, QStringLiteral("10.0.0.%1").arg(userId)}
     , messages_(messages)
     , save_(dm)
     , completeness_(dm, messages)
     , drugs_(dm, messages) {
-    dm.setDatabase(Database::openSqlite(file, QUuid::createUuid().toString()));
+    dm.setDatabase(std::move(database));
     dm.tb_Drugs->open();
 }
 

@@ -7,6 +7,7 @@
 #include "ward/DrugRecord.h"
 
 #include <QString>
+#include <memory>
 
 namespace kiv {
 class Messages;
@@ -21,6 +22,9 @@ namespace kiv::test {
 class Workstation {
 public:
     Workstation(const QString& file, Messages& messages, qint64 userId, const QString& userName);
+    // On a connection of its own already open, to any server.
+    Workstation(std::unique_ptr<Database> database, Messages& messages, qint64 userId,
+                const QString& userName);
 
     // The open sequence and the show handling's first, silent save.
     void open(AdmissionId admission);
