@@ -375,6 +375,32 @@ TEST_F(WorkstationWindows, ASaveIntoASummaryPostedElsewhereIsRefusedAndShowsItPo
     EXPECT_FALSE(editor.chkPost->isEnabled());
 }
 
+TEST_F(WorkstationWindows, ADrugSaveIntoASummaryPostedElsewhereIsRefusedAndShowsItPosted) {
+    const qint64 a = admitWithSummary("ALPHA", {});
+    open(a);
+    dm.tb_Drugs->append();
+    dm.tb_Drugs->setValue("GENERICDESCRIPTION", "PARACETAMOL");
+    dm.tb_Drugs->setValue("DRUGCODE", "P1");
+    dm.tb_Drugs->setValue("QTY", 2);
+    dm.tb_Drugs->setValue("NOGENERIC", "N");
+    dm.tb_Drugs->post();
+
+    ScriptedMessages otherBoxes;
+    Workstation other(hospital.file(), otherBoxes, 9, "NURSE NINE");
+    other.open(AdmissionId(a));
+    other.post();
+
+    editor.btnSave->click();
+    const QStringList boxes = messages.take();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(" | ").toStdString();
+    EXPECT_TRUE(boxes[0].startsWith("warning: This clinical summary was posted on another "
+                                    "workstation by NURSE NINE at "))
+        << boxes[0].toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HIS_PHICDRUGS WHERE HOSPID = ?", a), 0);
+    EXPECT_EQ(summary(a, "UPDATEDBY"), 9);
+    EXPECT_TRUE(editor.chkPost->isChecked());
+}
+
 TEST_F(WorkstationWindows, OverrideBringsTheEditorBackToTheFront) {
     open(admitWithSummary("ALPHA", {}));
     // The login dialog closes over the patient list, which comes to the front.

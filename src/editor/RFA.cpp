@@ -375,7 +375,10 @@ void Tf_RFA::btnSaveClick()
             saveDrugs();
             dm_.promptSaveDrugs = false;
         }
-        SaveExecute();
+        // A drug save refused because another workstation posted the summary
+        // has said so and shown it posted: nothing more to store.
+        if (!isPosted())
+            SaveExecute();
         return;
     }
     messages_.information(this, QStringLiteral("Saved successfully"));
