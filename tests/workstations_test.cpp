@@ -272,6 +272,27 @@ TEST_F(Interleavings, StampsNameTheSaverAndNothingLandsInAPostedSummary) {
     }
 }
 
+// Both workstations open an admission without a summary before either has
+// stored the new one: the second first save joins the first's row.
+TEST_F(Interleavings, TwoFirstSavesKeepOneSummary) {
+    const AdmissionId admission = admissions.last();
+    db->exec("DELETE FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?", {admission.bound()});
+    ScriptedMessages doctorBoxes;
+    ScriptedMessages adminBoxes;
+    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
+    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    doctor.load(admission);
+    admin.load(admission);
+    EXPECT_EQ(doctor.save(), "Created successfully");
+    EXPECT_EQ(admin.save(), "Updated successfully");
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?",
+                         {admission.bound()}),
+              1);
+    EXPECT_EQ(nameOf(db->scalar("SELECT UPDATEDBY FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?",
+                                {admission.bound()})),
+              "ADMIN");
+}
+
 // The list and the editor of one workstation, and a second workstation, on
 // the real windows.
 class WorkstationWindows : public test::OpenEditor, public testing::Test {

@@ -27,12 +27,16 @@ Workstation::Workstation(std::unique_ptr<Database> database, Messages& messages,
 }
 
 void Workstation::open(AdmissionId opened) {
+    load(opened);
+    save();
+}
+
+void Workstation::load(AdmissionId opened) {
     admission = opened;
     AdmissionOpening opening(dm);
     opening.loadAdmission(admission);
     opening.loadSummary(admission);
     drugs_.viewDrugs(admission);
-    save();
 }
 
 void Workstation::type(const QString& column, const QVariant& value) {

@@ -28,6 +28,9 @@ public:
 
     // The open sequence and the show handling's first, silent save.
     void open(AdmissionId admission);
+    // The open sequence alone: the datasets loaded, a new summary started
+    // where the admission has none.
+    void load(AdmissionId admission);
     // Typing into the open summary, not yet saved.
     void type(const QString& column, const QVariant& value);
     // The save of the clinical summary; its success text.
