@@ -422,6 +422,30 @@ TEST_F(WorkstationWindows, ADrugSaveIntoASummaryPostedElsewhereIsRefusedAndShows
     EXPECT_TRUE(editor.chkPost->isChecked());
 }
 
+TEST_F(WorkstationWindows, AResponsiblePhysicianChosenAfterAPostingElsewhereIsStoredAlone) {
+    const qint64 a = admitWithSummary("ALPHA", {{"HISTORYOFPRESENTILLNESS", "A HISTORY"}});
+    open(a);
+    QTest::keyClicks(editor.reasonPage->mmoPresentIllness, " TYPED");
+    ScriptedMessages otherBoxes;
+    Workstation other(hospital.file(), otherBoxes, 9, "NURSE NINE");
+    other.open(AdmissionId(a));
+    other.post();
+
+    editor.btnOverride->click();
+    const int seven = editor.cboKIV->findData(7);
+    ASSERT_GE(seven, 0);
+    editor.cboKIV->setCurrentIndex(seven);
+    emit editor.cboKIV->activated(seven);
+    const QStringList boxes = messages.take();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(" | ").toStdString();
+    EXPECT_TRUE(boxes[0].startsWith("warning: This clinical summary was posted on another "
+                                    "workstation by NURSE NINE at "));
+    EXPECT_EQ(summary(a, "KIVID"), 7);
+    EXPECT_EQ(summary(a, "KIVNAME"), "DR. SEVEN");
+    EXPECT_EQ(summary(a, "HISTORYOFPRESENTILLNESS"), "A HISTORY");
+    EXPECT_EQ(summary(a, "CF4POSTED"), "Y");
+}
+
 TEST_F(WorkstationWindows, OverrideBringsTheEditorBackToTheFront) {
     open(admitWithSummary("ALPHA", {}));
     // The login dialog closes over the patient list, which comes to the front.

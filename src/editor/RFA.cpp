@@ -496,11 +496,23 @@ void Tf_RFA::KIVCloseUp(int index)
     const QVariant id = cboKIV->itemData(index);
     if (!dm_.brw_KIV->locate(QStringLiteral("ID"), id))
         return;
+    const QVariant name = dm_.brw_KIV->value(QStringLiteral("NAME"));
     EditableQuery& summary = *dm_.qry_RFA;
-    summary.edit();
-    summary.setValue(QStringLiteral("KIVNAME"), dm_.brw_KIV->value(QStringLiteral("NAME")));
+    auto store = [&] {
+        summary.edit();
+        summary.setValue(QStringLiteral("KIVID"), id);
+        summary.setValue(QStringLiteral("KIVNAME"), name);
+        applyTogether({&summary}, unpostedGuard(dm_, refid));
+    };
     try {
-        summary.applyUpdates();
+        try {
+            store();
+        } catch (const PostedElsewhere& refusal) {
+            // The choice is stored all the same, on the summary as posted,
+            // without what was typed.
+            showPostedElsewhere(context_, this, refusal);
+            store();
+        }
     } catch (const DatabaseError& error) {
         messages_.error(this, error.text());
     }
