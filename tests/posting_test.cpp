@@ -267,3 +267,51 @@ TEST_F(Posting, LeavingAPageSavesItAndShowsItsWarnings) {
 }
 
 } // namespace
+
+// Another workstation holding the whole database (SQLite's exclusive lock)
+// at one step of posting: the box shows the stored state again, nothing is
+// posted, and once the lock is gone the user's next tick posts.
+TEST_F(Posting, ALockAtAnyStepLeavesTheBoxUnticked) {
+    struct Step {
+        const char* name;
+        QString lockedAtBox; // the box during which the lock is taken; none: before the click
+        QStringList boxesBeforeTheError;
+    };
+    const Step steps[] = {
+        {"before the click: the orders' check", {}, {}},
+        {"during the drugs' check: the save before the question", noMedicine, {noMedicine}},
+        {"at the question: the posting's store", confirmation, {noMedicine, confirmation}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const qint64 admission = openAdmission(completeSummary());
+        // The editor's connection waits only briefly for the lock.
+        dm.database()->exec("PRAGMA busy_timeout = 50");
+        auto lock = [this] { hospital.db().exec("BEGIN EXCLUSIVE"); };
+        if (step.lockedAtBox.isEmpty())
+            lock();
+        messages.whileShown = [&] {
+            if (messages.shown().last() == step.lockedAtBox)
+                lock();
+        };
+        if (step.boxesBeforeTheError.contains(confirmation))
+            messages.answerNext(true);
+        editor.chkPost->click();
+        messages.whileShown = nullptr;
+        hospital.db().exec("ROLLBACK");
+        const QStringList boxes = messages.take();
+        ASSERT_EQ(boxes.size(), step.boxesBeforeTheError.size() + 1)
+            << boxes.join(" | ").toStdString();
+        EXPECT_EQ(boxes.mid(0, step.boxesBeforeTheError.size()), step.boxesBeforeTheError);
+        EXPECT_TRUE(test::isErrorBox(boxes.last(), "database is locked"))
+            << boxes.last().toStdString();
+        expectUnpostedBox();
+        EXPECT_EQ(postingOf(admission), "-/- | -/0");
+
+        messages.answerNext(true);
+        editor.chkPost->click();
+        EXPECT_EQ(messages.take(), (QStringList{noMedicine, confirmation, posted}));
+        EXPECT_EQ(postingOf(admission), "Y/7 | Y/7");
+        editor.close();
+    }
+}

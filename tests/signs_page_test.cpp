@@ -71,16 +71,16 @@ TEST_F(SignsPageTest, RefreshOpensTheTextsOfTickedBoxesAndLocksBoxesWhenPosted) 
         {"unticked boxes lock their texts",
          {{"PAIN", "N"}, {"PAIN_SITE", "left flank"}, {"PERTINENT_OTHERS_STATE", "chills"}},
          {"signs: on", "PAIN_SITE: off", "PERTINENT_OTHERS_STATE: off"}},
-        {"posted: the boxes are locked, the texts still follow their ticks",
+        {"posted: the boxes and the texts are locked, nothing asked for",
          {{"CF4POSTED", "Y"}, {"PAIN", "Y"}, {"PERTINENT_OTHERS", "N"}},
-         {"signs: off", "PAIN_SITE: on red", "PERTINENT_OTHERS_STATE: off"}},
+         {"signs: off", "PAIN_SITE: off", "PERTINENT_OTHERS_STATE: off"}},
         {"posted and filled",
          {{"CF4POSTED", "Y"},
           {"PAIN", "Y"},
           {"PAIN_SITE", "knee"},
           {"PERTINENT_OTHERS", "Y"},
           {"PERTINENT_OTHERS_STATE", "chills"}},
-         {"signs: off", "PAIN_SITE: on", "PERTINENT_OTHERS_STATE: on"}},
+         {"signs: off", "PAIN_SITE: off", "PERTINENT_OTHERS_STATE: off"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

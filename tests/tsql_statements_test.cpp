@@ -3,6 +3,7 @@
 #include "data/DataModule.h"
 #include "data/Dialect.h"
 #include "data/ManualMedicines.h"
+#include "data/SummaryGuards.h"
 #include "data/PatientListSearch.h"
 #include "data/Schema.h"
 #include "support/TestHospital.h"
@@ -183,6 +184,26 @@ TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql) {
     const QStringList faults = test::tsqlFaults(statements);
     for (qsizetype i = 0; i < statements.size(); ++i)
         EXPECT_EQ(faults.at(i).toStdString(), "") << statements.at(i).toStdString();
+}
+
+// The checks and the copy that keep several workstations' stores of one
+// summary apart.
+TEST(TsqlStatements, TheSummaryGuardsAreTsql) {
+    test::TestHospital hospital;
+    auto recorder = std::make_unique<RecordingDialect>();
+    const RecordingDialect* recorded = recorder.get();
+    const QString connection = QStringLiteral("tsql-guards");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(hospital.file());
+        ASSERT_TRUE(db.open());
+    }
+    Database db(connection, std::move(recorder));
+    requireUnposted(db, AdmissionId(5));
+    requireNoSummary(db, AdmissionId(5));
+    copyStoredPosting(db, AdmissionId(5));
+    ASSERT_EQ(recorded->statements().size(), 3);
+    EXPECT_EQ(test::tsqlFaults(recorded->statements()), QStringList(3, QString()));
 }
 
 // The manual medicines' count holds its lock on SQL Server until the insert

@@ -197,7 +197,7 @@ TEST_F(UnpostTest, RemarksDecideWhetherAnythingIsWritten) {
         EXPECT_EQ(askedCaptions, QStringList{QStringLiteral("(ER) %1-SMITH, JOHN PAZ").arg(id)});
         EXPECT_EQ(messages.take(), c.boxes);
         EXPECT_EQ(stored(id), c.storedRemarks ? unpostedRows(*c.storedRemarks) : postedRows);
-        EXPECT_FALSE(dm.qry_RFA->isEditing());
+        EXPECT_FALSE(dm.qry_Unpost->isEditing());
     }
 }
 
@@ -273,8 +273,8 @@ TEST_F(UnpostTest, AFailedSecondWriteLeavesBothRowsPosted) {
     EXPECT_TRUE(boxes[0].contains("admission rows are locked by the billing run"))
         << boxes[0].toStdString();
     EXPECT_EQ(stored(id), postedRows);
-    EXPECT_EQ(dm.qry_RFA->text(QStringLiteral("CF4POSTED")), "Y") << "the summary is read again";
-    EXPECT_FALSE(dm.qry_RFA->hasPendingChanges());
+    EXPECT_EQ(dm.qry_Unpost->text(QStringLiteral("CF4POSTED")), "Y") << "the summary is read again";
+    EXPECT_FALSE(dm.qry_Unpost->hasPendingChanges());
 }
 
 TEST_F(UnpostTest, OnlyUsersWithTheRightMayUnpost) {

@@ -29,10 +29,10 @@ bool Unposting::run(AdmissionId admissionId, const AskRemarks& askRemarks) {
         messages_.error(parent_, error.text());
         return false;
     }
-    dm_.qry_RFA->edit();
+    dm_.qry_Unpost->edit();
     const std::optional<QString> remarks = askRemarks();
     if (!remarks || !acceptable(*remarks)) {
-        dm_.qry_RFA->cancel();
+        dm_.qry_Unpost->cancel();
         return false;
     }
     if (!store(admissionId, *remarks))
@@ -42,8 +42,8 @@ bool Unposting::run(AdmissionId admissionId, const AskRemarks& askRemarks) {
 }
 
 bool Unposting::findPostedSummary(AdmissionId admissionId) {
-    dm_.qry_RFA->reopen(filters::postedSummary(admissionId));
-    return !dm_.qry_RFA->isEmpty();
+    dm_.qry_Unpost->reopen(filters::postedSummary(admissionId));
+    return !dm_.qry_Unpost->isEmpty();
 }
 
 bool Unposting::acceptable(const QString& remarks) {
@@ -73,7 +73,7 @@ bool Unposting::store(AdmissionId admissionId, const QString& remarks) {
     } catch (const DatabaseError& error) {
         // Nothing was stored: the rows read as posted again, and no later
         // save can write this refused unposting.
-        dm_.qry_RFA->cancelUpdates();
+        dm_.qry_Unpost->cancelUpdates();
         dm_.qry_PatRec->cancelUpdates();
         messages_.error(parent_, error.text());
     }
@@ -83,7 +83,7 @@ bool Unposting::store(AdmissionId admissionId, const QString& remarks) {
 // Both rows in one save, so the admission row never says "posted" about a
 // summary that is a draft.
 void Unposting::writeDraft(AdmissionId admissionId, const QString& remarks) {
-    EditableQuery& summary = *dm_.qry_RFA;
+    EditableQuery& summary = *dm_.qry_Unpost;
     summary.setValue(QStringLiteral("CF4POSTED"), QStringLiteral("N"));
     summary.setValue(QStringLiteral("UNPOSTREMARKS"), remarks);
     summary.post();

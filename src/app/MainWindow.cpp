@@ -116,14 +116,19 @@ void Tf_Main::UnpostExecute()
     if (list.currentRow() < 0)
         return;
     bool unposted = false;
+    const AdmissionId admission = AdmissionId::fromValue(list.value(QStringLiteral("ID")));
     runSafely(messages_, this, [&] {
         const QString caption = Unposting::caption(list);
         Unposting unposting(dm_, messages_, this);
-        unposted = unposting.run(AdmissionId::fromValue(list.value(QStringLiteral("ID"))),
-                                 [&] { return askUnpostRemarks(caption); });
+        unposted = unposting.run(admission, [&] { return askUnpostRemarks(caption); });
     });
-    if (unposted)
-        search(patientList->searchText());
+    if (!unposted)
+        return;
+    // The editor showing this summary posted would keep it locked, and its
+    // next save would copy the old posting back.
+    if (editor_ && editor_->isVisible() && editor_->admission() == admission)
+        runSafely(messages_, editor_, [this] { editor_->reloadSummary(); });
+    search(patientList->searchText());
 }
 
 void Tf_Main::setEditor(Tf_RFA* editor)

@@ -102,6 +102,11 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
                         {QStringLiteral("SELECT ID, CF4POSTED, CF4POSTEDBY, CF4POSTEDDATETIME"),
                          QStringLiteral("FROM HIS_HOSPITALRECORD"), filterLine, QStringLiteral(";")},
                         QStringLiteral("HIS_HOSPITALRECORD"));
+    qry_Unpost = edited(QStringLiteral("qry_Unpost"),
+                        {QStringLiteral("SELECT ID, HOSPITALRECORDID, CF4POSTED, UNPOSTREMARKS"),
+                         QStringLiteral("FROM HIS_PHICCF4"), filterLine,
+                         QStringLiteral("ORDER BY ID")},
+                        QStringLiteral("HIS_PHICCF4"));
     qry_RecordHolder = edited(
         QStringLiteral("qry_RecordHolder"),
         {QStringLiteral("SELECT ID, HOSPITALRECORDID, RECORDHOLDERID, "

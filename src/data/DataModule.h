@@ -61,6 +61,9 @@ public:
     EditableQuery* qry_HospRec;
     EditableQuery* qry_PatRec;
     EditableQuery* qry_RecordHolder;
+    // The summary row unposting changes, apart from qry_RFA: unposting from
+    // the list never touches the summary open in the editor.
+    EditableQuery* qry_Unpost;
     EditableQuery* qry_Medicine;
     EditableQuery* qry_Freq;
     EditableQuery* qry_Route;

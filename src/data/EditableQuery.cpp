@@ -61,6 +61,12 @@ QVariant EditableQuery::keyOf(const Row& row) const
     return read.at(id);
 }
 
+void EditableQuery::setStamp(const QString& field, const QVariant& value)
+{
+    setValue(field, value);
+    stamped_[currentRow()].insert(fieldIndex(field));
+}
+
 void EditableQuery::applyUpdates() { applyTogether({this}); }
 
 EditableQuery::NewIds EditableQuery::writePending()
@@ -74,8 +80,8 @@ EditableQuery::NewIds EditableQuery::writePending()
         const Row& row = rows_[size_t(i)];
         if (row.status == RowStatus::Inserted)
             newIds.emplace_back(i, insertRow(row));
-        else if (row.status == RowStatus::Modified)
-            updateRow(row);
+        else if (row.status == RowStatus::Modified || stamped_.count(i))
+            updateRow(row, i);
     }
     return newIds;
 }
@@ -91,6 +97,7 @@ void EditableQuery::settle(const NewIds& newIds)
         row.original.reset();
     }
     removed_.clear();
+    stamped_.clear();
     if (!newIds.empty())
         for (const auto& written : newIds)
             emit rowChanged(written.first);
@@ -115,6 +122,7 @@ void EditableQuery::cancelUpdates()
     for (Row& row : removed_)
         keepAsRead(row);
     removed_.clear();
+    stamped_.clear();
     const int current = std::min(currentRow(), int(kept.size()) - 1);
     rows_ = std::move(kept);
     endFill();
@@ -141,22 +149,27 @@ qint64 EditableQuery::insertRow(const Row& row)
     return database()->insert(sql, values);
 }
 
-void EditableQuery::updateRow(const Row& row)
+void EditableQuery::updateRow(const Row& row, int index)
 {
     const QVariant key = keyOf(row);
+    const auto stamped = stamped_.find(index);
+    auto isStamp = [&](int column) {
+        return stamped != stamped_.end() && stamped->second.contains(column);
+    };
     QStringList assignments;
     QStringList conditions{QStringLiteral("ID = ?")};
     QVariantList values;
     QVariantList keyValues{key};
     for (int i = 0; i < dataFieldCount(); ++i) {
         const QVariant now = row.values.at(i);
-        const QVariant before = row.original->at(i);
-        if ((now == before && now.isNull() == before.isNull()) || !isTableColumn(i))
+        const QVariant before = row.original ? row.original->at(i) : now;
+        const bool unchanged = now == before && now.isNull() == before.isNull();
+        if ((unchanged && !isStamp(i)) || !isTableColumn(i))
             continue;
         const QString& field = fieldNames().at(i);
         assignments << field + QStringLiteral(" = ?");
         values << boundValue(i, now);
-        if (keyMode_ == KeyMode::IdAndChangedColumns) {
+        if (keyMode_ == KeyMode::IdAndChangedColumns && !unchanged) {
             if (before.isNull()) {
                 conditions << field + QStringLiteral(" IS NULL");
             } else {
@@ -190,7 +203,7 @@ void EditableQuery::requireRowsAffected(QSqlQuery& query, const QVariant& key) c
                                 .arg(updateTable_, key.toString()));
 }
 
-void applyTogether(const QList<EditableQuery*>& queries)
+void applyTogether(const QList<EditableQuery*>& queries, const SaveSteps& steps)
 {
     if (queries.isEmpty())
         return;
@@ -199,9 +212,15 @@ void applyTogether(const QList<EditableQuery*>& queries)
         throw DatabaseError(QStringLiteral("There is no connection to the database."));
     std::vector<EditableQuery::NewIds> written;
     {
-        Transaction transaction(*database);
+        const bool locks = steps.before || steps.after;
+        Transaction transaction(*database, locks ? Transaction::Lock::FromStart
+                                                 : Transaction::Lock::AtFirstWrite);
+        if (steps.before)
+            steps.before();
         for (EditableQuery* query : queries)
             written.push_back(query->writePending());
+        if (steps.after)
+            steps.after();
         transaction.commit();
     }
     for (qsizetype i = 0; i < queries.size(); ++i)

@@ -2,6 +2,10 @@
 
 #include "data/Query.h"
 
+#include <QSet>
+#include <functional>
+#include <map>
+
 class QSqlQuery;
 
 namespace kiv {
@@ -20,6 +24,13 @@ public:
     const QString& updateTable() const { return updateTable_; }
     bool hasPendingChanges() const;
 
+    // Sets a stamp of the current row (who saved, when, who holds it): the
+    // next save writes it even when it equals the value read, since another
+    // workstation may have stored another meanwhile. Other columns are written
+    // only when they changed, so that two workstations editing different
+    // fields keep each other's work.
+    void setStamp(const QString& field, const QVariant& value);
+
     // Saves this query's pending changes in one transaction (see applyTogether).
     void applyUpdates();
     // Drops every pending change: changed rows read as fetched again, new
@@ -37,13 +48,17 @@ public:
 protected:
     bool keepsPendingChanges() const override { return true; }
     void keepRemoved(Row&& row) override { removed_.push_back(std::move(row)); }
-    void afterClose() override { removed_.clear(); }
+    void afterClose() override
+    {
+        removed_.clear();
+        stamped_.clear();
+    }
 
 private:
     bool isTableColumn(int column) const;
     QVariant boundValue(int column, const QVariant& value) const;
     qint64 insertRow(const Row& row);
-    void updateRow(const Row& row);
+    void updateRow(const Row& row, int index);
     void deleteRow(const Row& row);
     QVariant keyOf(const Row& row) const;
     void requireRowsAffected(QSqlQuery& query, const QVariant& key) const;
@@ -52,6 +67,17 @@ private:
     const schema::Table* table_;
     KeyMode keyMode_;
     std::vector<Row> removed_;
+    // Columns set by setStamp, by row, until the next save or cancel.
+    std::map<int, QSet<int>> stamped_;
+};
+
+// What a save does in its transaction besides writing the queries' rows: a
+// check before them (throwing refuses the save) and statements after them.
+// With either, the transaction holds the write lock from its start, so that
+// what they read is what the save writes over.
+struct SaveSteps {
+    std::function<void()> before = {};
+    std::function<void()> after = {};
 };
 
 // Saves the pending changes of several queries in one transaction on their
@@ -59,6 +85,6 @@ private:
 // after the commit; when anything fails, the transaction rolls back, every
 // query keeps all its pending changes (new rows stay new) and the error is
 // thrown as DatabaseError.
-void applyTogether(const QList<EditableQuery*>& queries);
+void applyTogether(const QList<EditableQuery*>& queries, const SaveSteps& steps = {});
 
 } // namespace kiv

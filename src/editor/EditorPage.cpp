@@ -1,12 +1,21 @@
 #include "editor/EditorPage.h"
 
 #include "data/DataModule.h"
+#include "data/SummaryGuards.h"
+#include "ui/Messages.h"
 
 namespace kiv {
 
 bool EditorPage::isPosted() const
 {
     return context_.dm.qry_RFA->text(QStringLiteral("CF4POSTED")) == QLatin1String("Y");
+}
+
+void showPostedElsewhere(EditorContext& context, QWidget* parent, const PostedElsewhere& refusal)
+{
+    context.messages.warning(parent, refusal.text());
+    if (context.reloadSummary)
+        context.reloadSummary();
 }
 
 } // namespace kiv

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QAbstractButton;
 
 namespace kiv {
 
 class Messages;
+class PostedElsewhere;
 class Tdm_1;
 class TypingFilter;
 
@@ -16,7 +18,14 @@ struct EditorContext {
     Messages& messages;
     // The filter of every free-text field of the pages.
     TypingFilter& typing;
+    // Set by the editor: shows the summary again as stored, dropping what
+    // was typed.
+    std::function<void()> reloadSummary = {};
 };
+
+// A store refused because another workstation posted the summary: the user
+// is told who posted it and when, and the editor shows it posted, read-only.
+void showPostedElsewhere(EditorContext& context, QWidget* parent, const PostedElsewhere& refusal);
 
 // One page of the clinical-summary editor. The window composes the pages;
 // each binds its own controls to the open admission's datasets and keeps

@@ -5,6 +5,7 @@
 #include "data/FieldRules.h"
 #include "data/Filters.h"
 #include "data/Session.h"
+#include "data/SummaryGuards.h"
 #include "editor/Documents.h"
 #include "editor/ExamPageA.h"
 #include "editor/ExamPageB.h"
@@ -24,6 +25,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -92,6 +94,7 @@ Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session,
     , completeness_(dm, messages)
 {
     setObjectName(QStringLiteral("f_RFA"));
+    context_.reloadSummary = [this] { reloadSummary(); };
     setWindowTitle(QStringLiteral("Patient's Clinical Summary"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createHeader());
@@ -372,6 +375,9 @@ bool Tf_RFA::SaveExecute()
     QString reported;
     try {
         reported = save_.run(refid, saver(), [this] { reasonPage->composePastHistory(); });
+    } catch (const PostedElsewhere& refusal) {
+        showPostedElsewhere(context_, this, refusal);
+        return false;
     } catch (const DatabaseError& error) {
         messages_.error(this, error.text());
         return false;
@@ -390,7 +396,10 @@ void Tf_RFA::btnSaveClick()
             saveDrugs();
             dm_.promptSaveDrugs = false;
         }
-        SaveExecute();
+        // A drug save refused because another workstation posted the summary
+        // has said so and shown it posted: nothing more to store.
+        if (!isPosted())
+            SaveExecute();
         return;
     }
     messages_.information(this, QStringLiteral("Saved successfully"));
@@ -400,21 +409,20 @@ bool Tf_RFA::manageui(int page) { return completeness_.check(page, refid, this);
 
 void Tf_RFA::PostExecute()
 {
+    // However posting ends, refused, declined or stopped by the database at
+    // any step, the box shows what is stored.
+    const auto showStored = qScopeGuard([this] { showPosted(); });
     const QVariant discharged = dm_.tb_OpenAdmission->value(QStringLiteral("DATETIMEDISCHARGED"));
     if (discharged.isNull()) {
-        chkPost->setChecked(false);
         messages_.warning(this, QStringLiteral("Patient is not yet discharged! Cannot post CF4 at "
                                                "the moment."));
         return;
     }
     dm_.promptSaveDrugs = false;
-    if (saveDrugs && !saveDrugs()) {
-        chkPost->setChecked(false);
+    if (saveDrugs && !saveDrugs())
         return;
-    }
     for (int page = ReasonForAdmission; page <= DrugsAndMedicine; ++page) {
         if (!manageui(page)) {
-            chkPost->setChecked(false);
             messages_.warning(this, QStringLiteral("Pls. fill in all required fields! Cannot post "
                                                    "CF4 at the moment."));
             return;
@@ -422,22 +430,33 @@ void Tf_RFA::PostExecute()
     }
     if (!SaveExecute() ||
         !messages_.confirm(this, QStringLiteral("Note: No changes can be made after posting. Do "
-                                                "you want to continue?"))) {
-        chkPost->setChecked(false);
+                                                "you want to continue?")))
         return;
-    }
     try {
         save_.post(refid, saver(), [this] { reasonPage->composePastHistory(); });
+    } catch (const PostedElsewhere& refusal) {
+        showPostedElsewhere(context_, this, refusal);
+        return;
     } catch (const DatabaseError& error) {
         messages_.error(this, error.text());
-        // The save refreshed the pages while the posting was in memory.
-        refreshPages();
-        chkPost->setChecked(false);
+        // The save's page-0 refresh may have run while the posting was in memory.
+        reasonPage->enter();
         return;
     }
     messages_.information(this, QStringLiteral("Patient Clinical Summary has been posted successfully!"));
     cxPageControl1->setCurrentIndex(dm_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
     refreshPages();
+}
+
+void Tf_RFA::reloadSummary()
+{
+    EditableQuery& summary = *dm_.qry_RFA;
+    summary.cancelUpdates();
+    summary.reopen(filters::admission(refid));
+    if (!summary.isEmpty())
+        summary.edit();
+    refreshPages();
+    cxPageControl1Change(cxPageControl1->currentIndex());
 }
 
 // After posting every CF4 page shows the posted state: pages 0 and 1, the
@@ -498,11 +517,23 @@ void Tf_RFA::KIVCloseUp(int index)
     const QVariant id = cboKIV->itemData(index);
     if (!dm_.brw_KIV->locate(QStringLiteral("ID"), id))
         return;
+    const QVariant name = dm_.brw_KIV->value(QStringLiteral("NAME"));
     EditableQuery& summary = *dm_.qry_RFA;
-    summary.edit();
-    summary.setValue(QStringLiteral("KIVNAME"), dm_.brw_KIV->value(QStringLiteral("NAME")));
+    auto store = [&] {
+        summary.edit();
+        summary.setValue(QStringLiteral("KIVID"), id);
+        summary.setValue(QStringLiteral("KIVNAME"), name);
+        applyTogether({&summary}, unpostedGuard(dm_, refid));
+    };
     try {
-        summary.applyUpdates();
+        try {
+            store();
+        } catch (const PostedElsewhere& refusal) {
+            // The choice is stored all the same, on the summary as posted,
+            // without what was typed.
+            showPostedElsewhere(context_, this, refusal);
+            store();
+        }
     } catch (const DatabaseError& error) {
         messages_.error(this, error.text());
     }
@@ -514,6 +545,10 @@ void Tf_RFA::OverrideExecute()
     if (runOverrideLogin)
         runOverrideLogin();
     cboKIV->setEnabled(true);
+    // The login dialog leaves the patient list in front; the user is still
+    // working in this editor.
+    raise();
+    activateWindow();
 }
 
 void Tf_RFA::closeEvent(QCloseEvent* event)

@@ -75,6 +75,10 @@ public:
     // not built yet stay hidden.
     void manageui2(int code);
     void OverrideExecute();
+    // The open admission's summary as stored, typed changes dropped, and the
+    // pages locked or unlocked by its posting: after another workstation, or
+    // the patient list, posted or unposted it.
+    void reloadSummary();
     // Puts a page built outside the editor (the course in the ward and the
     // later ones) in place of its empty tab.
     void setPage(Page page, EditorPage* widget);

@@ -24,10 +24,12 @@ namespace {
 constexpr int signRows = 9;
 
 // A ticked box opens its text for typing and asks for it while it is empty;
-// an unticked one keeps the text but locks it.
-void follow(const QCheckBox* box, QLineEdit* text) {
-    text->setEnabled(box->isChecked());
-    setRequiredMark(text, box->isChecked() && text->text().trimmed().isEmpty());
+// an unticked one keeps the text but locks it. A posted summary is final:
+// its texts are locked and asked for no more.
+void follow(const QCheckBox* box, QLineEdit* text, bool posted) {
+    const bool open = box->isChecked() && !posted;
+    text->setEnabled(open);
+    setRequiredMark(text, open && text->text().trimmed().isEmpty());
 }
 
 } // namespace
@@ -101,11 +103,9 @@ QWidget* SignsPage::firstField() const {
 }
 
 void SignsPage::enter() {
-    follow(chkPain, edtPainSite);
-    follow(chkOthers, edtOthers);
-    // The two texts keep following their boxes on a posted summary; only the
-    // boxes are locked.
     const bool posted = isPosted();
+    follow(chkPain, edtPainSite, posted);
+    follow(chkOthers, edtOthers, posted);
     for (QCheckBox* box : chkSigns)
         box->setEnabled(!posted);
 }

@@ -3,6 +3,7 @@
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
+#include "data/SummaryGuards.h"
 
 namespace kiv {
 
@@ -25,23 +26,40 @@ QString SummarySave::run(AdmissionId admission, const Saver& saver,
 {
     EditableQuery& summary = *dm_.qry_RFA;
     summary.edit();
+    if (summary.rowStatus(summary.currentRow()) != Dataset::RowStatus::Inserted)
+        return store(admission, saver, composePastHistory, unpostedGuard(dm_, admission).before);
+    Database& db = *dm_.database();
+    try {
+        return store(admission, saver, composePastHistory,
+                     [&db, admission] { requireNoSummary(db, admission); });
+    } catch (const SummaryStoredElsewhere&) {
+        // Opened at the same time elsewhere: the new row, saved only as the
+        // editor showed it, gives way to the one stored first.
+        summary.cancelUpdates();
+        reloadForEditing(summary, filters::admission(admission));
+        return run(admission, saver, composePastHistory);
+    }
+}
+
+QString SummarySave::store(AdmissionId admission, const Saver& saver,
+                           const std::function<void()>& composePastHistory,
+                           const std::function<void()>& guard)
+{
+    EditableQuery& summary = *dm_.qry_RFA;
+    summary.edit();
     const bool isNew = summary.rowStatus(summary.currentRow()) == Dataset::RowStatus::Inserted;
-    stamp(admission, saver, isNew);
+    const QDateTime now = stamp(admission, saver, isNew);
     if (composePastHistory)
         composePastHistory();
-    const bool copiesPosting = preparePostingCopy(admission);
+    Database& db = *dm_.database();
     try {
-        QList<EditableQuery*> rows{&summary, dm_.qry_HospRec};
-        if (copiesPosting)
-            rows << dm_.qry_PatRec;
-        applyTogether(rows);
+        applyTogether({&summary, dm_.qry_HospRec},
+                      {guard, [&db, admission] { copyStoredPosting(db, admission); }});
     } catch (const DatabaseError&) {
-        // The copy is made again by the next save; it must not wait to be
-        // written by another.
-        dm_.qry_PatRec->cancelUpdates();
         summary.edit();
         throw;
     }
+    stampedAt_ = now;
     reloadForEditing(*dm_.qry_HospRec, filters::hospitalRecord(admission, false));
     reloadForEditing(summary, filters::admission(admission));
     return isNew ? createdSuccessfully : updatedSuccessfully;
@@ -56,12 +74,16 @@ QString SummarySave::post(AdmissionId admission, const Saver& saver,
     QVariantList before;
     for (const QString& column : columns)
         before << summary.value(column);
+    // Checked before the posting reaches memory: a summary posted meanwhile
+    // elsewhere is not posted again over the other posting.
+    const std::function<void()> guard = unpostedGuard(dm_, admission).before;
+    const QDateTime now = dm_.serverNow();
     summary.edit();
     summary.setValue(columns[0], QStringLiteral("Y"));
     summary.setValue(columns[1], saver.userId);
-    summary.setValue(columns[2], dm_.serverNow());
+    summary.setValue(columns[2], now);
     try {
-        return run(admission, saver, composePastHistory);
+        return store(admission, saver, composePastHistory, guard);
     } catch (const DatabaseError&) {
         for (int i = 0; i < columns.size(); ++i)
             summary.setValue(columns[i], before[i]);
@@ -69,60 +91,40 @@ QString SummarySave::post(AdmissionId admission, const Saver& saver,
     }
 }
 
-void SummarySave::stamp(AdmissionId admission, const Saver& saver, bool isNew)
+QDateTime SummarySave::stamp(AdmissionId admission, const Saver& saver, bool isNew)
 {
     EditableQuery& summary = *dm_.qry_RFA;
     const QDateTime now = dm_.serverNow();
     auto set = [&summary](const char* field, const QVariant& value) {
         summary.setValue(QLatin1String(field), value);
     };
+    // Stamps and mark name this save whatever the row holds meanwhile.
+    auto stamp = [&summary](const char* field, const QVariant& value) {
+        summary.setStamp(QLatin1String(field), value);
+    };
     if (isNew) {
-        set("CREATEDBY", saver.userId);
-        set("CREATEDDATETIME", now);
+        stamp("CREATEDBY", saver.userId);
+        stamp("CREATEDDATETIME", now);
     } else {
-        set("UPDATEDBY", saver.userId);
-        set("UPDATEDDATETIME", now);
+        stamp("UPDATEDBY", saver.userId);
+        stamp("UPDATEDDATETIME", now);
     }
     // Copies the printouts and the hospital's other programs read.
     set("SYSTOLICBP", summary.value(QStringLiteral("SYSTOLIC")));
     set("DIASTOLICBP", summary.value(QStringLiteral("DIALOTIC")));
     set("PAINOTH", summary.value(QStringLiteral("PAIN_SITE")));
     set("SKINDECMO", summary.value(QStringLiteral("SKINMUSCLES")));
-    set("HOSPITALRECORDID", double(admission.value()));
-    set("RECORDHOLDERID", saver.userId);
-    set("RECORDHOLDERNAME", saver.userName);
-    set("RECORDHOLDERIP", saver.address);
-    set("RECORDHOLDERTIME", now);
-}
-
-bool SummarySave::preparePostingCopy(AdmissionId admission)
-{
-    EditableQuery& row = *dm_.qry_PatRec;
-    row.reopen(filters::admissionRow(admission));
-    if (row.isEmpty())
-        return false;
-    const Dataset& summary = *dm_.qry_RFA;
-    row.edit();
-    row.setValue(QStringLiteral("CF4POSTED"), summary.value(QStringLiteral("CF4POSTED")));
-    row.setValue(QStringLiteral("CF4POSTEDBY"),
-                 summary.value(QStringLiteral("CF4POSTEDBY")).toLongLong());
-    const QVariant postedAt = summary.value(QStringLiteral("CF4POSTEDDATETIME"));
-    if (!postedAt.isNull())
-        row.setValue(QStringLiteral("CF4POSTEDDATETIME"), postedAt);
-    row.post();
-    return true;
+    stamp("HOSPITALRECORDID", double(admission.value()));
+    stamp("RECORDHOLDERID", saver.userId);
+    stamp("RECORDHOLDERNAME", saver.userName);
+    stamp("RECORDHOLDERIP", saver.address);
+    stamp("RECORDHOLDERTIME", now);
+    return now;
 }
 
 void SummarySave::copyPosting(AdmissionId admission)
 {
-    if (!preparePostingCopy(admission))
-        return;
-    try {
-        dm_.qry_PatRec->applyUpdates();
-    } catch (const DatabaseError&) {
-        dm_.qry_PatRec->cancelUpdates();
-        throw;
-    }
+    copyStoredPosting(*dm_.database(), admission);
 }
 
 void SummarySave::releaseMark(AdmissionId admission)

@@ -2,6 +2,7 @@
 
 #include "data/AdmissionId.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -27,7 +28,8 @@ public:
     // past history composed by `composePastHistory`, then the store; the
     // admission row and the summary are read back in edit mode. Returns the
     // message the save reports ("Created successfully" or "Updated
-    // successfully"). Throws DatabaseError with everything left as typed.
+    // successfully"). Throws DatabaseError with everything left as typed;
+    // PostedElsewhere when the summary, a draft when read, was posted since.
     QString run(AdmissionId admission, const Saver& saver,
                 const std::function<void()>& composePastHistory);
 
@@ -38,18 +40,24 @@ public:
     QString post(AdmissionId admission, const Saver& saver,
                  const std::function<void()>& composePastHistory);
 
-    // The admission row's copy of the summary's posting columns, stored at once.
+    // The server time the last successful save stamped.
+    const QDateTime& stampedAt() const { return stampedAt_; }
+
+    // The admission row's copy of the summary's posting columns as stored.
     void copyPosting(AdmissionId admission);
 
     // The record-holder mark of the admission's summary emptied and stored.
     void releaseMark(AdmissionId admission);
 
 private:
-    void stamp(AdmissionId admission, const Saver& saver, bool isNew);
-    // Puts the posting columns into qry_PatRec; false when the admission row is gone.
-    bool preparePostingCopy(AdmissionId admission);
+    QString store(AdmissionId admission, const Saver& saver,
+                  const std::function<void()>& composePastHistory,
+                  const std::function<void()>& guard);
+    // Returns the server time it stamped.
+    QDateTime stamp(AdmissionId admission, const Saver& saver, bool isNew);
 
     Tdm_1& dm_;
+    QDateTime stampedAt_;
 };
 
 } // namespace kiv

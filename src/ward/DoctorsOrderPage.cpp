@@ -5,6 +5,7 @@
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
 #include "data/Session.h"
+#include "data/SummaryGuards.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Marks.h"
 #include "ui/Messages.h"
@@ -145,8 +146,12 @@ bool DoctorsOrderPage::editInDialog(bool physician,
         try {
             stamp(order);
             order.post();
-            order.applyUpdates();
+            applyTogether({&order}, unpostedGuard(context_.dm, admission_()));
             return true;
+        } catch (const PostedElsewhere& refusal) {
+            order.cancelUpdates();
+            showPostedElsewhere(context_, this, refusal);
+            return false;
         } catch (const DatabaseError& error) {
             context_.messages.error(this, error.text());
             order.edit();

@@ -3,10 +3,12 @@
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
+#include "data/SummaryGuards.h"
 #include "ui/Messages.h"
 #include "ward/DrugText.h"
 
 #include <QHash>
+#include <QSet>
 #include <cmath>
 
 namespace kiv {
@@ -124,57 +126,19 @@ bool DrugRecord::UpdateExecute(AdmissionId admission, qint64 user) {
 }
 
 bool DrugRecord::writeRows(AdmissionId admission, qint64 user) {
-    MemTable& working = *dm_.tb_Drugs;
     EditableQuery& saved = *dm_.qry_Drugs;
+    const SaveSteps guard = unpostedGuard(dm_, admission);
     try {
-        // Every row of the admission, cancelled ones included: a row cancelled
-        // elsewhere meanwhile is live again once saved from here.
-        saved.reopen(filters::allDrugs(admission));
-        QHash<qint64, int> savedRows;
-        for (int row = 0; row < saved.rowCount(); ++row)
-            savedRows.insert(saved.value(row, QStringLiteral("ID")).toLongLong(), row);
-
-        for (int row = 0; row < working.rowCount(); ++row) {
-            auto from = [&working, row](const char* field) {
-                return working.value(row, QLatin1String(field));
-            };
-            if (isBlank(from("DRUGCODE")) || from("NOGENERIC").toString() == QLatin1String("Y"))
-                continue;
-            const QVariant id = from("ID");
-            // A working row whose saved row is gone is stored anew: nothing the
-            // user sees is lost.
-            if (!id.isNull() && savedRows.contains(id.toLongLong())) {
-                saved.setCurrentRow(savedRows.value(id.toLongLong()));
-                saved.edit();
-            } else {
-                saved.append();
-            }
-            auto set = [&saved](const char* field, const QVariant& value) {
-                saved.setValue(QLatin1String(field), value);
-            };
-            const QDateTime generated = drugs::dateGeneratedTime(from("DATEGENERATED").toString());
-            set("DATEGENERATED", generated.isValid() ? QVariant(generated) : QVariant());
-            set("GENERIC", from("GENERICDESCRIPTION"));
-            set("HOSPID", admission.bound());
-            set("QTY", from("QTY"));
-            set("UNIT", from("UNITDESCRIPTION"));
-            set("DOSSAGE", from("DOSAGE"));
-            set("COST", currency(from("COST")));
-            set("FREQUENCYID", from("FREQID"));
-            set("ROUTEID", from("ROUTEID"));
-            set("FREQNAME", from("FREQ"));
-            set("ROUTENAME", from("ROUTE"));
-            set("DRUGCODE", from("DRUGCODE"));
-            set("DRUGDESCRIPTION", from("DRUGDESCRIPTION"));
-            set("STRENGTH", from("STRENGTHDESCRIPTION"));
-            set("FORM", from("FORMDESCRIPTION"));
-            set("PACKAGE", from("PACKAGEDESCRIPTION"));
-            set("CANCELLED", QStringLiteral("N"));
-            set("INVID", from("INVID"));
-            set("GENERATEDBY", user);
-            saved.post();
-        }
-        saved.applyUpdates();
+        // The stored rows are read inside the save's transaction, which holds
+        // the write lock: what another workstation stored just before is seen.
+        applyTogether({&saved}, {[&] {
+                          if (guard.before)
+                              guard.before();
+                          fillStored(admission, user);
+                      }});
+    } catch (const PostedElsewhere&) {
+        saved.cancelUpdates();
+        throw;
     } catch (const DatabaseError& error) {
         // The working table still holds every row and entry; nothing was kept.
         if (saved.isOpen())
@@ -183,6 +147,78 @@ bool DrugRecord::writeRows(AdmissionId admission, qint64 user) {
         return false;
     }
     return true;
+}
+
+void DrugRecord::fillStored(AdmissionId admission, qint64 user) {
+    MemTable& working = *dm_.tb_Drugs;
+    EditableQuery& saved = *dm_.qry_Drugs;
+    // Every row of the admission, cancelled ones included: a row cancelled
+    // elsewhere meanwhile is live again once saved from here.
+    saved.reopen(filters::allDrugs(admission));
+    QHash<qint64, int> savedRows;
+    // The live generated row of each item, which a generation not yet saved
+    // here refreshes instead of listing the item twice.
+    QHash<qint64, int> liveItems;
+    for (int row = 0; row < saved.rowCount(); ++row) {
+        savedRows.insert(saved.value(row, QStringLiteral("ID")).toLongLong(), row);
+        const qint64 item = saved.value(row, QStringLiteral("INVID")).toLongLong();
+        if (item > 0 &&
+            saved.value(row, QStringLiteral("CANCELLED")).toString() == QLatin1String("N"))
+            liveItems.insert(item, row);
+    }
+    // Stored rows the working table already holds as themselves.
+    QSet<int> held;
+    for (int row = 0; row < working.rowCount(); ++row) {
+        const QVariant id = working.value(row, QStringLiteral("ID"));
+        if (!id.isNull())
+            held.insert(savedRows.value(id.toLongLong(), -1));
+    }
+
+    for (int row = 0; row < working.rowCount(); ++row) {
+        auto from = [&working, row](const char* field) {
+            return working.value(row, QLatin1String(field));
+        };
+        if (isBlank(from("DRUGCODE")) || from("NOGENERIC").toString() == QLatin1String("Y"))
+            continue;
+        const QVariant id = from("ID");
+        const qint64 item = from("INVID").toLongLong();
+        // A working row whose saved row is gone is stored anew: nothing the
+        // user sees is lost.
+        if (!id.isNull() && savedRows.contains(id.toLongLong())) {
+            saved.setCurrentRow(savedRows.value(id.toLongLong()));
+            saved.edit();
+        } else if (id.isNull() && liveItems.contains(item) &&
+                   !held.contains(liveItems.value(item))) {
+            saved.setCurrentRow(liveItems.take(item));
+            saved.edit();
+        } else {
+            saved.append();
+        }
+        auto set = [&saved](const char* field, const QVariant& value) {
+            saved.setValue(QLatin1String(field), value);
+        };
+        const QDateTime generated = drugs::dateGeneratedTime(from("DATEGENERATED").toString());
+        set("DATEGENERATED", generated.isValid() ? QVariant(generated) : QVariant());
+        set("GENERIC", from("GENERICDESCRIPTION"));
+        set("HOSPID", admission.bound());
+        set("QTY", from("QTY"));
+        set("UNIT", from("UNITDESCRIPTION"));
+        set("DOSSAGE", from("DOSAGE"));
+        set("COST", currency(from("COST")));
+        set("FREQUENCYID", from("FREQID"));
+        set("ROUTEID", from("ROUTEID"));
+        set("FREQNAME", from("FREQ"));
+        set("ROUTENAME", from("ROUTE"));
+        set("DRUGCODE", from("DRUGCODE"));
+        set("DRUGDESCRIPTION", from("DRUGDESCRIPTION"));
+        set("STRENGTH", from("STRENGTHDESCRIPTION"));
+        set("FORM", from("FORMDESCRIPTION"));
+        set("PACKAGE", from("PACKAGEDESCRIPTION"));
+        set("CANCELLED", QStringLiteral("N"));
+        set("INVID", from("INVID"));
+        set("GENERATEDBY", user);
+        saved.post();
+    }
 }
 
 bool DrugRecord::DeleteMedsClick(qint64 user) {
@@ -201,7 +237,9 @@ bool DrugRecord::DeleteMedsClick(qint64 user) {
                 saved.setValue(QStringLiteral("CANCELLEDBY"), user);
                 saved.setValue(QStringLiteral("CANCELLEDDATETIME"), dm_.serverNow());
                 saved.post();
-                saved.applyUpdates();
+                const AdmissionId admission =
+                    AdmissionId::fromValue(saved.value(QStringLiteral("HOSPID")));
+                applyTogether({&saved}, unpostedGuard(dm_, admission));
             }
         } catch (const DatabaseError& error) {
             if (saved.isOpen())

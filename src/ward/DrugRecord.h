@@ -48,7 +48,8 @@ public:
     // Stores every savable working row in one transaction and reloads.
     // Messages only while dm.promptSaveDrugs is on, except the error box. A
     // refused save stores nothing and keeps the working table as it was;
-    // false then.
+    // false then. Throws PostedElsewhere, without a box, when the summary
+    // shown as a draft was posted on another workstation meanwhile.
     bool UpdateExecute(AdmissionId admission, qint64 user);
 
     // Cancels the current row's stored row at once, then takes the row out of
@@ -63,6 +64,8 @@ private:
     void loadRows();
     void readLastGeneration(AdmissionId admission);
     bool writeRows(AdmissionId admission, qint64 user);
+    // Puts every savable working row into qry_Drugs as pending changes.
+    void fillStored(AdmissionId admission, qint64 user);
 
     Tdm_1& dm_;
     Messages& messages_;

@@ -2,6 +2,7 @@
 
 #include "data/DataModule.h"
 #include "data/Session.h"
+#include "data/SummaryGuards.h"
 #include "editor/RFA.h"
 #include "ui/BandHeader.h"
 #include "ui/DatasetGrid.h"
@@ -266,7 +267,12 @@ void DrugsPage::GenerateExecute() {
 }
 
 bool DrugsPage::UpdateExecute() {
-    const bool stored = record_.UpdateExecute(admission_(), session_.userid);
+    bool stored = false;
+    try {
+        stored = record_.UpdateExecute(admission_(), session_.userid);
+    } catch (const PostedElsewhere& refusal) {
+        showPostedElsewhere(context_, this, refusal);
+    }
     showLastGeneration();
     return stored;
 }

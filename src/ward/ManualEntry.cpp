@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
 #include "data/ManualMedicines.h"
+#include "data/SummaryGuards.h"
 #include "ui/Messages.h"
 #include "ward/DrugRecord.h"
 #include "ward/DrugText.h"
@@ -179,9 +180,10 @@ bool ManualEntry::save(AdmissionId admission, const Descriptions& descriptions) 
             pending.edit();
         fill(admission, descriptions, &dosageCut);
         pending.post();
-        pending.applyUpdates();
+        applyTogether({&pending}, unpostedGuard(dm_, admission));
     } catch (const DatabaseError& error) {
-        // The pending row stays as it is, still new, for another try.
+        // The pending row stays as it is, still new, for another try; a
+        // summary posted elsewhere meanwhile is said so in the box.
         messages_.error(parent_, error.text());
         return false;
     }
