@@ -2,6 +2,7 @@
 // and each without a database.
 #include "app/LoginCheck.h"
 #include "app/MainWindow.h"
+#include "claims/AttachmentEncryption.h"
 #include "claims/ECF4Check.h"
 #include "claims/ECF4Export.h"
 #include "data/DataModule.h"
@@ -11,9 +12,11 @@
 #include "support/DtdCheck.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
+#include "support/ThrowawayCertificate.h"
 #include "ui/DateEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,10 +42,16 @@ struct Windows {
     QTemporaryDir dir;
 };
 
-Tf_ECF4Export* exportWindow(Tdm_1& dm, test::ScriptedMessages& messages, const Clock& clock) {
+Tf_ECF4Export* exportWindow(Tdm_1& dm, test::ScriptedMessages& messages, const Clock& clock,
+                            const QString& certificate = {}) {
     return new Tf_ECF4Export(
         dm, messages, clock, [] { return QStringLiteral("CERT-0042"); },
-        [] { return QStringLiteral("ROSA REYES MD"); });
+        [] { return QStringLiteral("ROSA REYES MD"); },
+        [certificate] {
+            AttachmentSettings settings;
+            settings.certificate = certificate;
+            return settings;
+        });
 }
 
 TEST(Ecf4Windows, TheMenuFollowsThePostingRight) {
@@ -86,6 +95,41 @@ TEST(Ecf4Windows, ExportWritesTheFileAndKeepsTheBoxes) {
                                          "posted. Only a posted summary can be exported.")
                               .arg(draft)});
     EXPECT_FALSE(QFile::exists(w.dir.filePath("draft.xml")));
+}
+
+TEST(Ecf4Windows, ExportEncryptsOnRequestAndRefusesAnExpiredCertificate) {
+    Windows w;
+    const QString certificate = w.dir.filePath("insurer.pem");
+    const QDateTime now = w.clock.now();
+    test::ThrowawayCertificate insurer(now.addDays(-30), now.addDays(30));
+    ASSERT_TRUE(insurer.writePem(certificate));
+    std::unique_ptr<Tf_ECF4Export> window(exportWindow(w.dm, w.messages, w.clock, certificate));
+    const QString file = w.dir.filePath("cf4.xml");
+    window->edtAdmission->setText(QString::number(w.fixture.admission));
+    window->edtClaim->setText("CLM-7");
+    window->edtFile->setText(file);
+    EXPECT_FALSE(window->chkEncrypt->isChecked());
+    window->chkEncrypt->setChecked(true);
+    window->btnExport->click();
+    EXPECT_EQ(w.messages.take(), QStringList{"information: CF4 written to " + file +
+                                             " and encrypted to " + file + ".enc"});
+    QFile xml(file);
+    QFile enc(file + ".enc");
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly) && enc.open(QIODevice::ReadOnly));
+    const QByteArray document = xml.readAll();
+    EXPECT_TRUE(insurer.open(enc.readAll()).padded.startsWith(document));
+
+    // A month later the certificate has expired: nothing is written.
+    w.clock.set(now.addDays(31));
+    const QString later = w.dir.filePath("later.xml");
+    window->edtFile->setText(later);
+    window->btnExport->click();
+    EXPECT_EQ(w.messages.take(),
+              QStringList{"warning: The eClaims certificate " + certificate + " expired on " +
+                          now.addDays(30).toUTC().date().toString(Qt::ISODate) +
+                          "; ask the insurer for the current one."});
+    EXPECT_FALSE(QFile::exists(later));
+    EXPECT_FALSE(QFile::exists(later + ".enc"));
 }
 
 TEST(Ecf4Windows, CheckListsTheFindingsOfADateRange) {

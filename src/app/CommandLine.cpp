@@ -2,6 +2,7 @@
 
 #include "app/BatchPrint.h"
 #include "app/Ecf4CheckCommand.h"
+#include "app/Ecf4EncryptionCheck.h"
 #include "app/Ecf4ExportCommand.h"
 #include "data/Config.h"
 #include "data/Schema.h"
@@ -70,7 +71,8 @@ std::optional<int> runCommandLineTask(int argc, char* argv[])
                                         QStringLiteral("Write a document file: ecf4."),
                                         QStringLiteral("KIND"));
     const QCommandLineOption checkTask(QStringLiteral("check"),
-                                       QStringLiteral("Check a document for readiness: ecf4."),
+                                       QStringLiteral("Check a document for readiness: ecf4; "
+                                                      "or ecf4-encryption, the eClaims attachment."),
                                        QStringLiteral("KIND"));
     const QCommandLineOption admission(QStringLiteral("admission"),
                                        QStringLiteral("The admission's hospital record number."),
@@ -82,13 +84,16 @@ std::optional<int> runCommandLineTask(int argc, char* argv[])
     const QCommandLineOption transmittal(QStringLiteral("transmittal"),
                                          QStringLiteral("The eClaims transmittal id."),
                                          QStringLiteral("Y"));
+    const QCommandLineOption encrypt(
+        QStringLiteral("encrypt"),
+        QStringLiteral("Also write the eClaims attachment FILE.enc beside the CF4."));
     const QCommandLineOption user(
         QStringLiteral("user"),
         QStringLiteral("The login name; the password comes from KIV_PASSWORD "
                        "or the terminal."),
         QStringLiteral("LOGINNAME"));
     parser.addOptions({demo, admissions, tsql, check, print, pdf, exportTask, checkTask, admission, xml,
-                       claim, transmittal, user});
+                       claim, transmittal, encrypt, user});
     parser.addHelpOption();
 
     QStringList arguments;
@@ -125,16 +130,18 @@ std::optional<int> runCommandLineTask(int argc, char* argv[])
         QCoreApplication core(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
+        const QString config = QString::fromLatin1(Config::fileName);
+        if (task == &checkTask && parser.value(*task) == QLatin1String("ecf4-encryption"))
+            return runEcf4EncryptionCheck(config, parser.value(xml), out, err);
         if (parser.value(*task) != QLatin1String("ecf4")) {
             err << "Unknown document " << parser.value(*task)
                 << "; ecf4 is the one there is.\n";
             return 2;
         }
-        const QString config = QString::fromLatin1(Config::fileName);
         if (task == &checkTask)
             return runEcf4Check(parser.value(admission), parser.value(user), config, out, err);
         return runEcf4Export({parser.value(admission), parser.value(xml), parser.value(claim),
-                              parser.value(transmittal), parser.value(user)},
+                              parser.value(transmittal), parser.value(user), parser.isSet(encrypt)},
                              config, out, err);
     }
     if (parser.isSet(demo)) {

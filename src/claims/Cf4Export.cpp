@@ -1,10 +1,12 @@
 #include "claims/Cf4Export.h"
 
+#include "claims/AttachmentEncryption.h"
 #include "claims/Cf4Case.h"
 #include "claims/Cf4Mapping.h"
 #include "claims/Cf4Writer.h"
 #include "data/DatabaseError.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 
 namespace kiv {
@@ -29,6 +31,8 @@ QString Cf4Export::refusal(const Cf4ExportRequest& request) const {
     if (certificationId_.trimmed().isEmpty())
         return QStringLiteral("config.txt has no \"certificationid:\" line: the eClaims software "
                               "certification id is needed for the CF4.");
+    if (request.encryption && !request.encryption->ready())
+        return request.encryption->error();
     return {};
 }
 
@@ -64,11 +68,15 @@ QString Cf4Export::write(const ClaimData& data, const Cf4ExportRequest& request)
     const Cf4Header header{certificationId_.trimmed(), data.accreditation(),
                            request.claimId.trimmed(),  request.transmittalId.trimmed(),
                            userName_.trimmed(),        today_};
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    writeCf4(document, *c, header);
     QSaveFile file(request.file);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.data()) != document.size() ||
+        !file.commit())
         return QStringLiteral("Cannot write %1: %2").arg(request.file, file.errorString());
-    if (!writeCf4(file, *c, header) || !file.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(request.file, file.errorString());
+    if (request.encryption)
+        return request.encryption->writeBeside(request.file, document.data());
     return {};
 }
 

@@ -7,16 +7,19 @@
 
 namespace kiv {
 
+class AttachmentEncryption;
 class ClaimData;
 class Database;
 
 // One CF4 file to write: the admission, the file, and the claim and
-// transmittal ids when the eClaims system has assigned them.
+// transmittal ids when the eClaims system has assigned them. With an
+// encryption, the insurer's attachment `file`.enc is written beside it.
 struct Cf4ExportRequest {
     AdmissionId admission;
     QString file;
     QString claimId;
     QString transmittalId;
+    const AttachmentEncryption* encryption = nullptr;
 };
 
 // The export of a posted summary as a CF4 file: read-only on the database,
