@@ -53,10 +53,11 @@ protected:
         QTextStream e(&err);
         return runEcf4EncryptionCheck(config(), xml, o, e);
     }
-    int checkAs(const QString& user, qint64 admission) {
+    int checkAs(const QString& user, qint64 admission,
+                const std::optional<QString>& claim = std::nullopt) {
         QTextStream o(&out);
         QTextStream e(&err);
-        return runEcf4Check(QString::number(admission), user, config(), o, e);
+        return runEcf4Check(QString::number(admission), claim, user, config(), o, e);
     }
 
     test::TestHospital hospital;
@@ -69,8 +70,11 @@ protected:
 TEST_F(Ecf4CommandTest, ExportWritesAValidFile) {
     const QString xml = dir.filePath("cf4.xml");
     EXPECT_EQ(exportAs("DRREYES", fixture.admission, xml), 0) << err.toStdString();
-    EXPECT_EQ(
-        out, QStringLiteral("CF4 of admission %1 written to %2\n").arg(fixture.admission).arg(xml));
+    EXPECT_EQ(out, QStringLiteral("note %1: Drugs and Medicine / VITAMIN B COMPLEX: sent by its "
+                                  "description: it has no insurer's drug code\n"
+                                  "CF4 of admission %1 written to %2\n")
+                       .arg(fixture.admission)
+                       .arg(xml));
     EXPECT_EQ(err, "");
     EXPECT_EQ(test::cf4DtdErrors({xml}), "");
 }
@@ -81,9 +85,11 @@ TEST_F(Ecf4CommandTest, ExportEncryptsTheFileForTheInsurer) {
     useCertificate(insurer);
     const QString xml = dir.filePath("cf4.xml");
     EXPECT_EQ(exportAs("DRREYES", fixture.admission, xml, true), 0) << err.toStdString();
-    EXPECT_EQ(out, QStringLiteral("CF4 of admission %1 written to %2 and encrypted to %2.enc\n")
-                       .arg(fixture.admission)
-                       .arg(xml));
+    EXPECT_TRUE(out.endsWith(
+        QStringLiteral("CF4 of admission %1 written to %2 and encrypted to %2.enc\n")
+            .arg(fixture.admission)
+            .arg(xml)))
+        << out.toStdString();
     const QByteArray document = contents(xml);
     const test::ThrowawayCertificate::Opened opened = insurer.open(contents(xml + ".enc"));
     ASSERT_TRUE(opened.ok);
@@ -164,20 +170,29 @@ TEST_F(Ecf4CommandTest, ExportRefusals) {
     }
 }
 
-TEST_F(Ecf4CommandTest, CheckPrintsOneLinePerFindingAndFailsUnlessClean) {
+TEST_F(Ecf4CommandTest, CheckMarksFindingsAndNotesAndFailsOnlyOnAFinding) {
+    const QString id = QString::number(fixture.admission);
+    const QString uncoded = "note " + id +
+                            ": Drugs and Medicine / VITAMIN B COMPLEX: sent by its description: it "
+                            "has no insurer's drug code\n";
     EXPECT_EQ(checkAs("DRREYES", fixture.admission), 0) << err.toStdString();
-    EXPECT_EQ(out, "");
+    EXPECT_EQ(out, uncoded);
+    out.clear();
     hospital.db().exec("UPDATE HIS_PHICCF4 SET VITALTEMP = '38.55', PAIN_SITE = NULL "
                        "WHERE HOSPITALRECORDID = ?",
                        {fixture.admission});
-    EXPECT_EQ(checkAs("DRREYES", fixture.admission), 1);
-    const QString id = QString::number(fixture.admission);
-    EXPECT_EQ(out,
-              id +
-                  ": Pertinent Signs and Symptoms / ROS / Pain (site): Pain is ticked without "
-                  "a site\n" +
-                  id +
-                  ": Physical Examination A / Temp: \"38.55\" is longer than four characters\n");
+    EXPECT_EQ(checkAs("DRREYES", fixture.admission, "2026031000011"), 1);
+    EXPECT_EQ(out, "note " + id +
+                       ": eClaims / Claim ID: \"2026031000011\" is longer than the 12 characters "
+                       "of an eClaims claim number\n"
+                       "finding " +
+                       id +
+                       ": Pertinent Signs and Symptoms / ROS / Pain (site): Pain is ticked "
+                       "without a site\n"
+                       "finding " +
+                       id + ": Physical Examination A / Temp: \"38.55\" is longer than four "
+                            "characters\n" +
+                       uncoded);
     out.clear();
     EXPECT_EQ(checkAs("NURSE", fixture.admission), 2);
     EXPECT_EQ(out, "");

@@ -10,6 +10,7 @@
 #include "data/MemTable.h"
 #include "support/ClaimFixture.h"
 #include "support/DtdCheck.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
 #include "support/ThrowawayCertificate.h"
@@ -30,6 +31,13 @@ namespace kiv {
 namespace {
 
 const QString noConnection = "error: " + DatabaseError::notConnected().text();
+
+// The fixture's drug without a library code, shown with the written file.
+QString uncodedNote(qint64 admission) {
+    return QStringLiteral("note %1: Drugs and Medicine / VITAMIN B COMPLEX: sent by its "
+                          "description: it has no insurer's drug code")
+        .arg(admission);
+}
 
 struct Windows {
     Windows() { dm.setDatabase(Database::openSqlite(hospital.file(), "ecf4_windows")); }
@@ -82,7 +90,8 @@ TEST(Ecf4Windows, ExportWritesTheFileAndKeepsTheBoxes) {
     window->edtClaim->setText("CLM-7");
     window->edtFile->setText(file);
     window->btnExport->click();
-    EXPECT_EQ(w.messages.take(), QStringList{"information: CF4 written to " + file});
+    EXPECT_EQ(w.messages.take(), QStringList{"information: CF4 written to " + file + "\n" +
+                                             uncodedNote(w.fixture.admission)});
     EXPECT_EQ(test::cf4DtdErrors({file}), "");
     EXPECT_EQ(window->edtClaim->text(), "CLM-7");
 
@@ -111,8 +120,9 @@ TEST(Ecf4Windows, ExportEncryptsOnRequestAndRefusesAnExpiredCertificate) {
     EXPECT_FALSE(window->chkEncrypt->isChecked());
     window->chkEncrypt->setChecked(true);
     window->btnExport->click();
-    EXPECT_EQ(w.messages.take(), QStringList{"information: CF4 written to " + file +
-                                             " and encrypted to " + file + ".enc"});
+    EXPECT_EQ(w.messages.take(),
+              QStringList{"information: CF4 written to " + file + " and encrypted to " + file +
+                          ".enc\n" + uncodedNote(w.fixture.admission)});
     QFile xml(file);
     QFile enc(file + ".enc");
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly) && enc.open(QIODevice::ReadOnly));
@@ -145,10 +155,15 @@ TEST(Ecf4Windows, CheckListsTheFindingsOfADateRange) {
     window.dtFrom->setDate(QDate(2026, 3, 1));
     window.dtTo->setDate(QDate(2026, 3, 31));
     window.btnCheck->click();
-    ASSERT_EQ(window.tb_Findings->rowCount(), 1);
-    EXPECT_EQ(window.tb_Findings->value(0, "ADMISSION").toString(), QString::number(second));
-    EXPECT_EQ(window.tb_Findings->value(0, "FIELD").toString(), "Pain (site)");
-    EXPECT_EQ(window.lblCount->text(), "1 finding(s) in 2 admission(s)");
+    ASSERT_EQ(window.tb_Findings->rowCount(), 2);
+    EXPECT_EQ(window.tb_Findings->value(0, "ADMISSION").toString(),
+              QString::number(w.fixture.admission));
+    EXPECT_EQ(window.tb_Findings->value(0, "KIND").toString(), "note");
+    EXPECT_EQ(window.tb_Findings->value(0, "FIELD").toString(), "VITAMIN B COMPLEX");
+    EXPECT_EQ(window.tb_Findings->value(1, "ADMISSION").toString(), QString::number(second));
+    EXPECT_EQ(window.tb_Findings->value(1, "KIND").toString(), "finding");
+    EXPECT_EQ(window.tb_Findings->value(1, "FIELD").toString(), "Pain (site)");
+    EXPECT_EQ(window.lblCount->text(), "1 finding(s) and 1 note(s) in 2 admission(s)");
     EXPECT_TRUE(w.messages.take().isEmpty());
 
     window.rbAdmission->setChecked(true);

@@ -139,7 +139,9 @@ std::optional<int> runCommandLineTask(int argc, char* argv[])
             return 2;
         }
         if (task == &checkTask)
-            return runEcf4Check(parser.value(admission), parser.value(user), config, out, err);
+            return runEcf4Check(parser.value(admission),
+                                parser.isSet(claim) ? std::optional(parser.value(claim)) : std::nullopt,
+                                parser.value(user), config, out, err);
         return runEcf4Export({parser.value(admission), parser.value(xml), parser.value(claim),
                               parser.value(transmittal), parser.value(user), parser.isSet(encrypt)},
                              config, out, err);

@@ -37,6 +37,8 @@ int runEcf4Export(const Ecf4ExportArguments& arguments, const QString& configPat
         err << result.text << '\n';
         return 1;
     }
+    for (const Cf4Finding& note : result.notes)
+        out << note.line() << '\n';
     out << "CF4 of admission " << id << " written to " << arguments.xml;
     if (encryption)
         out << " and encrypted to " << AttachmentEncryption::encryptedName(arguments.xml);

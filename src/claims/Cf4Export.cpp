@@ -48,11 +48,15 @@ Cf4Export::Result Cf4Export::run(const Cf4ExportRequest& request) const {
     } catch (const DatabaseError& failure) {
         return {Outcome::Failed, failure.text()};
     }
-    const QString refused = write(data, request);
-    return {refused.isEmpty() ? Outcome::Written : Outcome::Refused, refused};
+    QList<Cf4Finding> notes;
+    const QString refused = write(data, request, notes);
+    if (!refused.isEmpty())
+        return {Outcome::Refused, refused};
+    return {Outcome::Written, {}, notes};
 }
 
-QString Cf4Export::write(const ClaimData& data, const Cf4ExportRequest& request) const {
+QString Cf4Export::write(const ClaimData& data, const Cf4ExportRequest& request,
+                         QList<Cf4Finding>& notes) const {
     const Cf4Case* c = data.caseOf(request.admission);
     const QString id = admissionText(request.admission);
     if (!c)
@@ -61,10 +65,17 @@ QString Cf4Export::write(const ClaimData& data, const Cf4ExportRequest& request)
         return QStringLiteral("The clinical summary of admission %1 is not posted. Only a posted "
                               "summary can be exported.")
             .arg(id);
-    if (cf4Sex(*c).isEmpty())
-        return QStringLiteral("The sex of the patient of admission %1 is neither male nor female; "
-                              "the CF4 needs one of them.")
-            .arg(id);
+    // The readiness check's rules, so that the check and the export agree.
+    QStringList findings;
+    for (const Cf4Finding& finding : Cf4Readiness(today_, request.claimId).check(*c)) {
+        if (finding.refuses())
+            findings << finding.line();
+        else
+            notes << finding;
+    }
+    if (!findings.isEmpty())
+        return QStringLiteral("The insurer would return the CF4 of admission %1:\n%2")
+            .arg(id, findings.join(QLatin1Char('\n')));
     const Cf4Header header{certificationId_.trimmed(), data.accreditation(),
                            request.claimId.trimmed(),  request.transmittalId.trimmed(),
                            userName_.trimmed(),        today_};

@@ -81,12 +81,15 @@ void Tf_ECF4Export::btnExportClick() {
         exporter.run({AdmissionId(edtAdmission->text().toLongLong()), file, edtClaim->text(),
                       edtTransmittal->text(), encryption ? &*encryption : nullptr});
     switch (result.outcome) {
-    case Cf4Export::Result::Outcome::Written:
-        messages_.information(this, encryption
-                                        ? QStringLiteral("CF4 written to %1 and encrypted to %2")
-                                              .arg(file, AttachmentEncryption::encryptedName(file))
-                                        : QStringLiteral("CF4 written to %1").arg(file));
+    case Cf4Export::Result::Outcome::Written: {
+        QString text = encryption ? QStringLiteral("CF4 written to %1 and encrypted to %2")
+                                        .arg(file, AttachmentEncryption::encryptedName(file))
+                                  : QStringLiteral("CF4 written to %1").arg(file);
+        for (const Cf4Finding& note : result.notes)
+            text += QLatin1Char('\n') + note.line();
+        messages_.information(this, text);
         break;
+    }
     case Cf4Export::Result::Outcome::Refused:
         messages_.warning(this, result.text);
         break;
