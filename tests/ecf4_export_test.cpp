@@ -4,6 +4,7 @@
 #include "claims/Cf4Case.h"
 #include "claims/Cf4Export.h"
 #include "claims/Cf4Mapping.h"
+#include "claims/Cf4Readiness.h"
 #include "claims/Cf4Writer.h"
 #include "data/Config.h"
 #include "data/Database.h"
@@ -345,6 +346,60 @@ TEST(Ecf4ExportDemo, EveryDemoAdmissionIsValid) {
     EXPECT_EQ(files.size(), 60);
     EXPECT_GT(posted, 0);
     EXPECT_EQ(test::cf4DtdErrors(files), "");
+}
+
+// On the demo hospital the readiness check and the export agree: a posted
+// admission without findings exports, with its notes; any other is refused
+// with exactly the check's findings. The files let through are valid.
+TEST(Ecf4ExportDemo, TheCheckAndTheExportAgreeOnEveryPostedAdmission) {
+    QTemporaryDir dir;
+    const QString demo = dir.filePath("demo.sqlite");
+    DemoOptions options;
+    options.admissions = 60;
+    options.now = QDateTime(QDate(2026, 3, 10), QTime(12, 0));
+    createDemoHospital(demo, options);
+    const auto db = Database::openSqlite(demo, "ecf4_demo_rules");
+    const QDate today(2026, 3, 10);
+    const QString claim = "202603100001";
+    const Cf4Export exporter(db.get(), "CERT-0042", "ROSA REYES MD", today);
+    QStringList written;
+    int refused = 0;
+    QSqlQuery ids = db->exec("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 WHERE CF4POSTED = 'Y' "
+                             "ORDER BY HOSPITALRECORDID");
+    while (ids.next()) {
+        const AdmissionId admission(ids.value(0).toLongLong());
+        ClaimData data;
+        data.read(db.get(), ClaimScope::one(admission));
+        QStringList findings;
+        QList<Cf4Finding> notes;
+        for (const Cf4Finding& finding :
+             Cf4Readiness(today, claim).check(*data.caseOf(admission))) {
+            if (finding.refuses())
+                findings << finding.line();
+            else
+                notes << finding;
+            // The demo's library codes have the insurer's shape.
+            EXPECT_FALSE(finding.text.contains("is not an insurer's drug code"))
+                << finding.line().toStdString();
+        }
+        const QString file = dir.filePath(QStringLiteral("%1.xml").arg(admission.value()));
+        const Cf4Export::Result result = exporter.run({admission, file, claim, {}});
+        if (findings.isEmpty()) {
+            EXPECT_EQ(result.outcome, Cf4Export::Result::Outcome::Written)
+                << result.text.toStdString();
+            EXPECT_EQ(result.notes, notes);
+            written << file;
+        } else {
+            ++refused;
+            EXPECT_EQ(result.outcome, Cf4Export::Result::Outcome::Refused);
+            EXPECT_EQ(result.text.section('\n', 1), findings.join('\n'));
+            EXPECT_FALSE(QFile::exists(file));
+        }
+    }
+    // Most export clean; a few keep the faults a ward really makes.
+    EXPECT_GT(written.size(), 4 * refused);
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(test::cf4DtdErrors(written), "");
 }
 
 } // namespace
