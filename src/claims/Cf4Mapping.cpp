@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace kiv {
 
@@ -151,8 +150,12 @@ const QString noMedicineName =
 const QString notApplicableCode = QStringLiteral("00000");
 constexpr int createdByWidth = 30;
 
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 QString pinDigits(QString pin) {
-    pin.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    pin.removeIf([](QChar c) { return !isAsciiDigit(c); });
     return pin;
 }
 
@@ -667,8 +670,7 @@ bool cf4BloodPressurePair(const Cf4Case& c) {
 // own manual codes and codes of any other shape send none: the drug goes by
 // its name.
 bool cf4InLibrary(const Cf4Case& c, int row) {
-    static const QRegularExpression shape(QStringLiteral("^[0-9A-Za-z]{30}$"));
-    return shape.match(c.drugText(row, QStringLiteral("LIBRARYCODE"))).hasMatch() &&
+    return c.drugText(row, QStringLiteral("LIBRARYCODE")).size() == 6 * 5 &&
            c.drugText(row, QStringLiteral("ISMANUAL")) != QLatin1String("Y");
 }
 

@@ -95,9 +95,9 @@ QList<Cf4Finding> Cf4Readiness::check(const Cf4Case& c) const {
 }
 
 void Cf4Readiness::patient(const Cf4Case& c, QList<Cf4Finding>& out) const {
-    static const QRegularExpression pin(QStringLiteral("^[0-9]{12}$"));
+    // The PIN is sent as its digits alone.
     const QString sent = cf4PatientPin(c);
-    if (!pin.match(sent).hasMatch())
+    if (sent.size() != 12)
         out.append({c.admission, admissionPage, QStringLiteral("PIN"),
                     QStringLiteral("\"%1\" is not a PIN of 12 digits").arg(sent)});
     if (!c.admissionValue(QStringLiteral("DOB")).toDate().isValid())
