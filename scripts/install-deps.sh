@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-wine fonts-dejavu-extra
   poppler-utils   # the print tests read placed text back from PDF files
   libxml2-utils   # the eClaims tests validate exports against the published DTD
+  libssl-dev      # OpenSSL encrypts the eClaims attachments
   xvfb xauth
   ccache
   python3-sqlglot # the tests parse SQL Server statements with it, through /usr/bin/python3

@@ -4,12 +4,14 @@
 #include "claims/Cf4Case.h"
 #include "claims/Cf4Export.h"
 #include "claims/Cf4Mapping.h"
+#include "claims/Cf4Readiness.h"
 #include "claims/Cf4Writer.h"
 #include "data/Config.h"
 #include "data/Database.h"
 #include "demo/DemoHospital.h"
 #include "support/ClaimFixture.h"
 #include "support/DtdCheck.h"
+#include "support/QtPrinters.h"
 #include "support/TestHospital.h"
 
 #include <QFile>
@@ -48,17 +50,31 @@ QHash<QString, QString> attributesOf(const QString& file) {
 
 class Ecf4ExportTest : public testing::Test {
 protected:
-    QString exportTo(qint64 admission, const QString& name, QString* refusal = nullptr) {
+    QString exportTo(qint64 admission, const QString& name, QString* refusal = nullptr,
+                     const QString& claim = "CLM-7", const QString& user = "ROSA REYES MD") {
         const QString file = dir.filePath(name);
-        const QString refused =
-            Cf4Export(&hospital.db(), "CERT-0042", "ROSA REYES MD", QDate(2026, 3, 10))
-                .run({AdmissionId(admission), file, "CLM-7", "TR-9"})
-                .text;
+        const QString refused = Cf4Export(&hospital.db(), "CERT-0042", user, QDate(2026, 3, 10))
+                                    .run({AdmissionId(admission), file, claim, "TR-9"})
+                                    .text;
         if (refusal)
             *refusal = refused;
         else
             EXPECT_EQ(refused, "");
         return file;
+    }
+
+    // An admission of the fixture's kind with a validated order and no
+    // medicine: nothing for the insurer to return.
+    qint64 addClean(const QVariantMap& admission, const QVariantMap& summary) {
+        QVariantMap noMedicine = summary;
+        noMedicine.insert("OPD", "Y");
+        const qint64 id = fixture.addAdmission(admission, noMedicine);
+        hospital.insert("HIS_DOCTORSORDER", {{"HOSPITALRECNO", id},
+                                             {"CANCELLED", "N"},
+                                             {"VALIDATE", "Y"},
+                                             {"DATEORDERED", ClaimFixture::at(2, 8)},
+                                             {"DOCTORSORDER", "ADMIT"}});
+        return id;
     }
 
     test::TestHospital hospital;
@@ -187,9 +203,8 @@ TEST_F(Ecf4ExportTest, EveryValueWhereTheInsurerExpectsIt) {
 }
 
 TEST_F(Ecf4ExportTest, NoMedicineRecordForAMalePatient) {
-    const qint64 admission = fixture.addAdmission(
-        {{"SEX", "MALE"}, {"PHICIDNO", "01-000000001-1"}, {"PHICPATIDNO", QVariant()}},
-        {{"OPD", "Y"}});
+    const qint64 admission = addClean(
+        {{"SEX", "MALE"}, {"PHICIDNO", "01-000000001-1"}, {"PHICPATIDNO", QVariant()}}, {});
     const QString file = exportTo(admission, "nomed.xml");
     const QHash<QString, QString> got = attributesOf(file);
     const std::pair<const char*, QString> expected[] = {
@@ -201,7 +216,7 @@ TEST_F(Ecf4ExportTest, NoMedicineRecordForAMalePatient) {
         {"PREGHIST#0@pPregCnt", ""},
         {"PEMISC#count", "2"},
         {"COURSEWARD#count", "1"},
-        {"COURSEWARD#0@pDateAction", ""},
+        {"COURSEWARD#0@pDateAction", "2026-03-02"},
         {"MEDICINE#count", "1"},
         {"MEDICINE#0@pDrugCode", "NOMED0000000000000000000000000"},
         {"MEDICINE#0@pGenericCode", "NOMED"},
@@ -221,23 +236,77 @@ TEST_F(Ecf4ExportTest, NoMedicineRecordForAMalePatient) {
     EXPECT_EQ(test::cf4DtdErrors({file}), "");
 }
 
+// Where the insurer's data dictionary asks more than its document type.
+TEST_F(Ecf4ExportTest, TheDictionarysRulesInTheFile) {
+    // A man whose box leaves the menstrual history applicable, his PIN with
+    // and without dashes, drowsy without the box ticked.
+    const qint64 man =
+        addClean({{"SEX", "M"}, {"PHICIDNO", "01-000000001-1"}, {"PHICPATIDNO", "010000000011"}},
+                 {{"OBAPPLICABLE", "N"},
+                  {"LMP", ClaimFixture::at(1, 0)},
+                  {"GRAVIDITY", "1"},
+                  {"GENAWAKE", "N"},
+                  {"GENALTEREDSENSORIUMTXT", "DROWSY"}});
+    // A child of two, whose blood pressure is not taken.
+    const qint64 child = addClean({{"DOB", QDateTime(QDate(2024, 1, 5), QTime(0, 0))}},
+                                  {{"SYSTOLIC", QVariant()}, {"DIALOTIC", QVariant()}});
+    const QHash<QString, QString> got = attributesOf(
+        exportTo(man, "man.xml", nullptr, "CLM-7", "MA. CONCEPCION DE LOS SANTOS-REYES MD"));
+    const std::pair<const char*, QString> expected[] = {
+        {"MENSHIST#0@pIsApplicable", "N"},
+        {"MENSHIST#0@pLastMensPeriod", ""},
+        {"PREGHIST#0@pPregCnt", ""},
+        {"ENLISTMENT#0@pPatientType", "MM"},
+        {"SOAP#0@pPatientType", "MM"},
+        {"PEGENSURVEY#0@pGenSurveyId", "2"},
+        {"PEGENSURVEY#0@pGenSurveyRem", "DROWSY"},
+        {"ENLISTMENT#0@pCreatedBy", "MA. CONCEPCION DE LOS"},
+    };
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(got.value(QLatin1String(key), "(missing)"), value) << key;
+    const QHash<QString, QString> childs = attributesOf(exportTo(child, "child.xml"));
+    EXPECT_EQ(childs.value("PEPERT#0@pSystolic"), "1");
+    EXPECT_EQ(childs.value("PEPERT#0@pDiastolic"), "1");
+    EXPECT_EQ(test::cf4DtdErrors({dir.filePath("man.xml"), dir.filePath("child.xml")}), "");
+}
+
 TEST_F(Ecf4ExportTest, RefusalsSayWhyAndWriteNothing) {
     const qint64 draft = fixture.addAdmission({}, {{"CF4POSTED", "N"}});
     const qint64 unknownSex = fixture.addAdmission({{"SEX", ""}}, {});
+    const qint64 halfPressure = addClean({}, {{"DIALOTIC", QVariant()}});
     const QString id = QString::number(draft);
+    auto returned = [](qint64 admission, const QStringList& findings) {
+        const QString n = QString::number(admission);
+        QString text = "The insurer would return the CF4 of admission " + n + ":";
+        for (const QString& finding : findings)
+            text += "\nfinding " + n + ": " + finding;
+        return text;
+    };
     struct Case {
         qint64 admission;
         QString refusal;
+        QString claim = "CLM-7";
     } cases[] = {
         {draft, "The clinical summary of admission " + id +
                     " is not posted. Only a posted summary can be exported."},
-        {unknownSex, "The sex of the patient of admission " + QString::number(unknownSex) +
-                         " is neither male nor female; the CF4 needs one of them."},
+        {unknownSex,
+         returned(unknownSex,
+                  {"Admission / Sex: the sex is neither male nor female; the CF4 needs one of them",
+                   "Doctors Order / Date Ordered: no validated doctor's order: the course in the "
+                   "ward is empty",
+                   "Drugs and Medicine / NO MEDICINE CATEGORY: no drug is saved and no no-medicine "
+                   "category is ticked"})},
+        {halfPressure,
+         returned(halfPressure, {"Physical Examination A / BP: only half of the blood pressure is "
+                                 "filled (1/1 when not available, 2/2 when palpatory)"})},
+        {fixture.admission,
+         returned(fixture.admission, {"eClaims / Claim ID: the eClaims claim number is missing"}),
+         ""},
         {999999, "Admission 999999 was not found."},
     };
     for (const Case& c : cases) {
         QString refusal;
-        const QString file = exportTo(c.admission, "refused.xml", &refusal);
+        const QString file = exportTo(c.admission, "refused.xml", &refusal, c.claim);
         EXPECT_EQ(refusal, c.refusal);
         EXPECT_FALSE(QFile::exists(file));
     }
@@ -293,6 +362,60 @@ TEST(Ecf4ExportDemo, EveryDemoAdmissionIsValid) {
     EXPECT_EQ(files.size(), 60);
     EXPECT_GT(posted, 0);
     EXPECT_EQ(test::cf4DtdErrors(files), "");
+}
+
+// On the demo hospital the readiness check and the export agree: a posted
+// admission without findings exports, with its notes; any other is refused
+// with exactly the check's findings. The files let through are valid.
+TEST(Ecf4ExportDemo, TheCheckAndTheExportAgreeOnEveryPostedAdmission) {
+    QTemporaryDir dir;
+    const QString demo = dir.filePath("demo.sqlite");
+    DemoOptions options;
+    options.admissions = 60;
+    options.now = QDateTime(QDate(2026, 3, 10), QTime(12, 0));
+    createDemoHospital(demo, options);
+    const auto db = Database::openSqlite(demo, "ecf4_demo_rules");
+    const QDate today(2026, 3, 10);
+    const QString claim = "202603100001";
+    const Cf4Export exporter(db.get(), "CERT-0042", "ROSA REYES MD", today);
+    QStringList written;
+    int refused = 0;
+    QSqlQuery ids = db->exec("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 WHERE CF4POSTED = 'Y' "
+                             "ORDER BY HOSPITALRECORDID");
+    while (ids.next()) {
+        const AdmissionId admission(ids.value(0).toLongLong());
+        ClaimData data;
+        data.read(db.get(), ClaimScope::one(admission));
+        QStringList findings;
+        QList<Cf4Finding> notes;
+        for (const Cf4Finding& finding :
+             Cf4Readiness(today, claim).check(*data.caseOf(admission))) {
+            if (finding.refuses())
+                findings << finding.line();
+            else
+                notes << finding;
+            // The demo's library codes have the insurer's shape.
+            EXPECT_FALSE(finding.text.contains("is not an insurer's drug code"))
+                << finding.line().toStdString();
+        }
+        const QString file = dir.filePath(QStringLiteral("%1.xml").arg(admission.value()));
+        const Cf4Export::Result result = exporter.run({admission, file, claim, {}});
+        if (findings.isEmpty()) {
+            EXPECT_EQ(result.outcome, Cf4Export::Result::Outcome::Written)
+                << result.text.toStdString();
+            EXPECT_EQ(result.notes, notes);
+            written << file;
+        } else {
+            ++refused;
+            EXPECT_EQ(result.outcome, Cf4Export::Result::Outcome::Refused);
+            EXPECT_EQ(result.text.section('\n', 1), findings.join('\n'));
+            EXPECT_FALSE(QFile::exists(file));
+        }
+    }
+    // Most export clean; a few keep the faults a ward really makes.
+    EXPECT_GT(written.size(), 4 * refused);
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(test::cf4DtdErrors(written), "");
 }
 
 } // namespace

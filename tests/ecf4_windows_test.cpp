@@ -2,6 +2,7 @@
 // and each without a database.
 #include "app/LoginCheck.h"
 #include "app/MainWindow.h"
+#include "claims/AttachmentEncryption.h"
 #include "claims/ECF4Check.h"
 #include "claims/ECF4Export.h"
 #include "data/DataModule.h"
@@ -9,11 +10,14 @@
 #include "data/MemTable.h"
 #include "support/ClaimFixture.h"
 #include "support/DtdCheck.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
+#include "support/ThrowawayCertificate.h"
 #include "ui/DateEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +32,13 @@ namespace {
 
 const QString noConnection = "error: " + DatabaseError::notConnected().text();
 
+// The fixture's drug without a library code, shown with the written file.
+QString uncodedNote(qint64 admission) {
+    return QStringLiteral("note %1: Drugs and Medicine / VITAMIN B COMPLEX: sent by its "
+                          "description: it has no insurer's drug code")
+        .arg(admission);
+}
+
 struct Windows {
     Windows() { dm.setDatabase(Database::openSqlite(hospital.file(), "ecf4_windows")); }
 
@@ -39,10 +50,16 @@ struct Windows {
     QTemporaryDir dir;
 };
 
-Tf_ECF4Export* exportWindow(Tdm_1& dm, test::ScriptedMessages& messages, const Clock& clock) {
+Tf_ECF4Export* exportWindow(Tdm_1& dm, test::ScriptedMessages& messages, const Clock& clock,
+                            const QString& certificate = {}) {
     return new Tf_ECF4Export(
         dm, messages, clock, [] { return QStringLiteral("CERT-0042"); },
-        [] { return QStringLiteral("ROSA REYES MD"); });
+        [] { return QStringLiteral("ROSA REYES MD"); },
+        [certificate] {
+            AttachmentSettings settings;
+            settings.certificate = certificate;
+            return settings;
+        });
 }
 
 TEST(Ecf4Windows, TheMenuFollowsThePostingRight) {
@@ -73,7 +90,8 @@ TEST(Ecf4Windows, ExportWritesTheFileAndKeepsTheBoxes) {
     window->edtClaim->setText("CLM-7");
     window->edtFile->setText(file);
     window->btnExport->click();
-    EXPECT_EQ(w.messages.take(), QStringList{"information: CF4 written to " + file});
+    EXPECT_EQ(w.messages.take(), QStringList{"information: CF4 written to " + file + "\n" +
+                                             uncodedNote(w.fixture.admission)});
     EXPECT_EQ(test::cf4DtdErrors({file}), "");
     EXPECT_EQ(window->edtClaim->text(), "CLM-7");
 
@@ -86,6 +104,42 @@ TEST(Ecf4Windows, ExportWritesTheFileAndKeepsTheBoxes) {
                                          "posted. Only a posted summary can be exported.")
                               .arg(draft)});
     EXPECT_FALSE(QFile::exists(w.dir.filePath("draft.xml")));
+}
+
+TEST(Ecf4Windows, ExportEncryptsOnRequestAndRefusesAnExpiredCertificate) {
+    Windows w;
+    const QString certificate = w.dir.filePath("insurer.pem");
+    const QDateTime now = w.clock.now();
+    test::ThrowawayCertificate insurer(now.addDays(-30), now.addDays(30));
+    ASSERT_TRUE(insurer.writePem(certificate));
+    std::unique_ptr<Tf_ECF4Export> window(exportWindow(w.dm, w.messages, w.clock, certificate));
+    const QString file = w.dir.filePath("cf4.xml");
+    window->edtAdmission->setText(QString::number(w.fixture.admission));
+    window->edtClaim->setText("CLM-7");
+    window->edtFile->setText(file);
+    EXPECT_FALSE(window->chkEncrypt->isChecked());
+    window->chkEncrypt->setChecked(true);
+    window->btnExport->click();
+    EXPECT_EQ(w.messages.take(),
+              QStringList{"information: CF4 written to " + file + " and encrypted to " + file +
+                          ".enc\n" + uncodedNote(w.fixture.admission)});
+    QFile xml(file);
+    QFile enc(file + ".enc");
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly) && enc.open(QIODevice::ReadOnly));
+    const QByteArray document = xml.readAll();
+    EXPECT_TRUE(insurer.open(enc.readAll()).padded.startsWith(document));
+
+    // A month later the certificate has expired: nothing is written.
+    w.clock.set(now.addDays(31));
+    const QString later = w.dir.filePath("later.xml");
+    window->edtFile->setText(later);
+    window->btnExport->click();
+    EXPECT_EQ(w.messages.take(),
+              QStringList{"warning: The eClaims certificate " + certificate + " expired on " +
+                          now.addDays(30).toUTC().date().toString(Qt::ISODate) +
+                          "; ask the insurer for the current one."});
+    EXPECT_FALSE(QFile::exists(later));
+    EXPECT_FALSE(QFile::exists(later + ".enc"));
 }
 
 TEST(Ecf4Windows, CheckListsTheFindingsOfADateRange) {
@@ -101,10 +155,15 @@ TEST(Ecf4Windows, CheckListsTheFindingsOfADateRange) {
     window.dtFrom->setDate(QDate(2026, 3, 1));
     window.dtTo->setDate(QDate(2026, 3, 31));
     window.btnCheck->click();
-    ASSERT_EQ(window.tb_Findings->rowCount(), 1);
-    EXPECT_EQ(window.tb_Findings->value(0, "ADMISSION").toString(), QString::number(second));
-    EXPECT_EQ(window.tb_Findings->value(0, "FIELD").toString(), "Pain (site)");
-    EXPECT_EQ(window.lblCount->text(), "1 finding(s) in 2 admission(s)");
+    ASSERT_EQ(window.tb_Findings->rowCount(), 2);
+    EXPECT_EQ(window.tb_Findings->value(0, "ADMISSION").toString(),
+              QString::number(w.fixture.admission));
+    EXPECT_EQ(window.tb_Findings->value(0, "KIND").toString(), "note");
+    EXPECT_EQ(window.tb_Findings->value(0, "FIELD").toString(), "VITAMIN B COMPLEX");
+    EXPECT_EQ(window.tb_Findings->value(1, "ADMISSION").toString(), QString::number(second));
+    EXPECT_EQ(window.tb_Findings->value(1, "KIND").toString(), "finding");
+    EXPECT_EQ(window.tb_Findings->value(1, "FIELD").toString(), "Pain (site)");
+    EXPECT_EQ(window.lblCount->text(), "1 finding(s) and 1 note(s) in 2 admission(s)");
     EXPECT_TRUE(w.messages.take().isEmpty());
 
     window.rbAdmission->setChecked(true);

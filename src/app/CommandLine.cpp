@@ -2,6 +2,7 @@
 
 #include "app/BatchPrint.h"
 #include "app/Ecf4CheckCommand.h"
+#include "app/Ecf4EncryptionCheck.h"
 #include "app/Ecf4ExportCommand.h"
 #include "data/Config.h"
 #include "data/Schema.h"
@@ -29,9 +30,13 @@ const char* const usage =
     "  --print cf4 --admission ID --pdf FILE --user LOGINNAME\n"
     "      print the clinical summary (CF4) of an admission to a PDF file\n"
     "  --export ecf4 --admission ID --xml FILE --user LOGINNAME [--claim X] [--transmittal Y]\n"
-    "      write the electronic CF4 of a posted summary for eClaims\n"
-    "  --check ecf4 --admission ID --user LOGINNAME\n"
-    "      list what would get the admission's claim returned\n"
+    "          [--encrypt]\n"
+    "      write the electronic CF4 of a posted summary for eClaims; --encrypt also writes\n"
+    "      the eClaims attachment FILE.enc beside it\n"
+    "  --check ecf4 --admission ID --user LOGINNAME [--claim X]\n"
+    "      list what would get the admission's claim returned (findings) and notes\n"
+    "  --check ecf4-encryption [--xml FILE]\n"
+    "      encrypt a sample with the configured certificate and check the attachment\n"
     "  --check-server\n"
     "      try the database of config.txt without changing its tables\n"
     "  --create-demo FILE [--admissions N]\n"
@@ -96,16 +101,21 @@ int runClaimTask(const QString& task, const QString& kind, const QCommandLinePar
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const QString config = QString::fromLatin1(Config::fileName);
+    const auto value = [&parser](const char* name) { return parser.value(QLatin1String(name)); };
+    if (task == QLatin1String("check") && kind == QLatin1String("ecf4-encryption"))
+        return runEcf4EncryptionCheck(config, value("xml"), out, err);
     if (kind != QLatin1String("ecf4")) {
         err << "Unknown document " << kind << "; ecf4 is the one there is.\n";
         return badArguments;
     }
-    const QString config = QString::fromLatin1(Config::fileName);
-    const auto value = [&parser](const char* name) { return parser.value(QLatin1String(name)); };
-    if (task == QLatin1String("check"))
-        return runEcf4Check(value("admission"), value("user"), config, out, err);
+    if (task == QLatin1String("check")) {
+        const std::optional<QString> claim =
+            parser.isSet(QStringLiteral("claim")) ? std::optional(value("claim")) : std::nullopt;
+        return runEcf4Check(value("admission"), claim, value("user"), config, out, err);
+    }
     return runEcf4Export({value("admission"), value("xml"), value("claim"), value("transmittal"),
-                          value("user")},
+                          value("user"), parser.isSet(QStringLiteral("encrypt"))},
                          config, out, err);
 }
 
@@ -119,8 +129,8 @@ const QList<Task>& tasks()
 {
     static const QList<Task> all{
         {"print", {"admission", "pdf", "user"}},
-        {"export", {"admission", "xml", "claim", "transmittal", "user"}},
-        {"check", {"admission", "user"}},
+        {"export", {"admission", "xml", "claim", "transmittal", "user", "encrypt"}},
+        {"check", {"admission", "user", "claim", "xml"}},
         {"check-server", {}},
         {"create-demo", {"admissions"}},
         {"tsql-schema", {}},
@@ -139,7 +149,8 @@ QList<QCommandLineOption> options()
         flag("check-server"),        valued("create-demo", "FILE"), flag("tsql-schema"),
         valued("admission", "ID"),   valued("pdf", "FILE"),       valued("xml", "FILE"),
         valued("claim", "X"),        valued("transmittal", "Y"),  valued("user", "LOGINNAME"),
-        valued("admissions", "N"),   QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}),
+        valued("admissions", "N"),   flag("encrypt"),
+        QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}),
     };
     // Qt's own options of a windowed program, read by QApplication.
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "style",

@@ -21,6 +21,7 @@ std::optional<UserAccount> EClaimsLogin::login(const QString& loginName) {
     Config config;
     Config::readFile(configPath_, config);
     certificationId_ = config.certificationId;
+    attachmentSettings_ = AttachmentSettings::fromConfig(config);
     return account;
 }
 

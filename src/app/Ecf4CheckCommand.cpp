@@ -10,8 +10,8 @@
 
 namespace kiv {
 
-int runEcf4Check(const QString& admission, const QString& user, const QString& configPath,
-                 QTextStream& out, QTextStream& err) {
+int runEcf4Check(const QString& admission, const std::optional<QString>& claim, const QString& user,
+                 const QString& configPath, QTextStream& out, QTextStream& err) {
     bool number = false;
     const qint64 id = admission.toLongLong(&number);
     if (!number || id <= 0) {
@@ -26,7 +26,8 @@ int runEcf4Check(const QString& admission, const QString& user, const QString& c
     }
     Cf4ReadinessReport report;
     try {
-        report = checkScope(dm.database(), ClaimScope::one(AdmissionId(id)), QDate::currentDate());
+        report = checkScope(dm.database(), ClaimScope::one(AdmissionId(id)), QDate::currentDate(),
+                            claim);
     } catch (const DatabaseError& failure) {
         err << failure.text() << '\n';
         return 2;
@@ -35,9 +36,12 @@ int runEcf4Check(const QString& admission, const QString& user, const QString& c
         err << "Admission " << id << " was not found.\n";
         return 2;
     }
-    for (const Cf4Finding& finding : report.findings)
+    bool refused = false;
+    for (const Cf4Finding& finding : report.findings) {
         out << finding.line() << '\n';
-    return report.findings.isEmpty() ? 0 : 1;
+        refused = refused || finding.refuses();
+    }
+    return refused ? 1 : 0;
 }
 
 } // namespace kiv

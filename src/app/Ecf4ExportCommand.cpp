@@ -1,11 +1,13 @@
 #include "app/Ecf4ExportCommand.h"
 
 #include "app/EClaimsLogin.h"
+#include "claims/AttachmentEncryption.h"
 #include "claims/Cf4Export.h"
 #include "data/DataModule.h"
 #include "data/FilesInUse.h"
 
 #include <QTextStream>
+#include <optional>
 
 namespace kiv {
 
@@ -31,13 +33,22 @@ int runEcf4Export(const Ecf4ExportArguments& arguments, const QString& configPat
     }
     const Cf4Export exporter(dm.database(), login.certificationId(), account->name,
                              QDate::currentDate());
+    std::optional<AttachmentEncryption> encryption;
+    if (arguments.encrypt)
+        encryption.emplace(login.attachmentSettings(), QDateTime::currentDateTime());
     const Cf4Export::Result result =
-        exporter.run({AdmissionId(id), arguments.xml, arguments.claim, arguments.transmittal});
+        exporter.run({AdmissionId(id), arguments.xml, arguments.claim, arguments.transmittal,
+                      encryption ? &*encryption : nullptr});
     if (result.outcome != Cf4Export::Result::Outcome::Written) {
         err << result.text << '\n';
         return 1;
     }
-    out << "CF4 of admission " << id << " written to " << arguments.xml << '\n';
+    for (const Cf4Finding& note : result.notes)
+        out << note.line() << '\n';
+    out << "CF4 of admission " << id << " written to " << arguments.xml;
+    if (encryption)
+        out << " and encrypted to " << AttachmentEncryption::encryptedName(arguments.xml);
+    out << '\n';
     return 0;
 }
 

@@ -7,7 +7,8 @@ class QTextStream;
 namespace kiv {
 
 // kiv --export ecf4 --admission ID --xml FILE [--claim X] [--transmittal Y]
-// --user LOGINNAME: writes the admission's CF4 file. 0 when written, 1 when
+// [--encrypt] --user LOGINNAME: writes the admission's CF4 file, and with
+// --encrypt its eClaims attachment FILE.enc beside it. 0 when written, 1 when
 // refused, 2 for bad arguments.
 struct Ecf4ExportArguments {
     QString admission;
@@ -15,6 +16,7 @@ struct Ecf4ExportArguments {
     QString claim;
     QString transmittal;
     QString user;
+    bool encrypt = false;
 };
 
 int runEcf4Export(const Ecf4ExportArguments& arguments, const QString& configPath, QTextStream& out,

@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/Version.h"
 #include "claims/ECF4Check.h"
+#include "claims/AttachmentEncryption.h"
 #include "claims/ECF4Export.h"
 #include "data/Config.h"
 #include "data/DataModule.h"
@@ -56,7 +57,8 @@ struct Windows {
                    })
         , f_ECF4Export(
               dm_1, messages, clock, [this] { return certificationId(); },
-              [this] { return f_Main.session.username; }, &f_Main)
+              [this] { return f_Main.session.username; },
+              [this] { return AttachmentSettings::fromConfig(config()); }, &f_Main)
         , f_ECF4Check(dm_1, messages, clock, &f_Main)
     {
         f_RFA.setPage(Tf_RFA::DoctorsOrder, new DoctorsOrderPage(f_RFA.context(), f_Main.session, clock,
@@ -78,10 +80,11 @@ struct Windows {
         QObject::connect(f_Main.actECF4Check, &QAction::triggered, &f_ECF4Check, &QDialog::exec);
     }
     // Read when a file is exported, so an edit of config.txt needs no restart.
-    QString certificationId() const {
+    QString certificationId() const { return config().certificationId; }
+    Config config() const {
         Config config;
         Config::readFile(f_Main.configPath(), config);
-        return config.certificationId;
+        return config;
     }
     Clock clock;
     Tdm_1 dm_1;

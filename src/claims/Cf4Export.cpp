@@ -1,10 +1,12 @@
 #include "claims/Cf4Export.h"
 
+#include "claims/AttachmentEncryption.h"
 #include "claims/Cf4Case.h"
 #include "claims/Cf4Mapping.h"
 #include "claims/Cf4Writer.h"
 #include "data/DatabaseError.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 
 namespace kiv {
@@ -29,6 +31,8 @@ QString Cf4Export::refusal(const Cf4ExportRequest& request) const {
     if (certificationId_.trimmed().isEmpty())
         return QStringLiteral("config.txt has no \"certificationid:\" line: the eClaims software "
                               "certification id is needed for the CF4.");
+    if (request.encryption && !request.encryption->ready())
+        return request.encryption->error();
     return {};
 }
 
@@ -44,11 +48,15 @@ Cf4Export::Result Cf4Export::run(const Cf4ExportRequest& request) const {
     } catch (const DatabaseError& failure) {
         return {Outcome::Failed, failure.text()};
     }
-    const QString refused = write(data, request);
-    return {refused.isEmpty() ? Outcome::Written : Outcome::Refused, refused};
+    QList<Cf4Finding> notes;
+    const QString refused = write(data, request, notes);
+    if (!refused.isEmpty())
+        return {Outcome::Refused, refused};
+    return {Outcome::Written, {}, notes};
 }
 
-QString Cf4Export::write(const ClaimData& data, const Cf4ExportRequest& request) const {
+QString Cf4Export::write(const ClaimData& data, const Cf4ExportRequest& request,
+                         QList<Cf4Finding>& notes) const {
     const Cf4Case* c = data.caseOf(request.admission);
     const QString id = admissionText(request.admission);
     if (!c)
@@ -57,18 +65,29 @@ QString Cf4Export::write(const ClaimData& data, const Cf4ExportRequest& request)
         return QStringLiteral("The clinical summary of admission %1 is not posted. Only a posted "
                               "summary can be exported.")
             .arg(id);
-    if (cf4Sex(*c).isEmpty())
-        return QStringLiteral("The sex of the patient of admission %1 is neither male nor female; "
-                              "the CF4 needs one of them.")
-            .arg(id);
+    // The readiness check's rules, so that the check and the export agree.
+    QStringList findings;
+    for (const Cf4Finding& finding : Cf4Readiness(today_, request.claimId).check(*c)) {
+        if (finding.refuses())
+            findings << finding.line();
+        else
+            notes << finding;
+    }
+    if (!findings.isEmpty())
+        return QStringLiteral("The insurer would return the CF4 of admission %1:\n%2")
+            .arg(id, findings.join(QLatin1Char('\n')));
     const Cf4Header header{certificationId_.trimmed(), data.accreditation(),
                            request.claimId.trimmed(),  request.transmittalId.trimmed(),
                            userName_.trimmed(),        today_};
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    writeCf4(document, *c, header);
     QSaveFile file(request.file);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.data()) != document.size() ||
+        !file.commit())
         return QStringLiteral("Cannot write %1: %2").arg(request.file, file.errorString());
-    if (!writeCf4(file, *c, header) || !file.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(request.file, file.errorString());
+    if (request.encryption)
+        return request.encryption->writeBeside(request.file, document.data());
     return {};
 }
 

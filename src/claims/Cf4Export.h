@@ -1,5 +1,6 @@
 #pragma once
 
+#include "claims/Cf4Readiness.h"
 #include "data/AdmissionId.h"
 
 #include <QDate>
@@ -7,16 +8,19 @@
 
 namespace kiv {
 
+class AttachmentEncryption;
 class ClaimData;
 class Database;
 
 // One CF4 file to write: the admission, the file, and the claim and
-// transmittal ids when the eClaims system has assigned them.
+// transmittal ids when the eClaims system has assigned them. With an
+// encryption, the insurer's attachment `file`.enc is written beside it.
 struct Cf4ExportRequest {
     AdmissionId admission;
     QString file;
     QString claimId;
     QString transmittalId;
+    const AttachmentEncryption* encryption = nullptr;
 };
 
 // The export of a posted summary as a CF4 file: read-only on the database,
@@ -29,11 +33,13 @@ public:
         , userName_(std::move(userName))
         , today_(today) {}
 
-    // Written; refused, with the reason; or failed on the database, with the
-    // client's text.
+    // Written, with the readiness check's notes; refused, with the reason
+    // (the check's refusing findings, one a line); or failed on the
+    // database, with the client's text.
     struct Result {
         enum class Outcome { Written, Refused, Failed } outcome;
         QString text;
+        QList<Cf4Finding> notes = {};
     };
     Result run(const Cf4ExportRequest& request) const;
 
@@ -42,7 +48,8 @@ public:
 
 private:
     QString refusal(const Cf4ExportRequest& request) const;
-    QString write(const ClaimData& data, const Cf4ExportRequest& request) const;
+    QString write(const ClaimData& data, const Cf4ExportRequest& request,
+                  QList<Cf4Finding>& notes) const;
 
     Database* database_;
     QString certificationId_;

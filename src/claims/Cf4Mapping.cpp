@@ -148,6 +148,16 @@ const QString noMedicineCode = QStringLiteral("NOMED0000000000000000000000000");
 const QString noMedicineName =
     QStringLiteral("DRUGS AND MEDICINES NOT NEEDED DURING THIS PARTICULAR EPISODE OF CARE");
 const QString notApplicableCode = QStringLiteral("00000");
+constexpr int createdByWidth = 30;
+
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+QString pinDigits(QString pin) {
+    pin.removeIf([](QChar c) { return !isAsciiDigit(c); });
+    return pin;
+}
 
 QStringList findings(const Cf4Case& c, const ExamLibrary& system) {
     QStringList codes;
@@ -185,8 +195,10 @@ Value summaryWhenTicked(const char* box, const char* column) {
         return i.c.ticked(QLatin1String(box)) ? i.c.summaryText(QLatin1String(column)) : QString();
     };
 }
+// The menstrual and pregnancy history are a woman's: the editor's box says
+// "not applicable" when ticked, and for a man they never apply.
 bool obApplicable(const Cf4Item& i) {
-    return !i.c.ticked(QStringLiteral("OBAPPLICABLE"));
+    return !i.c.ticked(QStringLiteral("OBAPPLICABLE")) && cf4Sex(i.c) == QLatin1String("F");
 }
 Value obNumber(const char* column) {
     return [column](const Cf4Item& i) {
@@ -204,35 +216,49 @@ QString year(const Cf4Item& i) {
 QString memberPin(const Cf4Item& i) {
     return i.c.admissionText(QStringLiteral("PHICIDNO"));
 }
-// The dependent's own PIN, else the member's.
-// The PIN's twelve digits, without the dashes it is often written with.
 QString patientPin(const Cf4Item& i) {
-    QString own = i.c.admissionText(QStringLiteral("PHICPATIDNO"));
-    if (own.isEmpty())
-        own = memberPin(i);
-    own.remove(QLatin1Char('-'));
-    own.remove(QLatin1Char(' '));
-    return own;
+    return cf4PatientPin(i.c);
 }
+// A PIN is the same written with or without its dashes.
 QString patientType(const Cf4Item& i) {
-    const QString own = i.c.admissionText(QStringLiteral("PHICPATIDNO"));
-    if (memberPin(i).isEmpty())
+    const QString own = pinDigits(i.c.admissionText(QStringLiteral("PHICPATIDNO")));
+    const QString member = pinDigits(memberPin(i));
+    if (member.isEmpty())
         return own.isEmpty() ? QStringLiteral("NM") : QStringLiteral("MM");
-    return own.isEmpty() || own == memberPin(i) ? QStringLiteral("MM") : QStringLiteral("DD");
+    return own.isEmpty() || own == member ? QStringLiteral("MM") : QStringLiteral("DD");
 }
 
-// Not measured or not required: the insurer's 1/1.
+// A pair or the insurer's 1/1 (not available): never half of one.
 Value bloodPressure(const char* column) {
     return [column](const Cf4Item& i) {
-        const QString value = i.c.summaryText(QLatin1String(column));
-        return value.isEmpty() ? QStringLiteral("1") : value;
+        return cf4BloodPressurePair(i.c) ? i.c.summaryText(QLatin1String(column))
+                                         : QStringLiteral("1");
     };
 }
 
+// The altered-sensorium text alone also describes an altered sensorium.
+bool alteredSensorium(const Cf4Item& i) {
+    return i.c.ticked(QStringLiteral("GENALTEREDSENSORIUM")) ||
+           !i.c.summaryText(QStringLiteral("GENALTEREDSENSORIUMTXT")).isEmpty();
+}
 QString generalSurvey(const Cf4Item& i) {
-    if (i.c.ticked(QStringLiteral("GENALTEREDSENSORIUM")))
+    if (alteredSensorium(i))
         return QStringLiteral("2");
     return i.c.ticked(QStringLiteral("GENAWAKE")) ? QStringLiteral("1") : QString();
+}
+QString generalSurveyRemarks(const Cf4Item& i) {
+    return alteredSensorium(i) ? i.c.summaryText(QStringLiteral("GENALTEREDSENSORIUMTXT"))
+                               : QString();
+}
+
+// The insurer keeps at most 30 characters of the user's name; a cut word
+// would misname the user, so the cut falls between words.
+QString createdBy(const Cf4Item& i) {
+    const QString name = i.header.createdBy.simplified();
+    if (name.size() <= createdByWidth)
+        return name;
+    const qsizetype blank = name.lastIndexOf(QLatin1Char(' '), createdByWidth);
+    return blank > 0 ? name.left(blank) : name.left(createdByWidth);
 }
 
 QString signsAndSymptomCodes(const Cf4Item& i) {
@@ -282,28 +308,10 @@ Value drugColumn(const char* column, const QString& noMedicine) {
     });
 }
 
-// Only the insurer's library codes travel: an uncoded drug ("0" in the
-// record) and the hospital's own manual codes send none, and the drug goes
-// by its name.
-bool inLibrary(const Cf4Case& c, int row) {
-    return !c.drugText(row, QStringLiteral("LIBRARYCODE")).isEmpty() &&
-           c.drugText(row, QStringLiteral("ISMANUAL")) != QLatin1String("Y");
-}
 Value libraryCode(const char* column, const QString& noMedicine) {
     return drug(noMedicine, [column](const Cf4Case& c, int row) {
-        return inLibrary(c, row) ? c.drugText(row, QLatin1String(column)) : QString();
+        return cf4InLibrary(c, row) ? c.drugText(row, QLatin1String(column)) : QString();
     });
-}
-
-QString drugName(const Cf4Case& c, int row) {
-    const QString described = c.drugText(row, QStringLiteral("DRUGDESCRIPTION"));
-    if (!described.isEmpty())
-        return described;
-    QString generic = c.drugText(row, QStringLiteral("GENERIC"));
-    // The record marks drugs without a library code with a leading "*".
-    if (generic.startsWith(QLatin1Char('*')))
-        generic.remove(0, 1);
-    return generic.trimmed();
 }
 
 QString amount(double value) {
@@ -394,7 +402,7 @@ void enlistment(std::vector<Cf4Attribute>& t) {
          {"pWithDisability", fixed("X")},
          {"pDependentType", fixed("X")},
          {"pTransDate", [](const Cf4Item& i) { return i.header.today.toString(Qt::ISODate); }},
-         {"pCreatedBy", [](const Cf4Item& i) { return i.header.createdBy; }},
+         {"pCreatedBy", createdBy},
          {"pReportStatus", fixed("U")},
          {"pDeficiencyRemarks", fixed("")},
          {"pAvailFreeService", fixed("X")}});
@@ -499,8 +507,7 @@ void profile(std::vector<Cf4Attribute>& t) {
     blank(t, "BLOODTYPE", "pBloodType pBloodRh");
     unvalidated(t, "BLOODTYPE");
     add(t, "PEGENSURVEY",
-        {{"pGenSurveyId", generalSurvey},
-         {"pGenSurveyRem", summaryWhenTicked("GENALTEREDSENSORIUM", "GENALTEREDSENSORIUMTXT")}});
+        {{"pGenSurveyId", generalSurvey}, {"pGenSurveyRem", generalSurveyRemarks}});
     unvalidated(t, "PEGENSURVEY");
     blank(t, "NCDQANS",
           "pQid1_Yn pQid2_Yn pQid3_Yn pQid4_Yn pQid5_Ynx pQid6_Yn pQid7_Yn pQid8_Yn pQid9_Yn "
@@ -582,7 +589,7 @@ void medicines(std::vector<Cf4Attribute>& t) {
     identifiers(t, "MEDICINE", false);
     add(t, "MEDICINE",
         {{"pDrugCode", libraryCode("LIBRARYCODE", noMedicineCode)},
-         {"pGenericName", drug(noMedicineName, drugName)},
+         {"pGenericName", drug(noMedicineName, cf4DrugName)},
          {"pGenericCode", libraryCode("GENCODE", QStringLiteral("NOMED"))},
          {"pSaltCode", libraryCode("SALTCODE", notApplicableCode)},
          {"pStrengthCode", libraryCode("STRENGTHCODE", notApplicableCode)},
@@ -644,6 +651,38 @@ int cf4FindingRounds(const Cf4Case& c) {
     for (const ExamLibrary& system : examLibraries)
         rounds = std::max(rounds, findings(c, system).size());
     return int(rounds);
+}
+
+// The dependent's own PIN, else the member's: its digits, without the
+// dashes it is often written with.
+QString cf4PatientPin(const Cf4Case& c) {
+    const QString own = c.admissionText(QStringLiteral("PHICPATIDNO"));
+    return pinDigits(own.isEmpty() ? c.admissionText(QStringLiteral("PHICIDNO")) : own);
+}
+
+bool cf4BloodPressurePair(const Cf4Case& c) {
+    return !c.summaryText(QStringLiteral("SYSTOLIC")).isEmpty() &&
+           !c.summaryText(QStringLiteral("DIALOTIC")).isEmpty();
+}
+
+// The insurer's drug code: generic, salt, strength, form, unit and package,
+// five characters each. An uncoded drug ("0" in the record), the hospital's
+// own manual codes and codes of any other shape send none: the drug goes by
+// its name.
+bool cf4InLibrary(const Cf4Case& c, int row) {
+    return c.drugText(row, QStringLiteral("LIBRARYCODE")).size() == 6 * 5 &&
+           c.drugText(row, QStringLiteral("ISMANUAL")) != QLatin1String("Y");
+}
+
+QString cf4DrugName(const Cf4Case& c, int row) {
+    const QString described = c.drugText(row, QStringLiteral("DRUGDESCRIPTION"));
+    if (!described.isEmpty())
+        return described;
+    QString generic = c.drugText(row, QStringLiteral("GENERIC"));
+    // The record marks drugs without a library code with a leading "*".
+    if (generic.startsWith(QLatin1Char('*')))
+        generic.remove(0, 1);
+    return generic.trimmed();
 }
 
 QString cf4Sex(const Cf4Case& c) {

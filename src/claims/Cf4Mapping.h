@@ -51,4 +51,15 @@ int cf4FindingRounds(const Cf4Case& c);
 // admission records neither.
 QString cf4Sex(const Cf4Case& c);
 
+// The PIN the document sends for the patient: digits only.
+QString cf4PatientPin(const Cf4Case& c);
+
+// Both blood pressure values are filled; otherwise the document sends 1/1.
+bool cf4BloodPressurePair(const Cf4Case& c);
+
+// The saved drug `row` travels with its library codes; else by its name.
+bool cf4InLibrary(const Cf4Case& c, int row);
+// The name the document gives the saved drug `row`.
+QString cf4DrugName(const Cf4Case& c, int row);
+
 } // namespace kiv

@@ -1,6 +1,7 @@
 #include "claims/Cf4Readiness.h"
 
 #include "claims/Cf4Case.h"
+#include "claims/Cf4Mapping.h"
 #include "claims/Cf4Writer.h"
 #include "editor/ExamSystems.h"
 
@@ -11,6 +12,8 @@ namespace kiv {
 
 namespace {
 
+const QString admissionPage = QStringLiteral("Admission");
+const QString claimPage = QStringLiteral("eClaims");
 const QString reasonPage = QStringLiteral("Reason for Admission");
 const QString signsPage = QStringLiteral("Pertinent Signs and Symptoms / ROS");
 const QString examPageA = QStringLiteral("Physical Examination A");
@@ -20,6 +23,12 @@ const QString drugsPage = QStringLiteral("Drugs and Medicine");
 const QString electronicCf4 = QStringLiteral("Electronic CF4");
 
 const QString fillerText = QStringLiteral("reads \"%1\", which the insurer does not accept");
+// The hospital's own rules, not the insurer's: they never refuse the export.
+const QString hospitalRule = QStringLiteral("the hospital's rule: %1");
+
+Cf4Finding note(const Cf4Case& c, const QString& page, const QString& field, const QString& text) {
+    return {c.admission, page, field, text, Cf4Finding::Kind::Note};
+}
 
 // The patient's age in whole years on the day of admission; the
 // admission's recorded age where the birth date is missing.
@@ -39,13 +48,15 @@ int ageOnAdmission(const Cf4Case& c) {
     return age;
 }
 
-// Texts the insurer refuses in place of a history or a finding.
+// Texts the insurer refuses in place of a history or a finding, in any case
+// and with any blanks or dots: "none", "NA", "N/A", "N.A.", "-", "not
+// applicable".
 bool isRefusedFiller(const QString& text) {
-    QString word = text.trimmed().toLower();
-    while (word.endsWith(QLatin1Char('.')))
-        word.chop(1);
+    static const QRegularExpression blanksAndDots(QStringLiteral("[\\s.]"));
+    const QString word = text.toLower().remove(blanksAndDots);
     return word == QLatin1String("none") || word == QLatin1String("na") ||
-           word == QLatin1String("n/a") || word == QLatin1String("not applicable");
+           word == QLatin1String("n/a") || word == QLatin1String("-") ||
+           word == QLatin1String("notapplicable");
 }
 
 bool isRate(const QString& value) {
@@ -55,9 +66,13 @@ bool isRate(const QString& value) {
 
 } // namespace
 
+QString Cf4Finding::kindName() const {
+    return refuses() ? QStringLiteral("finding") : QStringLiteral("note");
+}
+
 QString Cf4Finding::line() const {
-    return QStringLiteral("%1: %2 / %3: %4")
-        .arg(QString::number(admission.value()), page, field, text);
+    return QStringLiteral("%1 %2: %3 / %4: %5")
+        .arg(kindName(), QString::number(admission.value()), page, field, text);
 }
 
 QList<Cf4Finding> Cf4Readiness::check(const Cf4Case& c) const {
@@ -67,6 +82,8 @@ QList<Cf4Finding> Cf4Readiness::check(const Cf4Case& c) const {
                     QStringLiteral("the admission has no clinical summary")});
         return out;
     }
+    patient(c, out);
+    claim(c, out);
     reasonForAdmission(c, out);
     signsAndSymptoms(c, out);
     vitalSigns(c, out);
@@ -78,6 +95,38 @@ QList<Cf4Finding> Cf4Readiness::check(const Cf4Case& c) const {
         out.append({c.admission, reasonPage, QStringLiteral("POST CLINICAL SUMMARY"),
                     QStringLiteral("the clinical summary is not posted")});
     return out;
+}
+
+void Cf4Readiness::patient(const Cf4Case& c, QList<Cf4Finding>& out) const {
+    // The PIN is sent as its digits alone.
+    const QString sent = cf4PatientPin(c);
+    if (sent.size() != 12)
+        out.append({c.admission, admissionPage, QStringLiteral("PIN"),
+                    QStringLiteral("\"%1\" is not a PIN of 12 digits").arg(sent)});
+    if (!c.admissionValue(QStringLiteral("DOB")).toDate().isValid())
+        out.append({c.admission, admissionPage, QStringLiteral("Birth Date"),
+                    QStringLiteral("the birth date is missing")});
+    if (cf4Sex(c).isEmpty())
+        out.append(
+            {c.admission, admissionPage, QStringLiteral("Sex"),
+             QStringLiteral("the sex is neither male nor female; the CF4 needs one of them")});
+}
+
+// The eClaims claim number the CF4 goes with: required, and in the claim's
+// own document type it is 12 characters long.
+void Cf4Readiness::claim(const Cf4Case& c, QList<Cf4Finding>& out) const {
+    if (!claimId_)
+        return;
+    const QString id = claimId_->trimmed();
+    if (id.isEmpty())
+        out.append({c.admission, claimPage, QStringLiteral("Claim ID"),
+                    QStringLiteral("the eClaims claim number is missing")});
+    else if (id.size() > claimIdWidth)
+        out.append(note(c, claimPage, QStringLiteral("Claim ID"),
+                        QStringLiteral("\"%1\" is longer than the %2 characters of an eClaims "
+                                       "claim number")
+                            .arg(id)
+                            .arg(claimIdWidth)));
 }
 
 void Cf4Readiness::reasonForAdmission(const Cf4Case& c, QList<Cf4Finding>& out) const {
@@ -108,8 +157,13 @@ void Cf4Readiness::signsAndSymptoms(const Cf4Case& c, QList<Cf4Finding>& out) co
 // most three digits, a temperature of at most four characters.
 void Cf4Readiness::vitalSigns(const Cf4Case& c, QList<Cf4Finding>& out) const {
     const int age = ageOnAdmission(c);
-    if (age >= 3 && (c.summaryText(QStringLiteral("SYSTOLIC")).isEmpty() ||
-                     c.summaryText(QStringLiteral("DIALOTIC")).isEmpty()))
+    const bool systolic = !c.summaryText(QStringLiteral("SYSTOLIC")).isEmpty();
+    const bool diastolic = !c.summaryText(QStringLiteral("DIALOTIC")).isEmpty();
+    if (systolic != diastolic)
+        out.append({c.admission, examPageA, QStringLiteral("BP"),
+                    QStringLiteral("only half of the blood pressure is filled (1/1 when not "
+                                   "available, 2/2 when palpatory)")});
+    else if (age >= 3 && !cf4BloodPressurePair(c))
         out.append({c.admission, examPageA, QStringLiteral("BP"),
                     QStringLiteral("blood pressure is missing for a patient aged %1 (1/1 when not "
                                    "available, 2/2 when palpatory)")
@@ -146,8 +200,15 @@ void Cf4Readiness::examinationTexts(const Cf4Case& c, QList<Cf4Finding>& out) co
     checkPage(examPageB, examPageBSystems);
 }
 
-// Every day from admission to discharge needs a validated order.
+// The course in the ward is the validated orders: without one it is empty.
+// The hospital also wants one on every day from admission to discharge.
 void Cf4Readiness::courseInTheWard(const Cf4Case& c, QList<Cf4Finding>& out) const {
+    if (c.validatedOrders().empty()) {
+        out.append(
+            {c.admission, ordersPage, QStringLiteral("Date Ordered"),
+             QStringLiteral("no validated doctor's order: the course in the ward is empty")});
+        return;
+    }
     const QDate admitted = c.admissionValue(QStringLiteral("DATETIMEADMITTED")).toDate();
     if (!admitted.isValid())
         return;
@@ -158,9 +219,9 @@ void Cf4Readiness::courseInTheWard(const Cf4Case& c, QList<Cf4Finding>& out) con
         ordered.insert(c.orderValue(row, QStringLiteral("DATEORDERED")).toDate());
     for (QDate day = admitted; day <= last; day = day.addDays(1))
         if (!ordered.contains(day))
-            out.append({c.admission, ordersPage, QStringLiteral("Date Ordered"),
-                        QStringLiteral("no validated doctor's order on %1")
-                            .arg(day.toString(Qt::ISODate))});
+            out.append(note(c, ordersPage, QStringLiteral("Date Ordered"),
+                            hospitalRule.arg(QStringLiteral("no validated doctor's order on %1")
+                                                 .arg(day.toString(Qt::ISODate)))));
 }
 
 void Cf4Readiness::drugsAndMedicines(const Cf4Case& c, QList<Cf4Finding>& out) const {
@@ -169,34 +230,58 @@ void Cf4Readiness::drugsAndMedicines(const Cf4Case& c, QList<Cf4Finding>& out) c
         out.append({c.admission, drugsPage, QStringLiteral("NO MEDICINE CATEGORY"),
                     QStringLiteral("no drug is saved and no no-medicine category is ticked")});
     QSet<qint64> saved;
-    for (int row : c.drugRows)
+    for (int row : c.drugRows) {
         saved.insert(c.drugValue(row, QStringLiteral("INVID")).toLongLong());
+        drug(c, row, out);
+    }
     for (const SoldItem& item : c.sold)
         if (!saved.contains(item.item))
-            out.append(
-                {c.admission, drugsPage, item.description,
-                 QStringLiteral("sold to the patient but missing from the saved drug record")});
+            out.append(note(c, drugsPage, item.description,
+                            hospitalRule.arg(QStringLiteral(
+                                "sold to the patient but missing from the saved drug record"))));
 }
 
 // The file is written without them; the user learns where they were, to
 // mend the text if it mattered.
 void Cf4Readiness::charactersLeftOut(const Cf4Case& c, QList<Cf4Finding>& out) const {
     for (const Cf4LeftOut& leftOut : cf4LeftOut(c)) {
-        const Cf4Finding finding{
-            c.admission, electronicCf4, leftOut.element + QLatin1Char(' ') + leftOut.attribute,
+        const Cf4Finding finding = note(
+            c, electronicCf4, leftOut.element + QLatin1Char(' ') + leftOut.attribute,
             QStringLiteral("holds U+%1, which the file cannot carry; it is left out")
                 .arg(QString::number(uint(leftOut.character), 16)
                          .toUpper()
-                         .rightJustified(4, QLatin1Char('0')))};
+                         .rightJustified(4, QLatin1Char('0'))));
         if (!out.contains(finding))
             out.append(finding);
     }
 }
 
-Cf4ReadinessReport checkScope(Database* database, const ClaimScope& scope, QDate today) {
+// A saved drug needs its route and frequency; without the insurer's code
+// it goes by its description.
+void Cf4Readiness::drug(const Cf4Case& c, int row, QList<Cf4Finding>& out) const {
+    const QString name = cf4DrugName(c, row);
+    const std::pair<const char*, QString> instructions[] = {
+        {"ROUTENAME", QStringLiteral("the route is missing")},
+        {"FREQNAME", QStringLiteral("the frequency is missing")}};
+    for (const auto& [column, text] : instructions)
+        if (c.drugText(row, QLatin1String(column)).isEmpty())
+            out.append({c.admission, drugsPage, name, text});
+    if (cf4InLibrary(c, row))
+        return;
+    const QString code = c.drugText(row, QStringLiteral("LIBRARYCODE"));
+    QString why = QStringLiteral("\"%1\" is not an insurer's drug code of 30 characters").arg(code);
+    if (c.drugText(row, QStringLiteral("ISMANUAL")) == QLatin1String("Y"))
+        why = QStringLiteral("a manual medicine has no insurer's drug code");
+    else if (code.isEmpty())
+        why = QStringLiteral("it has no insurer's drug code");
+    out.append(note(c, drugsPage, name, QStringLiteral("sent by its description: %1").arg(why)));
+}
+
+Cf4ReadinessReport checkScope(Database* database, const ClaimScope& scope, QDate today,
+                              const std::optional<QString>& claimId) {
     ClaimData data;
     data.read(database, scope);
-    const Cf4Readiness readiness(today);
+    const Cf4Readiness readiness(today, claimId);
     Cf4ReadinessReport report;
     report.admissions = int(data.cases().size());
     for (const Cf4Case& c : data.cases())

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kiv {
 
@@ -43,15 +44,17 @@ Tf_ECF4Check::Tf_ECF4Check(Tdm_1& dm, Messages& messages, const Clock& clock, QW
     btnCheck = new QPushButton(QStringLiteral("&Check"), this);
     connect(btnCheck, &QPushButton::clicked, this, &Tf_ECF4Check::btnCheckClick);
 
-    tb_Findings = new MemTable(QStringLiteral("tb_Findings"),
-                               {QStringLiteral("ADMISSION"), QStringLiteral("PAGE"),
-                                QStringLiteral("FIELD"), QStringLiteral("FINDING")},
-                               this);
+    tb_Findings =
+        new MemTable(QStringLiteral("tb_Findings"),
+                     {QStringLiteral("ADMISSION"), QStringLiteral("KIND"), QStringLiteral("PAGE"),
+                      QStringLiteral("FIELD"), QStringLiteral("FINDING")},
+                     this);
     tb_Findings->open();
     grdFindings = new DatasetGrid(this);
     grdFindings->setDatasetModel(
         new DatasetModel(*tb_Findings,
                          {{QStringLiteral("ADMISSION"), QStringLiteral("HOSP. NO.")},
+                          {QStringLiteral("KIND"), QStringLiteral("KIND")},
                           {QStringLiteral("PAGE"), QStringLiteral("PAGE")},
                           {QStringLiteral("FIELD"), QStringLiteral("FIELD")},
                           {QStringLiteral("FINDING"), QStringLiteral("FINDING")}},
@@ -110,6 +113,7 @@ void Tf_ECF4Check::btnCheckClick() {
             tb_Findings->append();
             tb_Findings->setValue(QStringLiteral("ADMISSION"),
                                   QString::number(finding.admission.value()));
+            tb_Findings->setValue(QStringLiteral("KIND"), finding.kindName());
             tb_Findings->setValue(QStringLiteral("PAGE"), finding.page);
             tb_Findings->setValue(QStringLiteral("FIELD"), finding.field);
             tb_Findings->setValue(QStringLiteral("FINDING"), finding.text);
@@ -117,8 +121,10 @@ void Tf_ECF4Check::btnCheckClick() {
         }
     });
     tb_Findings->first();
-    lblCount->setText(QStringLiteral("%1 finding(s) in %2 admission(s)")
-                          .arg(report.findings.size())
+    const auto refusing = std::ranges::count_if(report.findings, &Cf4Finding::refuses);
+    lblCount->setText(QStringLiteral("%1 finding(s) and %2 note(s) in %3 admission(s)")
+                          .arg(refusing)
+                          .arg(report.findings.size() - refusing)
                           .arg(report.admissions));
 }
 

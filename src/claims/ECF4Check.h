@@ -32,7 +32,8 @@ public:
     QPushButton* btnCheck;
     DatasetGrid* grdFindings;
     QLabel* lblCount;
-    // The findings shown: ADMISSION, PAGE, FIELD, FINDING.
+    // The findings and notes shown: ADMISSION, KIND ("finding" refuses the
+    // export, "note" never does), PAGE, FIELD, FINDING.
     MemTable* tb_Findings;
 
     void btnCheckClick();

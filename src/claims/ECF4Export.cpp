@@ -1,10 +1,12 @@
 #include "claims/ECF4Export.h"
 
+#include "claims/AttachmentEncryption.h"
 #include "claims/Cf4Export.h"
 #include "data/Clock.h"
 #include "data/DataModule.h"
 #include "ui/Messages.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -13,18 +15,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <optional>
 
 namespace kiv {
 
 Tf_ECF4Export::Tf_ECF4Export(Tdm_1& dm, Messages& messages, const Clock& clock,
                              std::function<QString()> certificationId,
-                             std::function<QString()> userName, QWidget* parent)
+                             std::function<QString()> userName,
+                             std::function<AttachmentSettings()> attachmentSettings,
+                             QWidget* parent)
     : QDialog(parent)
     , dm_(dm)
     , messages_(messages)
     , clock_(clock)
     , certificationId_(std::move(certificationId))
-    , userName_(std::move(userName)) {
+    , userName_(std::move(userName))
+    , attachmentSettings_(std::move(attachmentSettings)) {
     setObjectName(QStringLiteral("f_ECF4Export"));
     setWindowTitle(QStringLiteral("Export CF4 (XML)"));
     edtAdmission = new QLineEdit(this);
@@ -39,6 +45,8 @@ Tf_ECF4Export::Tf_ECF4Export(Tdm_1& dm, Messages& messages, const Clock& clock,
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(edtFile, 1);
     fileRow->addWidget(btnBrowse);
+    chkEncrypt = new QCheckBox(
+        QStringLiteral("E&ncrypt for eClaims (also writes the .enc attachment)"), this);
 
     auto* buttons = new QDialogButtonBox(this);
     btnExport = buttons->addButton(QStringLiteral("&Export"), QDialogButtonBox::AcceptRole);
@@ -55,6 +63,7 @@ Tf_ECF4Export::Tf_ECF4Export(Tdm_1& dm, Messages& messages, const Clock& clock,
     auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
     fileLabel->setBuddy(edtFile);
     form->addRow(fileLabel, fileRow);
+    form->addRow(QString(), chkEncrypt);
     form->addRow(buttons);
 }
 
@@ -73,14 +82,23 @@ void Tf_ECF4Export::btnBrowseClick() {
 // The dialog stays open with what was typed, whatever the outcome.
 void Tf_ECF4Export::btnExportClick() {
     const Cf4Export exporter(dm_.database(), certificationId_(), userName_(), clock_.now().date());
+    const QString file = edtFile->text().trimmed();
+    std::optional<AttachmentEncryption> encryption;
+    if (chkEncrypt->isChecked())
+        encryption.emplace(attachmentSettings_(), clock_.now());
     const Cf4Export::Result result =
-        exporter.run({AdmissionId(edtAdmission->text().toLongLong()), edtFile->text().trimmed(),
-                      edtClaim->text(), edtTransmittal->text()});
+        exporter.run({AdmissionId(edtAdmission->text().toLongLong()), file, edtClaim->text(),
+                      edtTransmittal->text(), encryption ? &*encryption : nullptr});
     switch (result.outcome) {
-    case Cf4Export::Result::Outcome::Written:
-        messages_.information(this,
-                              QStringLiteral("CF4 written to %1").arg(edtFile->text().trimmed()));
+    case Cf4Export::Result::Outcome::Written: {
+        QString text = encryption ? QStringLiteral("CF4 written to %1 and encrypted to %2")
+                                        .arg(file, AttachmentEncryption::encryptedName(file))
+                                  : QStringLiteral("CF4 written to %1").arg(file);
+        for (const Cf4Finding& note : result.notes)
+            text += QLatin1Char('\n') + note.line();
+        messages_.information(this, text);
         break;
+    }
     case Cf4Export::Result::Outcome::Refused:
         messages_.warning(this, result.text);
         break;

@@ -5,23 +5,28 @@
 #include <QDialog>
 #include <functional>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
 namespace kiv {
 
+struct AttachmentSettings;
 class Clock;
 class Messages;
 class Tdm_1;
 
 // "Export CF4 (XML)": one admission's CF4 file, with the claim and
-// transmittal ids when the eClaims system has assigned them.
+// transmittal ids when the eClaims system has assigned them; on request
+// also its encrypted eClaims attachment beside it.
 class Tf_ECF4Export : public QDialog {
     Q_OBJECT
 public:
-    // `certificationId` reads config.txt's id; `userName` the logged-in user.
+    // `certificationId` and `attachmentSettings` read config.txt;
+    // `userName` is the logged-in user's name.
     Tf_ECF4Export(Tdm_1& dm, Messages& messages, const Clock& clock,
                   std::function<QString()> certificationId, std::function<QString()> userName,
+                  std::function<AttachmentSettings()> attachmentSettings,
                   QWidget* parent = nullptr);
 
     QLineEdit* edtAdmission;
@@ -29,6 +34,7 @@ public:
     QLineEdit* edtTransmittal;
     QLineEdit* edtFile;
     QPushButton* btnBrowse;
+    QCheckBox* chkEncrypt;
     QPushButton* btnExport;
 
     // Puts the admission the user works on in the box, where there is one.
@@ -43,6 +49,7 @@ private:
     const Clock& clock_;
     std::function<QString()> certificationId_;
     std::function<QString()> userName_;
+    std::function<AttachmentSettings()> attachmentSettings_;
 };
 
 } // namespace kiv

@@ -84,6 +84,9 @@ Config Config::read(QIODevice& device)
         {"cf4front:", &Config::cf4Front},
         {"cf4frontlong:", &Config::cf4FrontLong},
         {"certificationid:", &Config::certificationId},
+        {"eclaimscert:", &Config::eclaimsCert},
+        {"eclaimsmime:", &Config::eclaimsMime},
+        {"eclaimspadding:", &Config::eclaimsPadding},
     };
     Config config;
     for (const QString& line : splitLines(decode(device.readAll()))) {

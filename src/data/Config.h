@@ -26,6 +26,9 @@ struct Config {
     QString cf4Front;       // "cf4front:" scan of the CF4 front page, printed under its fields
     QString cf4FrontLong;   // "cf4frontlong:" the same for the long-diagnosis front page
     QString certificationId; // "certificationid:" the eClaims software certification id
+    QString eclaimsCert;     // "eclaimscert:" the insurer's PEM certificate for attachments
+    QString eclaimsMime;     // "eclaimsmime:" the MIME type written into a CF4 attachment
+    QString eclaimsPadding;  // "eclaimspadding:" the attachments' AES padding: zero or pkcs7
 
     ServerKind serverKind() const;
     QString odbcDriver() const;

@@ -9,6 +9,9 @@ namespace kiv::demo {
 
 namespace {
 
+// Each part of the insurer's drug code has five characters.
+constexpr int codeWidth = 5;
+
 struct User {
     UserId id;
     QString login, password, name;
@@ -146,7 +149,8 @@ QHash<QString, qint64> writeNamedList(Database& db, const QString& table, const 
     return ids;
 }
 
-// One of the library's code tables: each description gets the next code.
+// One of the library's code tables: each description gets the next code,
+// five characters long as in the insurer's library.
 class CodeTable {
 public:
     CodeTable(Database& db, const QString& table, const char* codeColumn, const char* textColumn,
@@ -162,7 +166,8 @@ public:
     {
         if (!codes_.contains(description)) {
             const QString next =
-                prefix_ + QString::number(codes_.size() + 1).rightJustified(4, QLatin1Char('0'));
+                prefix_ + QString::number(codes_.size() + 1)
+                              .rightJustified(codeWidth - prefix_.size(), QLatin1Char('0'));
             codes_.insert(description, next);
             writer_.write({{codeColumn_, next}, {textColumn_, description}});
         }
@@ -189,14 +194,15 @@ QHash<int, QString> writeLibraryUnits(Database& db)
 }
 
 // The medicine library keys its entries by codes; a medicine's code joins the
-// codes of its generic, salt, strength, form and package.
+// five-character codes of its generic, salt, strength, form, unit and
+// package, thirty characters as the insurer's codes are.
 void writeMedicineLibrary(Database& db, Reference& reference)
 {
     CodeTable generics(db, "LIB_GENERIC", "GENERICCODE", "GENERICDESCRIPTION", "G");
-    CodeTable salts(db, "LIB_SALT", "SALTCODE", "SALTDESCRIPTION", "SA");
-    CodeTable strengths(db, "LIB_STRENGTH", "STRENGTHCODE", "STRENGTHDESCRIPTION", "ST");
-    CodeTable forms(db, "LIB_FORM", "FORMCODE", "FORMDESCRIPTION", "FO");
-    CodeTable packages(db, "LIB_PACKAGE", "PACKAGECODE", "PACKAGEDESCRIPTION", "PA");
+    CodeTable salts(db, "LIB_SALT", "SALTCODE", "SALTDESCRIPTION", "S");
+    CodeTable strengths(db, "LIB_STRENGTH", "STRENGTHCODE", "STRENGTHDESCRIPTION", "T");
+    CodeTable forms(db, "LIB_FORM", "FORMCODE", "FORMDESCRIPTION", "F");
+    CodeTable packages(db, "LIB_PACKAGE", "PACKAGECODE", "PACKAGEDESCRIPTION", "P");
     const QHash<int, QString> units = writeLibraryUnits(db);
     TableWriter library(db, "LIB_MEDICINE",
                         columns("DRUGCODE DRUGDESCRIPTION GENCODE SALTCODE FORMCODE STRENGTHCODE "
@@ -210,10 +216,12 @@ void writeMedicineLibrary(Database& db, Reference& reference)
         const QString gen = generics.code(m.generic), salt = salts.code(m.salt),
                       strength = strengths.code(m.strength), form = forms.code(m.form),
                       package = packages.code(m.package);
+        const QString unit =
+            QString::number(m.unitCode).rightJustified(codeWidth, QLatin1Char('0'));
         QStringList description{m.generic, m.salt, m.strength, m.form};
         description.removeAll(QString());
         StockItem& item = reference.stock[i];
-        item.drugCode = gen + salt + strength + form + package;
+        item.drugCode = gen + salt + strength + form + unit + package;
         item.drugDescription = description.join(QLatin1Char(' '));
         item.unitDescription = units.value(m.unitCode);
         library.write({{"DRUGCODE", item.drugCode},
@@ -222,7 +230,7 @@ void writeMedicineLibrary(Database& db, Reference& reference)
                        {"SALTCODE", salt},
                        {"FORMCODE", form},
                        {"STRENGTHCODE", strength},
-                       {"UNITCODE", QString::number(m.unitCode)},
+                       {"UNITCODE", unit},
                        {"PACKAGECODE", package},
                        {"GENERICNAME", m.generic},
                        {"ISMANUAL", "N"}});
