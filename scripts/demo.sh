@@ -40,15 +40,17 @@ if [ -z "$admission" ]; then
   exit 1
 fi
 
+# eClaims claim numbers are 12 characters long.
+claim=$(printf 'DEMO%08d' "$admission")
 rm -f demo-cf4.pdf demo-cf4.xml
 "$kiv" --print cf4 --admission "$admission" --pdf demo-cf4.pdf --user DOCTOR
-"$kiv" --export ecf4 --admission "$admission" --xml demo-cf4.xml --claim "DEMO-CLAIM-$admission" \
+"$kiv" --export ecf4 --admission "$admission" --xml demo-cf4.xml --claim "$claim" \
   --user DOCTOR > /dev/null
 cat <<TEXT
 There is no display, so KIV did its main job without a window, as user DOCTOR
 on the demo hospital $PWD/demo.db:
   the clinical summary (CF4) of the posted admission $admission: $PWD/demo-cf4.pdf
-  its electronic CF4 for eClaims (claim DEMO-CLAIM-$admission): $PWD/demo-cf4.xml
+  its electronic CF4 for eClaims (claim $claim): $PWD/demo-cf4.xml
 To work in the windows, run scripts/run-demo.sh on a desktop, or under a
 virtual display: xvfb-run -a scripts/run-demo.sh
 TEXT

@@ -137,7 +137,9 @@ TEST(CommandLine, TheDemoWithoutADisplayPrintsAndExportsACf4) {
     ASSERT_TRUE(admission.hasMatch()) << out.toStdString();
     const QString pdf = dir.filePath("demo-cf4.pdf");
     const QString xml = dir.filePath("demo-cf4.xml");
-    for (const QString& said : {pdf, xml, "DEMO-CLAIM-" + admission.captured(1),
+    // A claim number of eClaims' 12 characters.
+    const QString claim = QString("DEMO%1").arg(admission.captured(1), 8, QChar('0'));
+    for (const QString& said : {pdf, xml, claim,
                                 QString("xvfb-run -a scripts/run-demo.sh")})
         EXPECT_TRUE(out.contains(said)) << said.toStdString();
     EXPECT_FALSE(kiv::test::pdfWords(pdf).isEmpty());
@@ -146,7 +148,7 @@ TEST(CommandLine, TheDemoWithoutADisplayPrintsAndExportsACf4) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
     EXPECT_TRUE(
-        written.contains("pEClaimId=\"DEMO-CLAIM-" + admission.captured(1).toUtf8() + "\""));
+        written.contains("pEClaimId=\"" + claim.toUtf8() + "\""));
     EXPECT_TRUE(written.contains("pCertificationId=\"DEMO-CERT-0001\""));
 }
 
