@@ -24,19 +24,26 @@ public:
 
     bool isSqlite() const override { return true; }
     QString translate(const QString& sql) const override {
-        // The plain insert inside the identity batch, and SQLite's own
-        // read-back of the identity, never reach SQL Server.
-        if (sql != pendingInsert_ && sql != sqlite_->lastIdQuery())
+        // The plain insert inside the identity batch, SQLite's cut page and
+        // its own read-back of the identity never reach SQL Server.
+        if (sql != pending_ && sql != sqlite_->lastIdQuery())
             statements_ << server_->translate(sql);
-        pendingInsert_.clear();
+        pending_.clear();
         return sqlite_->translate(sql);
     }
     QVariant toServer(const QVariant& value) const override { return sqlite_->toServer(value); }
     QString insertReturningId(const QString& insert) const override {
         statements_ << server_->insertReturningId(insert);
-        pendingInsert_ = insert;
+        pending_ = insert;
         return sqlite_->insertReturningId(insert);
     }
+    QString firstRows(const QString& select, int rows) const override {
+        statements_ << server_->firstRows(select, rows);
+        pending_ = sqlite_->firstRows(select, rows);
+        return pending_;
+    }
+    // What SQL Server would receive; SQLite runs it with a plan of its own.
+    QString unindexed(const QString& column) const override { return server_->unindexed(column); }
     QString lastIdQuery() const override { return sqlite_->lastIdQuery(); }
     // SQLite runs the statements, so it takes its own locking.
     QString lockedRead() const override { return sqlite_->lockedRead(); }
@@ -50,7 +57,7 @@ private:
     std::unique_ptr<Dialect> sqlite_ = Dialect::sqlite();
     std::unique_ptr<Dialect> server_ = Dialect::sqlServer();
     mutable QStringList statements_;
-    mutable QString pendingInsert_;
+    mutable QString pending_;
 };
 
 // A value of the column's type; `n` tells the insert's value from the update's.

@@ -230,7 +230,9 @@ void PatientList::createGrid() {
     // would compute their calculated fields for nothing.
     header->setResizeContentsPrecision(0);
     grid->setColumnHidden(DispositionColumn, true);
-    connect(dm_.brw_IpdList, &Dataset::reset, this, &PatientList::showPatientCount);
+    // The rows already read stay on screen; the next search reads afresh.
+    connect(dm_.brw_IpdList, &Dataset::fetchFailed, this,
+            [this](const QString& error) { messages_.error(this, error); });
 }
 
 QWidget* PatientList::createLegendBand() {
@@ -314,8 +316,9 @@ void PatientList::search(const QString& text) {
     if (!searched)
         return;
     showCounts();
+    showPatientCount();
     if (hospid_ > 0)
-        dm_.brw_IpdList->locate(QStringLiteral("ID"), hospid_);
+        dm_.brw_IpdList->locateId(hospid_);
 }
 
 void PatientList::showCounts() {
@@ -325,8 +328,7 @@ void PatientList::showCounts() {
 }
 
 void PatientList::showPatientCount() {
-    lblPatCount->setText(QStringLiteral("No of Pat(s): ") +
-                         rules::countText(dm_.brw_IpdList->rowCount()));
+    lblPatCount->setText(QStringLiteral("No of Pat(s): ") + rules::countText(dm_.listed));
 }
 
 } // namespace kiv
