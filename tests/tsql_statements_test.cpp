@@ -132,6 +132,27 @@ Filter representativeFilter(const Tdm_1& dm, const Query* query, const Dialect& 
             {1, QStringLiteral("%A%")}};
 }
 
+// The list's count and its pages, for both choices, with more admissions
+// than a page holds.
+void searchTheListPageByPage(Tdm_1& dm) {
+    dm.tb_TempID->open();
+    dm.tb_TempID->append();
+    dm.tb_TempID->setValue(QStringLiteral("TYPE"), QStringLiteral("D"));
+    dm.tb_TempID->post();
+    dm.database()->exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+        "INSERT INTO HIS_HOSPITALRECORD (LASTNAME, CANCELLED, DATETIMEADMITTED) "
+        "SELECT 'PATIENT', 'N', '2024-03-10 08:00:00.000' FROM n"));
+    for (const auto choice : {PatientListSearch::Choice::Admitted, PatientListSearch::Choice::Discharged}) {
+        PatientListSearch{choice, PatientListSearch::Column::LastName, QDate(2024, 3, 1),
+                          QDate(2024, 3, 31), QString()}
+            .run(dm);
+        while (dm.brw_IpdList->canFetchMore())
+            dm.brw_IpdList->fetchMore();
+    }
+    dm.brw_IpdList->close();
+}
+
 QStringList datasetTexts(Tdm_1& dm) {
     const auto server = Dialect::sqlServer();
     QStringList texts;
@@ -168,6 +189,7 @@ TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql) {
     dm.setDatabase(std::make_unique<Database>(connection, std::move(recorder)));
 
     writeThroughEveryEditedQuery(dm);
+    searchTheListPageByPage(dm);
     const QStringList texts = datasetTexts(dm);
     const QStringList statements = texts + recorded->statements();
 
@@ -180,6 +202,10 @@ TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql) {
         }
     }
     EXPECT_EQ(texts.size(), dm.queries().size());
+    EXPECT_EQ(countContaining(statements, {QStringLiteral("SELECT COUNT(*) AS LISTED")}), 2);
+    EXPECT_EQ(countContaining(statements, {QStringLiteral("SELECT TOP (500) D.ID"),
+                                           QStringLiteral(" AND D.ID < ?")}),
+              3);
     EXPECT_EQ(countContaining(statements,
                               {QStringLiteral("INSERT INTO "), QStringLiteral("SCOPE_IDENTITY()")}),
               edited);

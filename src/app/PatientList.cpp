@@ -16,6 +16,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -131,9 +132,7 @@ PatientList::PatientList(Tdm_1& dm, Messages& messages, const qint64& hospid, QW
     : QWidget(parent)
     , dm_(dm)
     , messages_(messages)
-    , hospid_(hospid)
-    , tick_(marks::tick())
-    , cross_(marks::cross()) {
+    , hospid_(hospid) {
     setObjectName(QStringLiteral("patientList"));
     tmr_Refresh = new QTimer(this);
     tmr_Refresh->setInterval(refreshInterval);
@@ -210,8 +209,10 @@ void PatientList::createGrid() {
         {QStringLiteral("CF4POSTED"), QStringLiteral("POSTED"), centre},
     };
     columns[NameColumn].background = [this](int row) { return stateBackground(row); };
-    columns[PostedColumn].decoration = [this](const QVariant& state) {
-        return state.toString() == QLatin1String("Y") ? tick_ : cross_;
+    // The icons are the column's own: the grid may still lay out rows while
+    // the list's members are being destroyed.
+    columns[PostedColumn].decoration = [tick = marks::tick(), cross = marks::cross()](const QVariant& state) {
+        return state.toString() == QLatin1String("Y") ? tick : cross;
     };
 
     grid = new DatasetGrid(this);

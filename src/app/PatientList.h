@@ -2,7 +2,6 @@
 
 #include "data/PatientListSearch.h"
 
-#include <QIcon>
 #include <QWidget>
 
 class QCheckBox;
@@ -67,8 +66,6 @@ private:
     Tdm_1& dm_;
     Messages& messages_;
     const qint64& hospid_;
-    QIcon tick_;
-    QIcon cross_;
     bool searching_ = false;
 };
 
