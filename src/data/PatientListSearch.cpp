@@ -70,25 +70,30 @@ Filter PatientListSearch::condition(const QString& alias,
 
 PatientListSearch::Tally PatientListSearch::tally(Database& db) const {
     // An admission's state is that of its summary with the lowest ID, as
-    // SummaryStates decides it for each row shown.
+    // SummaryStates decides it for each row shown. The tests are EXISTS
+    // probes of the summaries' admission index, inside a derived table as
+    // SQL Server takes no subquery within an aggregate.
     const Filter listed = filter(db.dialect(), QStringLiteral("D"));
     QSqlQuery query = db.exec(
         QStringLiteral(
-            "SELECT COUNT(*) AS LISTED, MIN(D.ID) AS FIRSTID, MAX(D.ID) AS LASTID,\n"
-            "SUM(CASE WHEN LTRIM(RTRIM(S.CF4POSTED)) = 'Y' THEN 1 ELSE 0 END) AS POSTED,\n"
-            "SUM(CASE WHEN S.ID IS NULL OR LTRIM(RTRIM(S.CF4POSTED)) = 'Y' THEN 0 ELSE 1 END) AS DRAFT\n"
-            "FROM HIS_HOSPITALRECORD D\n"
-            "LEFT JOIN HIS_PHICCF4 S ON S.ID = "
-            "(SELECT MIN(F.ID) FROM HIS_PHICCF4 F WHERE F.HOSPITALRECORDID = D.ID)\n") +
-            listed.clause,
+            "SELECT COUNT(*) AS LISTED, MIN(L.ID) AS FIRSTID, MAX(L.ID) AS LASTID,\n"
+            "SUM(L.SUMMARISED) AS SUMMARISED, SUM(L.POSTED) AS POSTED\n"
+            "FROM (SELECT D.ID,\n"
+            "CASE WHEN EXISTS (SELECT 1 FROM HIS_PHICCF4 S WHERE S.HOSPITALRECORDID = D.ID)\n"
+            "THEN 1 ELSE 0 END AS SUMMARISED,\n"
+            "CASE WHEN EXISTS (SELECT 1 FROM HIS_PHICCF4 S WHERE S.HOSPITALRECORDID = D.ID\n"
+            "AND LTRIM(RTRIM(S.CF4POSTED)) = 'Y' AND NOT EXISTS (SELECT 1 FROM HIS_PHICCF4 E\n"
+            "WHERE E.HOSPITALRECORDID = D.ID AND E.ID < S.ID)) THEN 1 ELSE 0 END AS POSTED\n"
+            "FROM HIS_HOSPITALRECORD D\n") +
+            listed.clause + QStringLiteral(") L"),
         listed.values);
     Tally tally;
     if (query.next()) {
         tally.listed = query.value(0).toInt();
         tally.first = query.value(1).toLongLong();
         tally.last = query.value(2).toLongLong();
-        tally.posted = query.value(3).toInt();
-        tally.draft = query.value(4).toInt();
+        tally.posted = query.value(4).toInt();
+        tally.draft = query.value(3).toInt() - tally.posted;
     }
     return tally;
 }
