@@ -117,7 +117,8 @@ void ListScrolledToEnd(benchmark::State& state) {
 
 // The list window as the ward sees it after a search: laid out and painted.
 struct ListWindow {
-    explicit ListWindow(const PatientListSearch& search) : list(dataModule(), messages, hospid) {
+    explicit ListWindow(const PatientListSearch& search)
+        : list(dataModule(), messages, hospid) {
         list.resize(1280, 800);
         list.rbDischarged->setChecked(true);
         list.dtFrom->setDate(search.from);

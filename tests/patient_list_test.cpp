@@ -73,11 +73,14 @@ protected:
 
     // `count` admissions in March, the newest last, returned as its ID.
     qint64 admitMany(int count) {
-        hospital.db().exec(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-            "INSERT INTO HIS_HOSPITALRECORD (LASTNAME, CANCELLED, DATETIMEADMITTED) "
-            "SELECT 'PATIENT', 'N', '2024-03-10 08:00:00.000' FROM n"), {count});
-        return hospital.scalar(QStringLiteral("SELECT MAX(ID) FROM HIS_HOSPITALRECORD")).toLongLong();
+        hospital.db().exec(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO HIS_HOSPITALRECORD (LASTNAME, CANCELLED, DATETIMEADMITTED) "
+                "SELECT 'PATIENT', 'N', '2024-03-10 08:00:00.000' FROM n"),
+            {count});
+        return hospital.scalar(QStringLiteral("SELECT MAX(ID) FROM HIS_HOSPITALRECORD"))
+            .toLongLong();
     }
 
     void addSummary(qint64 admission, const QVariant& posted) {
@@ -354,7 +357,8 @@ TEST_F(ListWindowTest, ASearchReadsDownToTheLastOpenedAdmissionFarDownTheList) {
     list.search(QString());
     EXPECT_EQ(dm.brw_IpdList->value(QStringLiteral("ID")).toLongLong(), hospid);
     EXPECT_EQ(list.grid->currentIndex().row(), 600);
-    EXPECT_EQ(dm.brw_IpdList->rowCount(), 2 * PatientListSearch::pageRows) << "read to it, not beyond";
+    EXPECT_EQ(dm.brw_IpdList->rowCount(), 2 * PatientListSearch::pageRows)
+        << "read to it, not beyond";
 
     hospid = newest - 1230;
     list.search(QString());
@@ -434,14 +438,13 @@ TEST_F(ListWindowTest, TheLegendCountsTheStatesTheRowsShow) {
         QString text;
     };
     const Case cases[] = {
-        {Choice::Admitted, Column::LastName, ""},
-        {Choice::Discharged, Column::LastName, ""},
-        {Choice::Admitted, Column::LastName, "SANTOS"},
-        {Choice::Discharged, Column::HospNo, "1"},
+        {Choice::Admitted, Column::LastName, ""},        {Choice::Discharged, Column::LastName, ""},
+        {Choice::Admitted, Column::LastName, "SANTOS"},  {Choice::Discharged, Column::HospNo, "1"},
         {Choice::Admitted, Column::FirstName, "NOSUCH"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.toStdString() + (c.choice == Choice::Admitted ? " admitted" : " discharged"));
+        SCOPED_TRACE(c.text.toStdString() +
+                     (c.choice == Choice::Admitted ? " admitted" : " discharged"));
         (c.choice == Choice::Admitted ? list.rbAdmitted : list.rbDischarged)->setChecked(true);
         list.cbFilter->setCurrentIndex(int(c.column));
         list.search(c.text);

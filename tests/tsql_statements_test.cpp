@@ -143,7 +143,8 @@ void searchTheListPageByPage(Tdm_1& dm) {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
         "INSERT INTO HIS_HOSPITALRECORD (LASTNAME, CANCELLED, DATETIMEADMITTED) "
         "SELECT 'PATIENT', 'N', '2024-03-10 08:00:00.000' FROM n"));
-    for (const auto choice : {PatientListSearch::Choice::Admitted, PatientListSearch::Choice::Discharged}) {
+    for (const auto choice :
+         {PatientListSearch::Choice::Admitted, PatientListSearch::Choice::Discharged}) {
         PatientListSearch{choice, PatientListSearch::Column::LastName, QDate(2024, 3, 1),
                           QDate(2024, 3, 31), QString()}
             .run(dm);

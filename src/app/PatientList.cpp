@@ -211,7 +211,8 @@ void PatientList::createGrid() {
     columns[NameColumn].background = [this](int row) { return stateBackground(row); };
     // The icons are the column's own: the grid may still lay out rows while
     // the list's members are being destroyed.
-    columns[PostedColumn].decoration = [tick = marks::tick(), cross = marks::cross()](const QVariant& state) {
+    columns[PostedColumn].decoration = [tick = marks::tick(),
+                                        cross = marks::cross()](const QVariant& state) {
         return state.toString() == QLatin1String("Y") ? tick : cross;
     };
 

@@ -34,8 +34,10 @@ public:
     PatientListSearch criteria(const QString& text) const;
     QString searchText() const;
 
-    // Runs the list's two queries with the band's settings and `text`,
-    // recounts the legend and returns the cursor to the last opened admission.
+    // Searches with the band's settings and `text`: counts the legend and
+    // the footer, reads the list's first page (the grid reads the others as
+    // it scrolls) and returns the cursor to the last opened admission,
+    // reading down to it.
     // A failure shows the error box; a search asked for while one is still
     // running (a refresh tick under its error box) is skipped.
     void search(const QString& text);

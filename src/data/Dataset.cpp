@@ -171,7 +171,8 @@ void Dataset::appendRows(std::vector<Row>&& rows)
         return;
     const int first = rowCount();
     emit rowsAboutToBeAppended(first, first + int(rows.size()) - 1);
-    rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
     emit rowsAppended();
 }
 

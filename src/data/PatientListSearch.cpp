@@ -36,13 +36,14 @@ QStringList PatientListSearch::columnCaptions() {
 }
 
 Filter PatientListSearch::filter(const Dialect& dialect, const QString& alias) const {
-    return condition(alias, [](const QString& column) { return column; }, dialect);
+    return condition(
+        alias, [](const QString& column) { return column; }, dialect);
 }
 
 Filter PatientListSearch::page(const Dialect& dialect, qint64 below) const {
     Filter page = condition(
-        QStringLiteral("D"), [&dialect](const QString& column) { return dialect.unindexed(column); },
-        dialect);
+        QStringLiteral("D"),
+        [&dialect](const QString& column) { return dialect.unindexed(column); }, dialect);
     page.clause += QStringLiteral(" AND D.ID < ?");
     page.values << below;
     return page;
@@ -111,10 +112,10 @@ void PatientListSearch::run(Tdm_1& dm) const {
     // the admissions a second time.
     dm.brw_ListState->reopen(
         filters::summariesBetween(AdmissionId(counted.first), AdmissionId(counted.last)));
-    dm.brw_IpdList->openPaged({pageRows, counted.last + 1,
-                               [search = *this](const Dialect& dialect, qint64 below) {
-                                   return search.page(dialect, below);
-                               }});
+    dm.brw_IpdList->openPaged(
+        {pageRows, counted.last + 1, [search = *this](const Dialect& dialect, qint64 below) {
+             return search.page(dialect, below);
+         }});
     dm.listed = counted.listed;
     dm.posted = counted.posted;
     dm.draft = counted.draft;
