@@ -1,14 +1,19 @@
-// The patient-list search over a demo hospital of 100 000 admissions, all
-// listed ("Discharged" over a wide range), through the data module (the
-// summary states, then brw_IpdList, then the counts), against the list's own
-// statement with the same bound values run bare through the same connection,
-// reading every value of every row. The ratio of the two is what the search
-// costs beyond reading the list. The memory the search keeps is reported as
-// the growth of the process's resident set over the first search.
+// The patient list over a demo hospital of 100 000 admissions, all listed
+// ("Discharged" over a wide range), against the list's full statement with
+// the same bound values run bare through the same connection, reading every
+// value of every row:
+// - ListSearch: the data module's search as the main window runs it (the
+//   count of the legend and footer, the summary states of the listed ID
+//   range, the first page of brw_IpdList);
+// - ListFirstScreen: the same through the list window, laid out and painted
+//   offscreen: the first screen the ward sees;
+// - ListScrolledToEnd: the search with every further page read, as the grid
+//   reads them when scrolled to the last row;
+// - keptMB: the growth of the process's resident set over the first run (run
+//   one benchmark per process, with --benchmark_filter, for this figure).
 //
-// Then the list window itself over 15 000 of those admissions (wrapped
-// diagnoses, shown and painted offscreen) against the data module's search
-// for the same range.
+// Then the list window over the latest 15 000 discharges against the data
+// module's search for the same range.
 #include "data/Clock.h"
 #include "data/DataModule.h"
 #include "demo/DemoHospital.h"
@@ -27,6 +32,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 using namespace kiv;
 
@@ -76,25 +82,72 @@ double residentMegabytes() {
     return 0;
 }
 
+// Runs `work`, noting in `kept` the growth of the resident set over its first run.
+void noteFirstGrowth(double& kept, const std::function<void()>& work) {
+    const double before = residentMegabytes();
+    work();
+    if (kept == 0)
+        kept = residentMegabytes() - before;
+}
+
 void ListSearch(benchmark::State& state) {
     Tdm_1& dm = dataModule();
-    // Google Benchmark calls this more than once; the first search counts.
-    static const double before = residentMegabytes();
     static double kept = 0;
-    for (auto _ : state) {
-        everyDischarge.run(dm);
-        benchmark::DoNotOptimize(dm.posted);
-        if (kept == 0)
-            kept = residentMegabytes() - before;
-    }
+    for (auto _ : state)
+        noteFirstGrowth(kept, [&] { everyDischarge.run(dm); });
+    state.counters["listed"] = dm.listed;
     state.counters["rows"] = dm.brw_IpdList->rowCount();
     state.counters["summaries"] = dm.brw_ListState->rowCount();
     state.counters["keptMB"] = kept;
 }
 
-// Runs the query's text with its filter's values and touches every value.
-qint64 readAll(Database& db, const Query& query) {
-    QSqlQuery result = db.exec(query.sqlText(), query.filter().values);
+void ListScrolledToEnd(benchmark::State& state) {
+    Tdm_1& dm = dataModule();
+    static double kept = 0;
+    for (auto _ : state) {
+        noteFirstGrowth(kept, [&] {
+            everyDischarge.run(dm);
+            while (dm.brw_IpdList->canFetchMore())
+                dm.brw_IpdList->fetchMore();
+        });
+    }
+    state.counters["rows"] = dm.brw_IpdList->rowCount();
+    state.counters["keptMB"] = kept;
+}
+
+// The list window as the ward sees it after a search: laid out and painted.
+struct ListWindow {
+    explicit ListWindow(const PatientListSearch& search)
+        : list(dataModule(), messages, hospid) {
+        list.resize(1280, 800);
+        list.rbDischarged->setChecked(true);
+        list.dtFrom->setDate(search.from);
+        list.dtTo->setDate(search.to);
+        list.show();
+    }
+    void searchAndPaint() {
+        list.search(QString());
+        QApplication::processEvents();
+        list.grid->viewport()->repaint();
+    }
+    BoxMessages messages;
+    const qint64 hospid = 0;
+    PatientList list;
+};
+
+void ListFirstScreen(benchmark::State& state) {
+    ListWindow window(everyDischarge);
+    for (auto _ : state)
+        window.searchAndPaint();
+    state.counters["rows"] = dataModule().brw_IpdList->rowCount();
+}
+
+// Runs the list's full statement with the search's values and touches every value.
+qint64 readAll(Tdm_1& dm, const PatientListSearch& search) {
+    Query& list = *dm.brw_IpdList;
+    list.close();
+    list.setFilter(search.filter(dm.database()->dialect(), QStringLiteral("D")));
+    QSqlQuery result = dm.database()->exec(list.sqlText(), list.filter().values);
     const int columns = result.record().count();
     qint64 rows = 0;
     while (result.next()) {
@@ -106,11 +159,9 @@ qint64 readAll(Database& db, const Query& query) {
 }
 
 void BareQuery(benchmark::State& state) {
-    Tdm_1& dm = dataModule();
-    everyDischarge.run(dm); // sets the list's filter
     qint64 rows = 0;
     for (auto _ : state)
-        rows = readAll(*dm.database(), *dm.brw_IpdList);
+        rows = readAll(dataModule(), everyDischarge);
     state.counters["rows"] = double(rows);
 }
 
@@ -133,27 +184,16 @@ void Search15000(benchmark::State& state) {
     state.counters["rows"] = dm.brw_IpdList->rowCount();
 }
 
-// The list window as the ward sees it: searched, laid out and painted.
 void ListWindow15000(benchmark::State& state) {
-    Tdm_1& dm = dataModule();
-    const PatientListSearch search = latestDischarges();
-    BoxMessages messages;
-    const qint64 hospid = 0;
-    PatientList list(dm, messages, hospid);
-    list.resize(1280, 800);
-    list.rbDischarged->setChecked(true);
-    list.dtFrom->setDate(search.from);
-    list.dtTo->setDate(search.to);
-    list.show();
-    for (auto _ : state) {
-        list.search(QString());
-        QApplication::processEvents();
-        list.grid->viewport()->repaint();
-    }
-    state.counters["rows"] = dm.brw_IpdList->rowCount();
+    ListWindow window(latestDischarges());
+    for (auto _ : state)
+        window.searchAndPaint();
+    state.counters["rows"] = dataModule().brw_IpdList->rowCount();
 }
 
 BENCHMARK(ListSearch)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(ListFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(ListScrolledToEnd)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(Search15000)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(ListWindow15000)->Unit(benchmark::kMillisecond)->MinTime(3);

@@ -4,10 +4,12 @@
 #include "app/PatientList.h"
 #include "app/Version.h"
 #include "data/DataModule.h"
+#include "data/FieldRules.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
 #include "ui/DatasetGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -67,6 +69,18 @@ protected:
                         {"ADMISSIONTYPE", "ER"}, {"DATETIMEADMITTED", at(3, 10)}};
         row.insert(columns);
         return hospital.insert(QStringLiteral("HIS_HOSPITALRECORD"), row);
+    }
+
+    // `count` admissions in March, the newest last, returned as its ID.
+    qint64 admitMany(int count) {
+        hospital.db().exec(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO HIS_HOSPITALRECORD (LASTNAME, CANCELLED, DATETIMEADMITTED) "
+                "SELECT 'PATIENT', 'N', '2024-03-10 08:00:00.000' FROM n"),
+            {count});
+        return hospital.scalar(QStringLiteral("SELECT MAX(ID) FROM HIS_HOSPITALRECORD"))
+            .toLongLong();
     }
 
     void addSummary(qint64 admission, const QVariant& posted) {
@@ -333,6 +347,118 @@ TEST_F(ListWindowTest, ASearchReturnsTheCursorToTheLastOpenedAdmission) {
     hospid = first + 100; // no longer listed: the cursor stays on the newest
     list.search(QString());
     EXPECT_EQ(dm.brw_IpdList->currentRow(), 0);
+}
+
+// Read a page at a time, the list still reaches an admission far down.
+TEST_F(ListWindowTest, ASearchReadsDownToTheLastOpenedAdmissionFarDownTheList) {
+    const qint64 newest = admitMany(1234);
+
+    hospid = newest - 600;
+    list.search(QString());
+    EXPECT_EQ(dm.brw_IpdList->value(QStringLiteral("ID")).toLongLong(), hospid);
+    EXPECT_EQ(list.grid->currentIndex().row(), 600);
+    EXPECT_EQ(dm.brw_IpdList->rowCount(), 2 * PatientListSearch::pageRows)
+        << "read to it, not beyond";
+
+    hospid = newest - 1230;
+    list.search(QString());
+    EXPECT_EQ(dm.brw_IpdList->value(QStringLiteral("ID")).toLongLong(), hospid);
+    EXPECT_EQ(list.grid->currentIndex().row(), 1230);
+    EXPECT_EQ(list.lblPatCount->text(), "No of Pat(s): 1,234");
+}
+
+TEST_F(ListWindowTest, TheGridReadsFurtherRowsAsItScrolls) {
+    const qint64 newest = admitMany(1234);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.search(QString());
+    QApplication::processEvents();
+    ASSERT_EQ(dm.brw_IpdList->rowCount(), PatientListSearch::pageRows) << "the first page only";
+
+    for (int page = 0; page < 3; ++page) {
+        list.grid->scrollToBottom();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(list.grid->model()->rowCount(), 1234);
+    EXPECT_EQ(listedIds(*dm.brw_IpdList).last(), newest - 1233);
+    EXPECT_EQ(listedIds(*dm.brw_IpdList).at(PatientListSearch::pageRows), newest - 500)
+        << "no row lost or read twice between pages";
+}
+
+// A connection lost while the user scrolls: the rows read stay, one error box.
+TEST_F(ListWindowTest, AFailedFetchKeepsTheRowsReadAndSaysSoOnce) {
+    const qint64 newest = admitMany(1234);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.search(QString());
+    QApplication::processEvents();
+    ASSERT_EQ(dm.brw_IpdList->rowCount(), PatientListSearch::pageRows);
+
+    dm.database()->sql().close();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        list.grid->scrollToBottom();
+        QApplication::processEvents();
+    }
+
+    const QStringList boxes = messages.take();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith("error: ")) << boxes[0].toStdString();
+    EXPECT_EQ(list.grid->model()->rowCount(), PatientListSearch::pageRows);
+    list.grid->setCurrentIndex(list.grid->model()->index(499, 0));
+    EXPECT_EQ(dm.brw_IpdList->value(QStringLiteral("ID")).toLongLong(), newest - 499);
+    EXPECT_EQ(list.grid->model()->index(499, 2).data().toString(), "PATIENT,  ");
+}
+
+// The legend and footer come from one count in the database, the rows'
+// marks from the states of their ID range: both must tell the same story.
+TEST_F(ListWindowTest, TheLegendCountsTheStatesTheRowsShow) {
+    hospital.db().exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1300) "
+        "INSERT INTO HIS_HOSPITALRECORD (LASTNAME, FIRSTNAME, CANCELLED, DATETIMEADMITTED, "
+        "DATETIMEDISCHARGED) "
+        "SELECT CASE i % 3 WHEN 0 THEN 'SANTOS' WHEN 1 THEN 'REYES' ELSE 'CRUZ' END, 'ANA', "
+        "CASE WHEN i % 17 = 0 THEN 'Y' ELSE 'N' END, "
+        "'2024-03-' || printf('%02d', 1 + i % 28) || ' 08:00:00.000', "
+        "CASE WHEN i % 4 = 0 THEN '2024-03-' || printf('%02d', 1 + i % 28) || ' 18:00:00.000' END "
+        "FROM n"));
+    // Most admissions have a summary, posted, draft or unmarked; some a
+    // second one that says otherwise, which the first overrules.
+    hospital.db().exec(QStringLiteral(
+        "INSERT INTO HIS_PHICCF4 (HOSPITALRECORDID, CF4POSTED) "
+        "SELECT ID, CASE ID % 3 WHEN 0 THEN 'Y' WHEN 1 THEN 'N' END FROM HIS_HOSPITALRECORD "
+        "WHERE ID % 5 <> 0"));
+    hospital.db().exec(QStringLiteral(
+        "INSERT INTO HIS_PHICCF4 (HOSPITALRECORDID, CF4POSTED) "
+        "SELECT ID, CASE ID % 3 WHEN 0 THEN 'N' ELSE 'Y' END FROM HIS_HOSPITALRECORD "
+        "WHERE ID % 7 = 0"));
+
+    struct Case {
+        Choice choice;
+        Column column;
+        QString text;
+    };
+    const Case cases[] = {
+        {Choice::Admitted, Column::LastName, ""},        {Choice::Discharged, Column::LastName, ""},
+        {Choice::Admitted, Column::LastName, "SANTOS"},  {Choice::Discharged, Column::HospNo, "1"},
+        {Choice::Admitted, Column::FirstName, "NOSUCH"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() +
+                     (c.choice == Choice::Admitted ? " admitted" : " discharged"));
+        (c.choice == Choice::Admitted ? list.rbAdmitted : list.rbDischarged)->setChecked(true);
+        list.cbFilter->setCurrentIndex(int(c.column));
+        list.search(c.text);
+        Query& rows = *dm.brw_IpdList;
+        while (rows.canFetchMore())
+            rows.fetchMore();
+        QMap<QString, int> marks{{"E", 0}, {"N", 0}, {"Y", 0}};
+        for (int row = 0; row < rows.rowCount(); ++row)
+            ++marks[rows.value(row, QStringLiteral("CF4POSTED")).toString()];
+        EXPECT_EQ(legend(), (QStringList{QStringLiteral("Empty (%1)").arg(marks["E"]),
+                                         QStringLiteral("Draft (%1)").arg(marks["N"]),
+                                         QStringLiteral("Posted (%1)").arg(marks["Y"])}));
+        EXPECT_EQ(list.lblPatCount->text(), "No of Pat(s): " + rules::countText(rows.rowCount()));
+    }
 }
 
 TEST_F(ListWindowTest, OnlyEnterOrTheButtonSearchesAndTheChoiceShowsTheDisposition) {

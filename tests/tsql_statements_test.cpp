@@ -25,19 +25,26 @@ public:
 
     bool isSqlite() const override { return true; }
     QString translate(const QString& sql) const override {
-        // The plain insert inside the identity batch, and SQLite's own
-        // read-back of the identity, never reach SQL Server.
-        if (sql != pendingInsert_ && sql != sqlite_->lastIdQuery())
+        // The plain insert inside the identity batch, SQLite's cut page and
+        // its own read-back of the identity never reach SQL Server.
+        if (sql != pending_ && sql != sqlite_->lastIdQuery())
             statements_ << server_->translate(sql);
-        pendingInsert_.clear();
+        pending_.clear();
         return sqlite_->translate(sql);
     }
     QVariant toServer(const QVariant& value) const override { return sqlite_->toServer(value); }
     QString insertReturningId(const QString& insert) const override {
         statements_ << server_->insertReturningId(insert);
-        pendingInsert_ = insert;
+        pending_ = insert;
         return sqlite_->insertReturningId(insert);
     }
+    QString firstRows(const QString& select, int rows) const override {
+        statements_ << server_->firstRows(select, rows);
+        pending_ = sqlite_->firstRows(select, rows);
+        return pending_;
+    }
+    // What SQL Server would receive; SQLite runs it with a plan of its own.
+    QString unindexed(const QString& column) const override { return server_->unindexed(column); }
     QString lastIdQuery() const override { return sqlite_->lastIdQuery(); }
     // SQLite runs the statements, so it takes its own locking.
     QString lockedRead() const override { return sqlite_->lockedRead(); }
@@ -51,7 +58,7 @@ private:
     std::unique_ptr<Dialect> sqlite_ = Dialect::sqlite();
     std::unique_ptr<Dialect> server_ = Dialect::sqlServer();
     mutable QStringList statements_;
-    mutable QString pendingInsert_;
+    mutable QString pending_;
 };
 
 // A value of the column's type; `n` tells the insert's value from the update's.
@@ -126,6 +133,28 @@ Filter representativeFilter(const Tdm_1& dm, const Query* query, const Dialect& 
             {1, QStringLiteral("%A%")}};
 }
 
+// The list's count and its pages, for both choices, with more admissions
+// than a page holds.
+void searchTheListPageByPage(Tdm_1& dm) {
+    dm.tb_TempID->open();
+    dm.tb_TempID->append();
+    dm.tb_TempID->setValue(QStringLiteral("TYPE"), QStringLiteral("D"));
+    dm.tb_TempID->post();
+    dm.database()->exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+        "INSERT INTO HIS_HOSPITALRECORD (LASTNAME, CANCELLED, DATETIMEADMITTED) "
+        "SELECT 'PATIENT', 'N', '2024-03-10 08:00:00.000' FROM n"));
+    for (const auto choice :
+         {PatientListSearch::Choice::Admitted, PatientListSearch::Choice::Discharged}) {
+        PatientListSearch{choice, PatientListSearch::Column::LastName, QDate(2024, 3, 1),
+                          QDate(2024, 3, 31), QString()}
+            .run(dm);
+        while (dm.brw_IpdList->canFetchMore())
+            dm.brw_IpdList->fetchMore();
+    }
+    dm.brw_IpdList->close();
+}
+
 QStringList datasetTexts(Tdm_1& dm) {
     const auto server = Dialect::sqlServer();
     QStringList texts;
@@ -162,6 +191,7 @@ TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql) {
     dm.setDatabase(std::make_unique<Database>(connection, std::move(recorder)));
 
     writeThroughEveryEditedQuery(dm);
+    searchTheListPageByPage(dm);
     const QStringList texts = datasetTexts(dm);
     const QStringList statements = texts + recorded->statements();
 
@@ -174,6 +204,10 @@ TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql) {
         }
     }
     EXPECT_EQ(texts.size(), dm.queries().size());
+    EXPECT_EQ(countContaining(statements, {QStringLiteral("SELECT COUNT(*) AS LISTED")}), 2);
+    EXPECT_EQ(countContaining(statements, {QStringLiteral("SELECT TOP (500) D.ID"),
+                                           QStringLiteral(" AND D.ID < ?")}),
+              3);
     EXPECT_EQ(countContaining(statements,
                               {QStringLiteral("INSERT INTO "), QStringLiteral("SCOPE_IDENTITY()")}),
               edited);

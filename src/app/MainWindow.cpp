@@ -157,7 +157,7 @@ void Tf_Main::ViewPatExecute()
         // The first admission's close handling refreshes the list, which
         // puts the cursor back on it; the clicked one is found again.
         editor_->close();
-        if (!dm_.brw_IpdList->locate(QStringLiteral("ID"), clicked.bound()))
+        if (!dm_.brw_IpdList->locateId(clicked.value()))
             return;
     }
     runSafely(messages_, this, [this, clicked] { openAdmission(clicked); });

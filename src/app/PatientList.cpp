@@ -16,6 +16,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -131,9 +132,7 @@ PatientList::PatientList(Tdm_1& dm, Messages& messages, const qint64& hospid, QW
     : QWidget(parent)
     , dm_(dm)
     , messages_(messages)
-    , hospid_(hospid)
-    , tick_(marks::tick())
-    , cross_(marks::cross()) {
+    , hospid_(hospid) {
     setObjectName(QStringLiteral("patientList"));
     tmr_Refresh = new QTimer(this);
     tmr_Refresh->setInterval(refreshInterval);
@@ -210,8 +209,11 @@ void PatientList::createGrid() {
         {QStringLiteral("CF4POSTED"), QStringLiteral("POSTED"), centre},
     };
     columns[NameColumn].background = [this](int row) { return stateBackground(row); };
-    columns[PostedColumn].decoration = [this](const QVariant& state) {
-        return state.toString() == QLatin1String("Y") ? tick_ : cross_;
+    // The icons are the column's own: the grid may still lay out rows while
+    // the list's members are being destroyed.
+    columns[PostedColumn].decoration = [tick = marks::tick(),
+                                        cross = marks::cross()](const QVariant& state) {
+        return state.toString() == QLatin1String("Y") ? tick : cross;
     };
 
     grid = new DatasetGrid(this);
@@ -230,7 +232,9 @@ void PatientList::createGrid() {
     // would compute their calculated fields for nothing.
     header->setResizeContentsPrecision(0);
     grid->setColumnHidden(DispositionColumn, true);
-    connect(dm_.brw_IpdList, &Dataset::reset, this, &PatientList::showPatientCount);
+    // The rows already read stay on screen; the next search reads afresh.
+    connect(dm_.brw_IpdList, &Dataset::fetchFailed, this,
+            [this](const QString& error) { messages_.error(this, error); });
 }
 
 QWidget* PatientList::createLegendBand() {
@@ -314,8 +318,9 @@ void PatientList::search(const QString& text) {
     if (!searched)
         return;
     showCounts();
+    showPatientCount();
     if (hospid_ > 0)
-        dm_.brw_IpdList->locate(QStringLiteral("ID"), hospid_);
+        dm_.brw_IpdList->locateId(hospid_);
 }
 
 void PatientList::showCounts() {
@@ -325,8 +330,7 @@ void PatientList::showCounts() {
 }
 
 void PatientList::showPatientCount() {
-    lblPatCount->setText(QStringLiteral("No of Pat(s): ") +
-                         rules::countText(dm_.brw_IpdList->rowCount()));
+    lblPatCount->setText(QStringLiteral("No of Pat(s): ") + rules::countText(dm_.listed));
 }
 
 } // namespace kiv

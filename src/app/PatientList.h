@@ -2,7 +2,6 @@
 
 #include "data/PatientListSearch.h"
 
-#include <QIcon>
 #include <QWidget>
 
 class QCheckBox;
@@ -35,8 +34,10 @@ public:
     PatientListSearch criteria(const QString& text) const;
     QString searchText() const;
 
-    // Runs the list's two queries with the band's settings and `text`,
-    // recounts the legend and returns the cursor to the last opened admission.
+    // Searches with the band's settings and `text`: counts the legend and
+    // the footer, reads the list's first page (the grid reads the others as
+    // it scrolls) and returns the cursor to the last opened admission,
+    // reading down to it.
     // A failure shows the error box; a search asked for while one is still
     // running (a refresh tick under its error box) is skipped.
     void search(const QString& text);
@@ -67,8 +68,6 @@ private:
     Tdm_1& dm_;
     Messages& messages_;
     const qint64& hospid_;
-    QIcon tick_;
-    QIcon cross_;
     bool searching_ = false;
 };
 

@@ -35,8 +35,9 @@ public:
     // The summary states of brw_ListState's rows, built once per opening.
     const SummaryStates& listStates();
 
-    // Program-wide values. The counts of the listed admissions' summary
-    // states are set by the list's search.
+    // Program-wide values. The number of listed admissions and the counts
+    // of their summary states are set by the list's search.
+    int listed = 0;
     int posted = 0;
     int draft = 0;
     int empty = 0;

@@ -165,6 +165,17 @@ void Dataset::endFill()
     emit currentChanged(current_);
 }
 
+void Dataset::appendRows(std::vector<Row>&& rows)
+{
+    if (rows.empty())
+        return;
+    const int first = rowCount();
+    emit rowsAboutToBeAppended(first, first + int(rows.size()) - 1);
+    rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
+    emit rowsAppended();
+}
+
 void Dataset::clearRows()
 {
     rows_.clear();

@@ -122,8 +122,18 @@ public:
     // once, not once per row.
     void fillQuietly(const std::function<void()>& fill);
 
+    // Rows a query holds back until a view asks for them (see Query::openPaged).
+    virtual bool canFetchMore() const { return false; }
+    virtual void fetchMore() {}
+
 signals:
     void reset();
+    // Rows first to last are about to come after the last one, and have come.
+    void rowsAboutToBeAppended(int first, int last);
+    void rowsAppended();
+    // Further rows could not be read; those read stay, and none are asked for
+    // again until the next opening.
+    void fetchFailed(const QString& error);
     void rowChanged(int row);
     void currentChanged(int row);
     // Calculated values of every row may read differently now.
@@ -141,7 +151,8 @@ protected:
 
     void setFields(const QStringList& dataFields, std::vector<FieldSpec> specs);
     void beginFill();
-    void addRow(RowValues values) { rows_.emplace_back(std::move(values)); }
+    // Adds `rows` after the last row, telling the views.
+    void appendRows(std::vector<Row>&& rows);
     void endFill();
     void clearRows();
     void closeRows();

@@ -33,6 +33,14 @@ public:
     QString lastIdQuery() const override { return {}; }
     QString lockedRead() const override { return QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)"); }
     QString beginWriting() const override { return {}; }
+    QString firstRows(const QString& select, int rows) const override
+    {
+        static const QRegularExpression head(QStringLiteral("^(\\s*SELECT\\s+(?:DISTINCT\\s+)?)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        QString out = select;
+        return out.replace(head, QStringLiteral("\\1TOP (%1) ").arg(rows));
+    }
+    QString unindexed(const QString& column) const override { return column; }
 
 protected:
     QString escapeLike(const QString& text) const override
@@ -83,6 +91,15 @@ public:
     // lock before its first read, and a second writer waits for the commit.
     QString lockedRead() const override { return {}; }
     QString beginWriting() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    QString firstRows(const QString& select, int rows) const override
+    {
+        QString out = select.trimmed();
+        if (out.endsWith(QLatin1Char(';')))
+            out.chop(1);
+        return out + QStringLiteral(" LIMIT %1").arg(rows);
+    }
+    // A unary plus keeps SQLite's planner off the column's index.
+    QString unindexed(const QString& column) const override { return QLatin1Char('+') + column; }
 
 protected:
     QString escapeLike(const QString& text) const override

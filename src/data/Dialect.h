@@ -34,6 +34,12 @@ public:
     // lock from its first moment; empty where the driver's own transaction
     // with lockedRead serves.
     virtual QString beginWriting() const = 0;
+    // `select` cut to its first `rows` rows in its own order.
+    virtual QString firstRows(const QString& select, int rows) const = 0;
+    // `column` in a condition the server must not answer from an index: a
+    // page read in key order then walks the key, where the column's index
+    // would have it sort the whole range for every page.
+    virtual QString unindexed(const QString& column) const = 0;
 
     // A LIKE pattern that finds `text` anywhere, its wildcards taken literally;
     // used with `likeEscape()` after the pattern.

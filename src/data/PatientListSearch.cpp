@@ -1,10 +1,11 @@
 #include "data/PatientListSearch.h"
 
 #include "data/DataModule.h"
+#include "data/Database.h"
 #include "data/Dialect.h"
 #include "data/Filters.h"
 
-#include <algorithm>
+#include <QSqlQuery>
 
 namespace kiv {
 
@@ -35,13 +36,29 @@ QStringList PatientListSearch::columnCaptions() {
 }
 
 Filter PatientListSearch::filter(const Dialect& dialect, const QString& alias) const {
+    return condition(
+        alias, [](const QString& column) { return column; }, dialect);
+}
+
+Filter PatientListSearch::page(const Dialect& dialect, qint64 below) const {
+    Filter page = condition(
+        QStringLiteral("D"),
+        [&dialect](const QString& column) { return dialect.unindexed(column); }, dialect);
+    page.clause += QStringLiteral(" AND D.ID < ?");
+    page.values << below;
+    return page;
+}
+
+Filter PatientListSearch::condition(const QString& alias,
+                                    const std::function<QString(const QString&)>& range,
+                                    const Dialect& dialect) const {
     const QString a = alias + QLatin1Char('.');
     const bool admitted = choice == Choice::Admitted;
     const QString rangeColumn =
-        admitted ? QStringLiteral("DATETIMEADMITTED") : QStringLiteral("DATETIMEDISCHARGED");
+        a + (admitted ? QStringLiteral("DATETIMEADMITTED") : QStringLiteral("DATETIMEDISCHARGED"));
     QString clause =
-        QStringLiteral("WHERE (%1%2 BETWEEN ? AND ?) AND %1CANCELLED = 'N' AND %1%3 LIKE ?")
-            .arg(a, rangeColumn, sqlColumn(column)) +
+        QStringLiteral("WHERE (%1 BETWEEN ? AND ?) AND %2CANCELLED = 'N' AND %2%3 LIKE ?")
+            .arg(range(rangeColumn), a, sqlColumn(column)) +
         Dialect::likeEscape();
     if (admitted)
         clause += QStringLiteral(" AND %1DATETIMEDISCHARGED IS NULL").arg(a);
@@ -52,30 +69,57 @@ Filter PatientListSearch::filter(const Dialect& dialect, const QString& alias) c
     return {clause, {lower, upper, dialect.containsPattern(text)}};
 }
 
+PatientListSearch::Tally PatientListSearch::tally(Database& db) const {
+    // An admission's state is that of its summary with the lowest ID, as
+    // SummaryStates decides it for each row shown. The tests are EXISTS
+    // probes of the summaries' admission index, inside a derived table as
+    // SQL Server takes no subquery within an aggregate.
+    const Filter listed = filter(db.dialect(), QStringLiteral("D"));
+    QSqlQuery query = db.exec(
+        QStringLiteral(
+            "SELECT COUNT(*) AS LISTED, MIN(L.ID) AS FIRSTID, MAX(L.ID) AS LASTID,\n"
+            "SUM(L.SUMMARISED) AS SUMMARISED, SUM(L.POSTED) AS POSTED\n"
+            "FROM (SELECT D.ID,\n"
+            "CASE WHEN EXISTS (SELECT 1 FROM HIS_PHICCF4 S WHERE S.HOSPITALRECORDID = D.ID)\n"
+            "THEN 1 ELSE 0 END AS SUMMARISED,\n"
+            "CASE WHEN EXISTS (SELECT 1 FROM HIS_PHICCF4 S WHERE S.HOSPITALRECORDID = D.ID\n"
+            "AND LTRIM(RTRIM(S.CF4POSTED)) = 'Y' AND NOT EXISTS (SELECT 1 FROM HIS_PHICCF4 E\n"
+            "WHERE E.HOSPITALRECORDID = D.ID AND E.ID < S.ID)) THEN 1 ELSE 0 END AS POSTED\n"
+            "FROM HIS_HOSPITALRECORD D\n") +
+            listed.clause + QStringLiteral(") L"),
+        listed.values);
+    Tally tally;
+    if (query.next()) {
+        tally.listed = query.value(0).toInt();
+        tally.first = query.value(1).toLongLong();
+        tally.last = query.value(2).toLongLong();
+        tally.posted = query.value(4).toInt();
+        tally.draft = query.value(3).toInt() - tally.posted;
+    }
+    return tally;
+}
+
 void PatientListSearch::run(Tdm_1& dm) const {
+    dm.listed = 0;
     dm.posted = 0;
     dm.draft = 0;
     dm.empty = 0;
     if (!userLoggedIn(dm))
         return;
-    Query& list = *dm.brw_IpdList;
-    list.reopen(filter(dm.database()->dialect(), QStringLiteral("D")));
+    const Tally counted = tally(*dm.database());
     // The states of the listed admissions' ID range: an index range in the
     // summaries, where repeating the list's filter over a join would read
     // the admissions a second time.
-    const int id = list.fieldIndex(QStringLiteral("ID"));
-    qint64 first = 0;
-    qint64 last = -1;
-    for (int row = 0; row < list.rowCount(); ++row) {
-        const qint64 admission = list.value(row, id).toLongLong();
-        first = row == 0 ? admission : std::min(first, admission);
-        last = row == 0 ? admission : std::max(last, admission);
-    }
-    dm.brw_ListState->reopen(filters::summariesBetween(AdmissionId(first), AdmissionId(last)));
-    const SummaryStates::Counts counts = dm.listStates().count(*dm.brw_IpdList);
-    dm.posted = counts.posted;
-    dm.draft = counts.draft;
-    dm.empty = counts.empty;
+    dm.brw_ListState->reopen(
+        filters::summariesBetween(AdmissionId(counted.first), AdmissionId(counted.last)));
+    dm.brw_IpdList->openPaged(
+        {pageRows, counted.last + 1, [search = *this](const Dialect& dialect, qint64 below) {
+             return search.page(dialect, below);
+         }});
+    dm.listed = counted.listed;
+    dm.posted = counted.posted;
+    dm.draft = counted.draft;
+    dm.empty = counted.listed - counted.posted - counted.draft;
 }
 
 PatientListSearch::Range PatientListSearch::defaultRange(const QDateTime& now) {

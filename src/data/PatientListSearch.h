@@ -3,9 +3,11 @@
 #include "data/Query.h"
 
 #include <QDateTime>
+#include <functional>
 
 namespace kiv {
 
+class Database;
 class Dialect;
 class Tdm_1;
 
@@ -26,11 +28,17 @@ struct PatientListSearch {
     // The WHERE clause over HIS_HOSPITALRECORD under `alias` ("D" for the
     // list, "HOSP" for the summaries joined to it), every value bound.
     Filter filter(const Dialect& dialect, const QString& alias) const;
+    // The list's page of the admissions below the ID `below`.
+    Filter page(const Dialect& dialect, qint64 below) const;
 
-    // While a user is logged in, reopens brw_IpdList and the states of its
-    // admissions (brw_ListState), and counts the listed admissions' summary
-    // states into the data module's `posted`, `draft` and `empty`. Throws
-    // DatabaseError.
+    // The rows a page of the list holds: a few screens.
+    static constexpr int pageRows = 500;
+
+    // While a user is logged in, counts the listed admissions and their
+    // summary states into the data module's `listed`, `posted`, `draft` and
+    // `empty`, reopens the states of their ID range (brw_ListState), and
+    // reopens brw_IpdList with its first page; the grid reads the others as
+    // it scrolls. Throws DatabaseError.
     void run(Tdm_1& dm) const;
 
     // The range a new list starts with: from the first day of the month
@@ -43,6 +51,20 @@ struct PatientListSearch {
 
     // The drop-down's entries, in the order of `Column`.
     static QStringList columnCaptions();
+
+private:
+    // The filter with `range` applied to the range column's name.
+    Filter condition(const QString& alias, const std::function<QString(const QString&)>& range,
+                     const Dialect& dialect) const;
+    // The listed admissions' number, ID range and summary states.
+    struct Tally {
+        int listed = 0;
+        qint64 first = 0;
+        qint64 last = 0;
+        int posted = 0;
+        int draft = 0;
+    };
+    Tally tally(Database& db) const;
 };
 
 } // namespace kiv

@@ -102,9 +102,15 @@ void Query::open()
 {
     if (isOpen())
         return;
+    pages_.reset();
+    openWith(sqlText());
+}
+
+void Query::openWith(const QString& statement)
+{
     if (!database_)
         throw DatabaseError::notConnected();
-    QSqlQuery query = database_->exec(sqlText(), filter_.values);
+    QSqlQuery query = database_->exec(statement, filter_.values);
     fill(query);
     if (afterOpen_) {
         state_ = State::Browse;
@@ -119,7 +125,6 @@ void Query::open()
     endFill();
 }
 
-
 void Query::fill(QSqlQuery& query)
 {
     const QSqlRecord record = query.record();
@@ -128,25 +133,97 @@ void Query::fill(QSqlQuery& query)
     for (int i = 0; i < width; ++i)
         fetched << record.fieldName(i).toUpper();
     std::vector<FieldSpec> specs = specsOf(fetched);
-    std::vector<bool> padded(static_cast<size_t>(width));
+    padded_.assign(size_t(width), false);
     for (int i = 0; i < width; ++i)
-        padded[size_t(i)] = specs[size_t(i)].type == schema::Type::Char;
+        padded_[size_t(i)] = specs[size_t(i)].type == schema::Type::Char;
     setFields(uniqueNames(fetched), std::move(specs));
 
     beginFill();
+    try {
+        readRows(query, rows_);
+    } catch (...) {
+        clearRows();
+        throw;
+    }
+}
+
+void Query::readRows(QSqlQuery& query, std::vector<Row>& into) const
+{
+    const int width = int(padded_.size());
     std::vector<QVariant> values(static_cast<size_t>(width));
     while (query.next()) {
         for (int i = 0; i < width; ++i) {
             values[size_t(i)] = query.value(i);
-            if (padded[size_t(i)])
+            if (padded_[size_t(i)])
                 values[size_t(i)] = withoutPadding(std::move(values[size_t(i)]));
         }
-        addRow(RowValues(values.data(), width));
+        into.emplace_back(RowValues(values.data(), width));
     }
-    if (query.lastError().isValid()) {
-        clearRows();
+    if (query.lastError().isValid())
         throw DatabaseError(query.lastError());
+}
+
+void Query::openPaged(Paging paging)
+{
+    close();
+    if (!database_)
+        throw DatabaseError::notConnected();
+    setFilter(paging.below(database_->dialect(), paging.start));
+    const qint64 start = paging.start;
+    pages_ = PageState{std::move(paging), start, true};
+    try {
+        openWith(pageText(filter_.clause));
+    } catch (...) {
+        pages_.reset();
+        throw;
     }
+    notePage(rowCount());
+}
+
+QString Query::pageText(const QString& clause) const
+{
+    QStringList text = lines();
+    if (filterLine_ >= 0)
+        text[filterLine_] = clause;
+    return database_->dialect().firstRows(text.join(QLatin1Char('\n')), pages_->paging.rows);
+}
+
+// A short page is the last one.
+void Query::notePage(int read)
+{
+    pages_->more = read == pages_->paging.rows;
+    if (rowCount() > 0)
+        pages_->below = value(rowCount() - 1, QStringLiteral("ID")).toLongLong();
+}
+
+bool Query::canFetchMore() const { return isOpen() && pages_ && pages_->more; }
+
+void Query::fetchMore()
+{
+    if (!canFetchMore())
+        return;
+    std::vector<Row> rows;
+    try {
+        if (!database_)
+            throw DatabaseError::notConnected();
+        const Filter page = pages_->paging.below(database_->dialect(), pages_->below);
+        QSqlQuery query = database_->exec(pageText(page.clause), page.values);
+        readRows(query, rows);
+    } catch (const DatabaseError& error) {
+        pages_->more = false;
+        emit fetchFailed(error.text());
+        return;
+    }
+    const int read = int(rows.size());
+    appendRows(std::move(rows));
+    notePage(read);
+}
+
+bool Query::locateId(qint64 id)
+{
+    while (canFetchMore() && pages_->below > id)
+        fetchMore();
+    return locate(QStringLiteral("ID"), id);
 }
 
 void Query::close()
@@ -154,6 +231,7 @@ void Query::close()
     if (!isOpen())
         return;
     afterClose();
+    pages_.reset();
     closeRows();
 }
 

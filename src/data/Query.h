@@ -3,12 +3,14 @@
 #include "data/Dataset.h"
 
 #include <QHash>
+#include <optional>
 
 class QSqlQuery;
 
 namespace kiv {
 
 class Database;
+class Dialect;
 
 // A WHERE clause with its values bound as parameters ("?" placeholders);
 // values never become part of the text. Built by the functions of
@@ -57,6 +59,25 @@ public:
         open();
     }
 
+    // Rows read a page at a time, in descending ID (the text's order): each
+    // page its own short statement of at most `rows` rows with the filter
+    // `below` gives for the IDs below the last one read, so no statement
+    // stays open between pages to hold the database's locks.
+    struct Paging {
+        int rows;
+        // The ID the first page starts below.
+        qint64 start;
+        std::function<Filter(const Dialect& dialect, qint64 below)> below;
+    };
+    // Reopens with the first page; the others come with fetchMore.
+    void openPaged(Paging paging);
+    bool canFetchMore() const override;
+    // Reads the next page. A failure ends the paging with fetchFailed.
+    void fetchMore() override;
+    // Reads pages until the row with this ID, if listed, has been read, and
+    // makes it current; false when it is not listed.
+    bool locateId(qint64 id);
+
 protected:
     virtual void afterClose() {}
 
@@ -65,7 +86,11 @@ private:
     static QStringList sourceTables(const QStringList& lines);
     QStringList uniqueNames(const QStringList& fetched) const;
     std::vector<FieldSpec> specsOf(const QStringList& fetched) const;
+    void openWith(const QString& statement);
     void fill(QSqlQuery& query);
+    void readRows(QSqlQuery& query, std::vector<Row>& into) const;
+    QString pageText(const QString& clause) const;
+    void notePage(int read);
 
     QStringList lines_;
     int filterLine_;
@@ -74,6 +99,14 @@ private:
     Filter filter_;
     Database* database_ = nullptr;
     std::function<void()> afterOpen_;
+    // Which text columns come padded and are read without it.
+    std::vector<bool> padded_;
+    struct PageState {
+        Paging paging;
+        qint64 below;
+        bool more;
+    };
+    std::optional<PageState> pages_;
 };
 
 } // namespace kiv

@@ -110,6 +110,11 @@ void DatasetGrid::setDatasetModel(DatasetModel* model)
         if (footer_)
             footer_->update();
     });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (wrapRows_)
+            measured_.resize(size_t(model_->rowCount()), false);
+        fitVisibleRows();
+    });
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to) {
                 for (int row = from.row(); row <= to.row() && row < int(measured_.size()); ++row)

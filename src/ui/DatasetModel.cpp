@@ -15,6 +15,9 @@ DatasetModel::DatasetModel(Dataset& dataset, QList<Column> columns, QObject* par
         resolveFields();
         endResetModel();
     });
+    connect(&dataset_, &Dataset::rowsAboutToBeAppended, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&dataset_, &Dataset::rowsAppended, this, [this] { endInsertRows(); });
     connect(&dataset_, &Dataset::rowChanged, this, [this](int row) {
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
@@ -104,6 +107,17 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (column.edited)
         column.edited(dataset_);
     return true;
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && dataset_.canFetchMore();
+}
+
+void DatasetModel::fetchMore(const QModelIndex& parent)
+{
+    if (!parent.isValid())
+        dataset_.fetchMore();
 }
 
 double DatasetModel::sum(int section) const

@@ -47,6 +47,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Puts the value into the row through the dataset's editing.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The rows a paged query holds back, read as the view scrolls to them.
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     // The sum of a column's values over every row.
     double sum(int section) const;
