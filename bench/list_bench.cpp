@@ -2,11 +2,12 @@
 // ("Discharged" over a wide range), against the list's full statement with
 // the same bound values run bare through the same connection, reading every
 // value of every row:
-// - ListSearch: the data module's search as the main window runs it (the
-//   count of the legend and footer, the summary states of the listed ID
-//   range, the first page of brw_IpdList);
-// - ListFirstScreen: the same through the list window, laid out and painted
-//   offscreen: the first screen the ward sees;
+// - ListSearch: the data module's whole search (the first page of
+//   brw_IpdList, the count of the legend and footer, the summary states of
+//   the listed ID range);
+// - ListFirstScreen: the search through the list window, laid out and
+//   painted offscreen: the first screen the ward sees, in CPU time, without
+//   the count of the legend and footer that the event loop runs after it;
 // - ListScrolledToEnd: the search with every further page read, as the grid
 //   reads them when scrolled to the last row;
 // - keptMB: the growth of the process's resident set over the first run (run
@@ -32,6 +33,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <functional>
 
 using namespace kiv;
@@ -115,7 +117,38 @@ void ListScrolledToEnd(benchmark::State& state) {
     state.counters["keptMB"] = kept;
 }
 
-// The list window as the ward sees it after a search: laid out and painted.
+// The CPU time of this process in seconds: the machine is shared, and the
+// first screen is timed by hand.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Times the list's count of the legend and footer, which the list posts to
+// the event loop behind the first screen's paint, as a user event.
+class CountTimer final : public QObject {
+public:
+    double seconds = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (inside_ || event->type() < QEvent::User)
+            return false;
+        inside_ = true;
+        const double start = cpuSeconds();
+        QCoreApplication::sendEvent(watched, event);
+        seconds += cpuSeconds() - start;
+        inside_ = false;
+        return true;
+    }
+
+private:
+    bool inside_ = false;
+};
+
+// The list window as the ward sees it after a search: laid out and painted,
+// then counted.
 struct ListWindow {
     explicit ListWindow(const PatientListSearch& search)
         : list(dataModule(), messages, hospid) {
@@ -124,22 +157,34 @@ struct ListWindow {
         list.dtFrom->setDate(search.from);
         list.dtTo->setDate(search.to);
         list.show();
+        list.installEventFilter(&count);
     }
-    void searchAndPaint() {
+    // The CPU seconds of the search, its first screen laid out and painted,
+    // without the count that follows it.
+    double searchAndPaint() {
+        count.seconds = 0;
+        const double start = cpuSeconds();
         list.search(QString());
         QApplication::processEvents();
         list.grid->viewport()->repaint();
+        return cpuSeconds() - start - count.seconds;
     }
     BoxMessages messages;
     const qint64 hospid = 0;
     PatientList list;
+    CountTimer count;
 };
 
+// Timed by hand: the first screen, without the count that follows it.
 void ListFirstScreen(benchmark::State& state) {
     ListWindow window(everyDischarge);
-    for (auto _ : state)
-        window.searchAndPaint();
+    double counting = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(window.searchAndPaint());
+        counting += window.count.seconds;
+    }
     state.counters["rows"] = dataModule().brw_IpdList->rowCount();
+    state.counters["countMs"] = counting * 1000 / double(state.iterations());
 }
 
 // Runs the list's full statement with the search's values and touches every value.
@@ -187,16 +232,16 @@ void Search15000(benchmark::State& state) {
 void ListWindow15000(benchmark::State& state) {
     ListWindow window(latestDischarges());
     for (auto _ : state)
-        window.searchAndPaint();
+        state.SetIterationTime(window.searchAndPaint());
     state.counters["rows"] = dataModule().brw_IpdList->rowCount();
 }
 
 BENCHMARK(ListSearch)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(ListFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(ListFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(3)->UseManualTime();
 BENCHMARK(ListScrolledToEnd)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(Search15000)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(ListWindow15000)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(ListWindow15000)->Unit(benchmark::kMillisecond)->MinTime(3)->UseManualTime();
 
 } // namespace
 

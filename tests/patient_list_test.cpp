@@ -265,6 +265,9 @@ TEST_F(ListWindowTest, ShowsEachSummaryStateInColourAndCountsItInTheLegend) {
     addSummary(elsewhere, "Y");
 
     list.search(QString());
+    EXPECT_EQ(legend(), (QStringList{"Empty", "Draft", "Posted"}))
+        << "counted once the first screen is painted";
+    QApplication::processEvents();
 
     ASSERT_EQ(listedIds(*dm.brw_IpdList), (QList<qint64>{none, unmarked, draft, posted}));
     EXPECT_EQ(nameBackground(0), QVariant());
@@ -316,6 +319,7 @@ TEST_F(ListWindowTest, ShowsTheGridWithTheListsColumns) {
 TEST_F(ListWindowTest, AnEmptyListSaysSoAndCountsNothing) {
     admit({{"DATETIMEADMITTED", at(5, 1)}});
     list.search(QString());
+    QApplication::processEvents();
 
     EXPECT_EQ(list.grid->model()->rowCount(), 0);
     EXPECT_EQ(list.grid->emptyText(), "No Data To Display");
@@ -329,6 +333,7 @@ TEST_F(ListWindowTest, CountsCarryThousandsSeparators) {
         "INSERT INTO HIS_HOSPITALRECORD (LASTNAME, CANCELLED, DATETIMEADMITTED) "
         "SELECT 'PATIENT', 'N', '2024-03-10 08:00:00.000' FROM n"));
     list.search(QString());
+    QApplication::processEvents();
 
     EXPECT_EQ(list.lblPatCount->text(), "No of Pat(s): 1,234");
     EXPECT_EQ(list.lblEmpty->text(), "Empty (1,234)");
@@ -361,9 +366,13 @@ TEST_F(ListWindowTest, ASearchReadsDownToTheLastOpenedAdmissionFarDownTheList) {
         << "read to it, not beyond";
 
     hospid = newest - 1230;
+    addSummary(hospid, "Y");
     list.search(QString());
     EXPECT_EQ(dm.brw_IpdList->value(QStringLiteral("ID")).toLongLong(), hospid);
     EXPECT_EQ(list.grid->currentIndex().row(), 1230);
+    EXPECT_EQ(nameBackground(1230).value<QColor>(), QColor(0, 128, 0))
+        << "its colour on the first screen, before the legend is counted";
+    QApplication::processEvents();
     EXPECT_EQ(list.lblPatCount->text(), "No of Pat(s): 1,234");
 }
 
@@ -448,6 +457,7 @@ TEST_F(ListWindowTest, TheLegendCountsTheStatesTheRowsShow) {
         (c.choice == Choice::Admitted ? list.rbAdmitted : list.rbDischarged)->setChecked(true);
         list.cbFilter->setCurrentIndex(int(c.column));
         list.search(c.text);
+        QApplication::processEvents();
         Query& rows = *dm.brw_IpdList;
         while (rows.canFetchMore())
             rows.fetchMore();
@@ -519,9 +529,11 @@ TEST_F(ListWindowTest, AutoRefreshSearchesOnTheTimerWithTheTrimmedText) {
 TEST_F(ListWindowTest, ADatabaseErrorIsShownAndTheLegendKeepsItsCounts) {
     addSummary(admit({}), "Y");
     list.search(QString());
+    QApplication::processEvents();
     hospital.db().exec(QStringLiteral("DROP TABLE HIS_PHICCF4"));
 
     list.search(QString());
+    QApplication::processEvents();
 
     const QStringList boxes = messages.take();
     ASSERT_EQ(boxes.size(), 1);
@@ -535,6 +547,7 @@ TEST_F(ListWindowTest, WithoutALoggedInUserNothingIsRead) {
     dm.tb_TempID->emptyTable();
 
     list.search(QString());
+    QApplication::processEvents();
 
     EXPECT_FALSE(dm.brw_IpdList->isOpen());
     EXPECT_FALSE(dm.brw_ListState->isOpen());
@@ -560,6 +573,7 @@ TEST_F(ListTest, StartUpSetsTheDefaultsAndRunsTheFirstSearch) {
     window.runLogin = [this] { markUserLoggedIn(); };
 
     ASSERT_TRUE(window.startUp());
+    QApplication::processEvents();
 
     PatientList& list = *window.patientList;
     EXPECT_EQ(window.windowTitle(), version::mainCaption("ST. JUDE HOSPITAL"));

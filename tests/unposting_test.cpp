@@ -9,6 +9,7 @@
 #include "ui/DatasetGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -238,12 +239,14 @@ TEST_F(UnpostTest, AfterUnpostingTheRowIsADraftInTheList) {
     const qint64 id = admitWithSummary("Y");
     window.patientList->edtSearch->setText(QStringLiteral("SMITH"));
     window.search(window.patientList->searchText());
+    QApplication::processEvents();
     ASSERT_EQ(window.patientList->lblDraft->text(), "Draft (0)");
     ASSERT_EQ(window.patientList->lblPosted->text(), "Posted (1)");
     answerWith([this] { QTest::keyClicks(dialog.mmoRemarks, "WRONG PATIENT"); },
                &Tf_UnpostRemarks::btnUnpost);
 
     window.actUnpost->trigger();
+    QApplication::processEvents();
 
     EXPECT_EQ(messages.take(), QStringList{"information: Record has been unposted successfully!"});
     EXPECT_EQ(dm.brw_IpdList->rowCount(), 1) << "searched again with the search box's text";

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 namespace kiv {
 
@@ -310,17 +312,38 @@ void PatientList::search(const QString& text) {
         return;
     QScopedValueRollback busy(searching_, true);
     grid->setColumnHidden(DispositionColumn, !rbDischarged->isChecked());
-    const bool searched = runSafely(messages_, this, [&] {
+    const PatientListSearch searched = criteria(text);
+    const bool opened = runSafely(messages_, this, [&] {
         if (!dm_.isConnected())
             throw DatabaseError::notConnected();
-        criteria(text).run(dm_);
+        searched.open(dm_, hospid_);
     });
-    if (!searched)
+    if (!opened)
         return;
-    showCounts();
-    showPatientCount();
-    if (hospid_ > 0)
-        dm_.brw_IpdList->locateId(hospid_);
+    // Counting reads the whole list: it waits behind the first screen's
+    // paint, which Qt posts at the same low priority.
+    pendingCount_ = searched;
+    QCoreApplication::postEvent(this, new QEvent(countEvent()), Qt::LowEventPriority);
+}
+
+QEvent::Type PatientList::countEvent() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+bool PatientList::event(QEvent* event) {
+    if (event->type() != countEvent())
+        return QWidget::event(event);
+    // A later search posted its own count; the first of them counts it.
+    if (pendingCount_ && !searching_) {
+        QScopedValueRollback busy(searching_, true);
+        const PatientListSearch counted = *std::exchange(pendingCount_, std::nullopt);
+        if (runSafely(messages_, this, [&] { counted.count(dm_); })) {
+            showCounts();
+            showPatientCount();
+        }
+    }
+    return true;
 }
 
 void PatientList::showCounts() {

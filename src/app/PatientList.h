@@ -2,7 +2,9 @@
 
 #include "data/PatientListSearch.h"
 
+#include <QEvent>
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -34,10 +36,10 @@ public:
     PatientListSearch criteria(const QString& text) const;
     QString searchText() const;
 
-    // Searches with the band's settings and `text`: counts the legend and
-    // the footer, reads the list's first page (the grid reads the others as
-    // it scrolls) and returns the cursor to the last opened admission,
-    // reading down to it.
+    // Searches with the band's settings and `text`: reads the list's first
+    // page (the grid reads the others as it scrolls), returning the cursor to
+    // the last opened admission by reading down to it; then, once the event
+    // loop has painted it, counts the legend and the footer.
     // A failure shows the error box; a search asked for while one is still
     // running (a refresh tick under its error box) is skipped.
     void search(const QString& text);
@@ -57,7 +59,11 @@ public:
     QCheckBox* chkAutoRefresh;
     QTimer* tmr_Refresh;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    static QEvent::Type countEvent();
     QWidget* createFilterBand();
     QWidget* createLegendBand();
     void createGrid();
@@ -69,6 +75,8 @@ private:
     Messages& messages_;
     const qint64& hospid_;
     bool searching_ = false;
+    // The search whose legend and footer are still to be counted.
+    std::optional<PatientListSearch> pendingCount_;
 };
 
 } // namespace kiv

@@ -12,6 +12,11 @@ QString trimmed(const QVariant& value) {
     return value.toString().trimmed();
 }
 
+bool mayHoldText(std::optional<schema::Type> type) {
+    using schema::Type;
+    return !type || *type == Type::Char || *type == Type::VarChar || *type == Type::Text;
+}
+
 } // namespace
 
 Cf4Case::Cf4Case(const ClaimQueries& reads, int row)
@@ -58,6 +63,9 @@ QString Cf4Case::drugText(int row, const QString& field) const {
 bool Cf4Case::anyText(const std::function<bool(const QString&)>& test) const {
     const auto anyIn = [&test](const Query& rows, int row) {
         for (int column = 0; column < rows.fieldNames().size(); ++column) {
+            // Numbers and moments hold no text; converting them is most of the walk.
+            if (!mayHoldText(rows.fieldType(column)))
+                continue;
             const QVariant value = rows.value(row, column);
             if (value.typeId() == QMetaType::QString && test(value.toString()))
                 return true;

@@ -52,8 +52,16 @@ int ageOnAdmission(const Cf4Case& c) {
 // and with any blanks or dots: "none", "NA", "N/A", "N.A.", "-", "not
 // applicable".
 bool isRefusedFiller(const QString& text) {
-    static const QRegularExpression blanksAndDots(QStringLiteral("[\\s.]"));
-    const QString word = text.toLower().remove(blanksAndDots);
+    // Built letter by letter: a history runs to hundreds of characters, and
+    // no filler has more than the 13 of "notapplicable" or any but ASCII.
+    QString word;
+    for (const QChar ch : text) {
+        if (ch.isSpace() || ch == QLatin1Char('.'))
+            continue;
+        if (word.size() == 13 || ch.unicode() > 127)
+            return false;
+        word += ch.toLower();
+    }
     return word == QLatin1String("none") || word == QLatin1String("na") ||
            word == QLatin1String("n/a") || word == QLatin1String("-") ||
            word == QLatin1String("notapplicable");

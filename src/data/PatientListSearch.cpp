@@ -6,6 +6,7 @@
 #include "data/Filters.h"
 
 #include <QSqlQuery>
+#include <limits>
 
 namespace kiv {
 
@@ -99,27 +100,47 @@ PatientListSearch::Tally PatientListSearch::tally(Database& db) const {
     return tally;
 }
 
-void PatientListSearch::run(Tdm_1& dm) const {
+void PatientListSearch::open(Tdm_1& dm, qint64 locate) const {
     dm.listed = 0;
     dm.posted = 0;
     dm.draft = 0;
     dm.empty = 0;
     if (!userLoggedIn(dm))
         return;
+    Query& list = *dm.brw_IpdList;
+    list.openPaged({pageRows, std::numeric_limits<qint64>::max(),
+                    [search = *this](const Dialect& dialect, qint64 below) {
+                        return search.page(dialect, below);
+                    }});
+    if (locate > 0)
+        list.locateId(locate);
+    // The rows come in descending ID: the range of those read so far, so
+    // the first screen shows its colours without the whole list's states.
+    const int read = list.rowCount();
+    const auto idAt = [&list](int row) { return list.value(row, QStringLiteral("ID")).toLongLong(); };
+    openStates(dm, read > 0 ? idAt(read - 1) : 0, read > 0 ? idAt(0) : 0);
+}
+
+void PatientListSearch::count(Tdm_1& dm) const {
+    if (!userLoggedIn(dm))
+        return;
     const Tally counted = tally(*dm.database());
-    // The states of the listed admissions' ID range: an index range in the
-    // summaries, where repeating the list's filter over a join would read
-    // the admissions a second time.
-    dm.brw_ListState->reopen(
-        filters::summariesBetween(AdmissionId(counted.first), AdmissionId(counted.last)));
-    dm.brw_IpdList->openPaged(
-        {pageRows, counted.last + 1, [search = *this](const Dialect& dialect, qint64 below) {
-             return search.page(dialect, below);
-         }});
+    openStates(dm, counted.first, counted.last);
     dm.listed = counted.listed;
     dm.posted = counted.posted;
     dm.draft = counted.draft;
     dm.empty = counted.listed - counted.posted - counted.draft;
+}
+
+void PatientListSearch::run(Tdm_1& dm) const {
+    open(dm);
+    count(dm);
+}
+
+// An index range in the summaries, where repeating the list's filter over a
+// join would read the admissions a second time.
+void PatientListSearch::openStates(Tdm_1& dm, qint64 first, qint64 last) {
+    dm.brw_ListState->reopen(filters::summariesBetween(AdmissionId(first), AdmissionId(last)));
 }
 
 PatientListSearch::Range PatientListSearch::defaultRange(const QDateTime& now) {

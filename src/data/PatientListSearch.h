@@ -34,11 +34,18 @@ struct PatientListSearch {
     // The rows a page of the list holds: a few screens.
     static constexpr int pageRows = 500;
 
+    // While a user is logged in, reopens brw_IpdList with its first page
+    // (the grid reads the others as it scrolls), reading on to the admission
+    // `locate` (0 for none) and making it current when it is listed, and
+    // opens the states (brw_ListState) of the rows read. Leaves the counts at
+    // 0 for `count`. Throws DatabaseError.
+    void open(Tdm_1& dm, qint64 locate = 0) const;
     // While a user is logged in, counts the listed admissions and their
     // summary states into the data module's `listed`, `posted`, `draft` and
-    // `empty`, reopens the states of their ID range (brw_ListState), and
-    // reopens brw_IpdList with its first page; the grid reads the others as
-    // it scrolls. Throws DatabaseError.
+    // `empty`, and reopens the states for the whole listed ID range, so the
+    // rows read later find theirs. Throws DatabaseError.
+    void count(Tdm_1& dm) const;
+    // Both: the search as one step.
     void run(Tdm_1& dm) const;
 
     // The range a new list starts with: from the first day of the month
@@ -65,6 +72,8 @@ private:
         int draft = 0;
     };
     Tally tally(Database& db) const;
+    // Reopens brw_ListState with the summaries of the admissions first to last.
+    static void openStates(Tdm_1& dm, qint64 first, qint64 last);
 };
 
 } // namespace kiv
