@@ -7,7 +7,7 @@
 #include "support/OpenSummary.h"
 #include "ui/DatasetGrid.h"
 #include "ward/Charges.h"
-#include "ward/DrugsPage.h"
+#include "editor/DrugsPage.h"
 #include "ward/MedicineActions.h"
 #include "ward/Meds.h"
 #include "ward/NameDialog.h"
@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(ChargesTest, ShowsSalesAndReturnsOfTheRowsItem) {
-    actions.attach(page);
+    page.attach(actions);
     const qint64 ceftriaxone = item("*CEFTRIAXONE");
     const qint64 first = sell(summary.admission, ceftriaxone, 5);
     const qint64 second = sell(summary.admission, ceftriaxone, 3);

@@ -7,7 +7,7 @@
 #include "ui/DatasetGrid.h"
 #include "ui/FieldNote.h"
 #include "ui/TypingFilter.h"
-#include "ward/DrugsPage.h"
+#include "editor/DrugsPage.h"
 
 #include <QAction>
 #include <QApplication>

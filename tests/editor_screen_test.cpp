@@ -4,8 +4,8 @@
 #include "support/OpenEditor.h"
 #include "support/QtPrinters.h"
 #include "ui/DatasetGrid.h"
-#include "ward/DoctorsOrderPage.h"
-#include "ward/DrugsPage.h"
+#include "editor/DoctorsOrderPage.h"
+#include "editor/DrugsPage.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -10,7 +10,7 @@
 #include "support/OpenSummary.h"
 #include "ui/DatasetGrid.h"
 #include "ward/Charges.h"
-#include "ward/DrugsPage.h"
+#include "editor/DrugsPage.h"
 #include "ward/ManualCode.h"
 #include "ward/ManualEntry.h"
 #include "ward/MedicineActions.h"

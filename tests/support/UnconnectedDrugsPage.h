@@ -5,7 +5,7 @@
 #include "support/ScriptedMessages.h"
 #include "ui/TypingFilter.h"
 #include "ward/Charges.h"
-#include "ward/DrugsPage.h"
+#include "editor/DrugsPage.h"
 #include "ward/MedicineActions.h"
 #include "ward/Meds.h"
 #include "ward/NameDialog.h"
@@ -28,7 +28,7 @@ struct UnconnectedDrugsPage {
     MedicineActions actions{dm, messages, session, [] { return AdmissionId(1); },
                             {meds, freq, route, charges}};
 
-    UnconnectedDrugsPage() { actions.attach(page); }
+    UnconnectedDrugsPage() { page.attach(actions); }
 };
 
 } // namespace kiv::test

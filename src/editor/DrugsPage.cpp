@@ -1,9 +1,8 @@
-#include "ward/DrugsPage.h"
+#include "editor/DrugsPage.h"
 
 #include "data/DataModule.h"
 #include "data/Session.h"
 #include "data/SummaryGuards.h"
-#include "editor/RFA.h"
 #include "ui/BandHeader.h"
 #include "ui/DatasetGrid.h"
 #include "ui/FieldBinder.h"
@@ -11,6 +10,7 @@
 #include "ui/Progress.h"
 #include "ui/SafeAction.h"
 #include "ward/DrugText.h"
+#include "ward/MedicineActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -218,17 +218,27 @@ DrugsPage::DrugsPage(EditorContext& context, const Session& session,
     layout->addWidget(grid, 1);
 }
 
-DrugsPage* DrugsPage::attach(Tf_RFA& editor, const Session& session) {
-    auto* page = new DrugsPage(editor.context(), session, [&editor] { return editor.refid; });
-    editor.setPage(Tf_RFA::DrugsAndMedicine, page);
-    editor.viewDrugs = [page](AdmissionId admission) { page->viewDrugs(admission); };
-    // A failed save has shown its error box; only posting stops on it.
-    editor.saveDrugs = [page] {
-        bool stored = false;
-        runSafely(page->context_.messages, page, [page, &stored] { stored = page->UpdateExecute(); });
-        return stored;
+void DrugsPage::attach(MedicineActions& actions) {
+    const auto safely = [this, &actions](void (MedicineActions::*action)()) {
+        return [this, &actions, action] {
+            runSafely(context_.messages, this, [&actions, action] { (actions.*action)(); });
+        };
     };
-    return page;
+    connect(this, &DrugsPage::addMedicineClicked, &actions, safely(&MedicineActions::AddMedsExecute));
+    connect(this, &DrugsPage::addFrequencyClicked, &actions, safely(&MedicineActions::AddFreqExecute));
+    connect(this, &DrugsPage::addRouteClicked, &actions, safely(&MedicineActions::AddRouteExecute));
+    connect(this, &DrugsPage::chargesRequested, &actions, safely(&MedicineActions::ChargesExecute));
+}
+
+void DrugsPage::load(AdmissionId admission) {
+    viewDrugs(admission);
+}
+
+// A failed save has shown its error box; only posting stops on it.
+bool DrugsPage::store() {
+    bool stored = false;
+    runSafely(context_.messages, this, [this, &stored] { stored = UpdateExecute(); });
+    return stored;
 }
 
 QWidget* DrugsPage::firstField() const {

@@ -1,4 +1,4 @@
-#include "ward/DoctorsOrderPage.h"
+#include "editor/DoctorsOrderPage.h"
 
 #include "data/Clock.h"
 #include "data/DataModule.h"
