@@ -65,7 +65,7 @@ bool Diagnoses::add(AdmissionId admission, qint64 user, const IcdEntry& entry) {
     const QDateTime now = dm_.serverNow();
     EditableQuery& list = *dm_.qry_icdrecord;
     list.append();
-    list.setValue(QStringLiteral("HOSPITALRECORDID"), double(admission.value()));
+    list.setValue(QStringLiteral("HOSPITALRECORDID"), admission.linked());
     list.setValue(QStringLiteral("ICDID"), entry.id);
     list.setValue(QStringLiteral("CODE"), entry.code);
     list.setValue(QStringLiteral("DESCRIPTION"), entry.description);
