@@ -91,7 +91,7 @@ protected:
     Session session;
     qint64 otherAdmission = 0;
     QHash<qint64, qint64> inventory;
-    DrugsPage page{summary.context, session, [this] { return AdmissionId(summary.admission); }};
+    DrugsPage page{summary.context, session};
     Tf_Meds meds{summary.dm, summary.messages, summary.typing};
     Tf_Freq freq;
     Tf_Route route;

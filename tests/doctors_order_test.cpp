@@ -208,8 +208,7 @@ protected:
     test::OpenSummary summary;
     Session session;
     FixedClock clock{workstationNow};
-    DoctorsOrderPage page{summary.context, session, clock,
-                          [this] { return AdmissionId(summary.admission); }};
+    DoctorsOrderPage page{summary.context, session, clock};
     DialogScript dialog{*page.f_DoctorOrder};
     qint64 drSantos = 0, drReyes = 0, physician = 0, nurse = 0, clerk = 0;
 };

@@ -68,7 +68,7 @@ protected:
 
     test::OpenSummary summary;
     Session session;
-    DrugsPage page{summary.context, session, [this] { return AdmissionId(summary.admission); }};
+    DrugsPage page{summary.context, session};
 };
 
 TEST_F(DrugsPageTest, ShowsItsTexts) {
@@ -212,8 +212,9 @@ TEST(DrugsPageWithoutDatabase, EveryActionShowsTheErrorAndKeepsTheRows) {
     test::ScriptedMessages messages;
     TypingFilter typing(messages, nullptr);
     EditorContext context{dm, messages, typing};
+    context.admission = AdmissionId(1);
     Session session;
-    DrugsPage page(context, session, [] { return AdmissionId::fromValue(1); });
+    DrugsPage page(context, session);
     dm.tb_Drugs->open();
     dm.tb_Drugs->append();
     dm.tb_Drugs->setValue("ID", 5);

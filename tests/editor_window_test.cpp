@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -92,7 +93,11 @@ protected:
 TEST_F(EditorWindow, OpeningANewAdmissionStoresItsSummaryWithTheMark)
 {
     const qint64 admission = admit("CRUZ");
+    QSignalSpy opened(&editor, &Tf_RFA::admissionOpened);
     open(admission);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().first().value<AdmissionId>(), AdmissionId(admission));
+    EXPECT_EQ(editor.admission(), AdmissionId(admission));
     ASSERT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.windowTitle(), "Patient's Clinical Summary");
     EXPECT_EQ(editor.lblPatient->text(), QStringLiteral("(ER) %1-CRUZ, JUAN PAZ").arg(admission));

@@ -120,11 +120,9 @@ QList<DatasetModel::Column> drugColumns(Tdm_1& dm) {
 
 } // namespace
 
-DrugsPage::DrugsPage(EditorContext& context, const Session& session,
-                     std::function<AdmissionId()> admission, QWidget* parent)
+DrugsPage::DrugsPage(EditorContext& context, const Session& session, QWidget* parent)
     : EditorPage(context, parent)
     , session_(session)
-    , admission_(std::move(admission))
     , progress_(new Tf_Progress(this))
     , binder_(new FieldBinder(*context.dm.qry_RFA, this))
     , record_(context.dm, context.messages, this) {
@@ -273,13 +271,13 @@ void DrugsPage::viewDrugs(AdmissionId admission) {
 }
 
 void DrugsPage::GenerateExecute() {
-    record_.GenerateExecute(admission_(), session_.userid);
+    record_.GenerateExecute(context_.admission, session_.userid);
 }
 
 bool DrugsPage::UpdateExecute() {
     bool stored = false;
     try {
-        stored = record_.UpdateExecute(admission_(), session_.userid);
+        stored = record_.UpdateExecute(context_.admission, session_.userid);
     } catch (const PostedElsewhere& refusal) {
         showPostedElsewhere(context_, this, refusal);
     }
@@ -292,7 +290,7 @@ void DrugsPage::DeleteMedsClick() {
 }
 
 void DrugsPage::NOMEDSClick() {
-    record_.NOMEDSClick(admission_(), session_.userid);
+    record_.NOMEDSClick(context_.admission, session_.userid);
     binder_->refresh();
 }
 

@@ -26,9 +26,7 @@ struct Session;
 class DrugsPage : public EditorPage {
     Q_OBJECT
 public:
-    // `admission` names the admission the editor has open.
-    DrugsPage(EditorContext& context, const Session& session,
-              std::function<AdmissionId()> admission, QWidget* parent = nullptr);
+    DrugsPage(EditorContext& context, const Session& session, QWidget* parent = nullptr);
 
     // The catalogue's and the charges viewer's actions answer the page's
     // button, "+" cells and double click.
@@ -85,7 +83,6 @@ private:
     void showLastGeneration();
 
     const Session& session_;
-    std::function<AdmissionId()> admission_;
     Tf_Progress* progress_;
     FieldBinder* binder_;
     DrugRecord record_;

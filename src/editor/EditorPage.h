@@ -23,6 +23,9 @@ struct EditorContext {
     // Set by the editor: shows the summary again as stored, dropping what
     // was typed.
     std::function<void()> reloadSummary = {};
+    // The admission the editor has open: set by the editor alone, read by
+    // its pages.
+    AdmissionId admission = {};
 };
 
 // A store refused because another workstation posted the summary: the user

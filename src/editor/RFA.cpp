@@ -213,14 +213,13 @@ QWidget* Tf_RFA::createBottomBar()
 
 void Tf_RFA::createPages(const Clock& clock)
 {
-    const auto admission = [this] { return refid; };
     reasonPage = new ReasonPage(context_, cxPageControl1);
-    drugsPage = new DrugsPage(context_, session_, admission, cxPageControl1);
+    drugsPage = new DrugsPage(context_, session_, cxPageControl1);
     pages = {reasonPage,
              new SignsPage(context_, cxPageControl1),
              new ExamPageA(context_, cxPageControl1),
              new ExamPageB(context_, cxPageControl1),
-             new DoctorsOrderPage(context_, session_, clock, admission, cxPageControl1),
+             new DoctorsOrderPage(context_, session_, clock, cxPageControl1),
              drugsPage};
     pages.resize(PageCount);
     for (int page = 0; page < PageCount; ++page) {
@@ -276,7 +275,8 @@ void Tf_RFA::showPosted() { chkPost->setChecked(isPosted()); }
 
 void Tf_RFA::present(AdmissionId admission)
 {
-    refid = admission;
+    context_.admission = admission;
+    emit admissionOpened(admission);
     for (EditorPage* page : std::as_const(pages))
         if (page)
             page->load(admission);
@@ -370,7 +370,7 @@ bool Tf_RFA::SaveExecute()
 {
     QString reported;
     try {
-        reported = save_.run(refid, saver(), [this] { reasonPage->composePastHistory(); });
+        reported = save_.run(context_.admission, saver(), [this] { reasonPage->composePastHistory(); });
     } catch (const PostedElsewhere& refusal) {
         showPostedElsewhere(context_, this, refusal);
         return false;
@@ -401,7 +401,7 @@ void Tf_RFA::btnSaveClick()
     messages_.information(this, QStringLiteral("Saved successfully"));
 }
 
-bool Tf_RFA::manageui(int page) { return completeness_.check(page, refid, this); }
+bool Tf_RFA::manageui(int page) { return completeness_.check(page, context_.admission, this); }
 
 void Tf_RFA::PostExecute()
 {
@@ -429,7 +429,7 @@ void Tf_RFA::PostExecute()
                                                 "you want to continue?")))
         return;
     try {
-        save_.post(refid, saver(), [this] { reasonPage->composePastHistory(); });
+        save_.post(context_.admission, saver(), [this] { reasonPage->composePastHistory(); });
     } catch (const PostedElsewhere& refusal) {
         showPostedElsewhere(context_, this, refusal);
         return;
@@ -448,7 +448,7 @@ void Tf_RFA::reloadSummary()
 {
     EditableQuery& summary = *dm_.qry_RFA;
     summary.cancelUpdates();
-    summary.reopen(filters::admission(refid));
+    summary.reopen(filters::admission(context_.admission));
     if (!summary.isEmpty())
         summary.edit();
     refreshPages();
@@ -490,7 +490,7 @@ void Tf_RFA::cxPageControl1PageChanging(int page)
             manageui(page);
         }
         EditableQuery& orders = *dm_.qry_DocOrder;
-        orders.reopen(filters::doctorsOrders(refid));
+        orders.reopen(filters::doctorsOrders(context_.admission));
     }
     // The companion documents bring their own saves; the CF4 has none.
     saved = true;
@@ -519,7 +519,7 @@ void Tf_RFA::KIVCloseUp(int index)
         summary.edit();
         summary.setValue(QStringLiteral("KIVID"), id);
         summary.setValue(QStringLiteral("KIVNAME"), name);
-        applyTogether({&summary}, unpostedGuard(dm_, refid));
+        applyTogether({&summary}, unpostedGuard(dm_, context_.admission));
     };
     try {
         try {
@@ -539,7 +539,7 @@ void Tf_RFA::KIVCloseUp(int index)
 void Tf_RFA::printExecute()
 {
     if (const documents::Printout print = documents::document(report).print)
-        printSet_.preview(print(dm_, refid, printSet_.background()), this);
+        printSet_.preview(print(dm_, context_.admission, printSet_.background()), this);
 }
 
 void Tf_RFA::OverrideExecute()
@@ -569,8 +569,8 @@ void Tf_RFA::FormClose()
     dm_.promptSaveDrugs = false;
     storePages();
     try {
-        save_.releaseMark(refid);
-        save_.copyPosting(refid);
+        save_.releaseMark(context_.admission);
+        save_.copyPosting(context_.admission);
     } catch (const DatabaseError& error) {
         messages_.error(this, error.text());
     }

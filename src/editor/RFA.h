@@ -54,7 +54,8 @@ public:
     // pages' own rows loaded, and runs the show handling: header, CF4 pages,
     // visibility by rights, the first silent save with the record-holder mark.
     void present(AdmissionId admission);
-    AdmissionId admission() const { return refid; }
+    // The admission open in the editor; the editor's pages share it.
+    AdmissionId admission() const { return context_.admission; }
 
     // The save of the clinical summary; false (with the error box shown)
     // when the database refused it.
@@ -95,7 +96,6 @@ public:
     std::function<void()> closed;
 
     // Editor fields.
-    AdmissionId refid;
     int report = 1;
     bool prompt = false;
     bool saved = false;
@@ -119,6 +119,10 @@ public:
     ReasonPage* reasonPage;
     DrugsPage* drugsPage;
     QList<EditorPage*> pages; // one per page; null where the page is not built
+
+signals:
+    // An admission is opened in the editor, before its pages load their rows.
+    void admissionOpened(AdmissionId admission);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
