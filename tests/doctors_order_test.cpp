@@ -4,6 +4,7 @@
 #include "data/Clock.h"
 #include "data/Filters.h"
 #include "data/Session.h"
+#include "editor/DoctorsOrderPage.h"
 #include "editor/Documents.h"
 #include "editor/RFA.h"
 #include "support/OpenSummary.h"
@@ -13,7 +14,6 @@
 #include "ui/FieldNote.h"
 #include "ui/Marks.h"
 #include "ward/DoctorOrder.h"
-#include "editor/DoctorsOrderPage.h"
 
 #include <QApplication>
 #include <QCheckBox>

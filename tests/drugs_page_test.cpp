@@ -1,13 +1,13 @@
 // Page 5 of the editor, "Drugs and Medicine": what it shows, what it lets the
 // user do on a posted summary and before discharge, and what its buttons store.
 #include "data/Session.h"
+#include "editor/DrugsPage.h"
 #include "support/OpenSummary.h"
 #include "support/QtPrinters.h"
 #include "ui/BandHeader.h"
 #include "ui/DatasetGrid.h"
 #include "ui/FieldNote.h"
 #include "ui/TypingFilter.h"
-#include "editor/DrugsPage.h"
 
 #include <QAction>
 #include <QApplication>

@@ -40,8 +40,7 @@ protected:
     EditorWindow()
         : window(dm, messages, clock)
         , assembly(dm, messages, window.session, clock, [] { return QStringLiteral("10.0.0.7"); },
-                   {}, {})
-    {
+                   {}, {}) {
         hospital.addCompany();
         dm.setDatabase(Database::openSqlite(hospital.file(), QUuid::createUuid().toString()));
         dm.tb_TempID->open();
@@ -116,8 +115,8 @@ TEST_F(EditorWindow, OpeningANewAdmissionStoresItsSummaryWithTheMark)
         if (editor.cxPageControl1->isTabVisible(page))
             tabs << editor.cxPageControl1->tabText(page);
     EXPECT_EQ(tabs, (QStringList{"Reason for Admission", "Pertinent Signs and Symptoms / ROS",
-                                 "Physical Examination A", "Physical Examination B", "Doctors Order",
-                                 "Drugs and Medicine"}));
+                                 "Physical Examination A", "Physical Examination B",
+                                 "Doctors Order", "Drugs and Medicine"}));
     EXPECT_TRUE(editor.chkPost->isVisibleTo(&editor));
     EXPECT_TRUE(editor.btnPrint->isVisibleTo(&editor));
 }
@@ -135,7 +134,8 @@ TEST_F(EditorWindow, SaveCloseAndReopen)
     QTest::keyClicks(editor.reasonPage->mmoPresentIllness, "THREE DAYS");
     editor.btnSave->click();
     // The drug page's save speaks first: nothing generated.
-    EXPECT_EQ(messages.take(), (QStringList{noMedicineRecord, "information: Updated successfully"}));
+    EXPECT_EQ(messages.take(),
+              (QStringList{noMedicineRecord, "information: Updated successfully"}));
     EXPECT_EQ(hospital.scalar("SELECT CHIEFCOMPLAINT FROM HIS_HOSPITALRECORD").toString(), "FEVER");
     EXPECT_EQ(summary(admission, "HISTORYOFPRESENTILLNESS").toString(), "THREE DAYS");
 
@@ -171,7 +171,8 @@ TEST_F(EditorWindow, ARefusedSaveShowsTheErrorOnlyAndKeepsTheText)
 
     hospital.db().exec("DROP TRIGGER refuse");
     editor.btnSave->click();
-    EXPECT_EQ(messages.take(), (QStringList{noMedicineRecord, "information: Updated successfully"}));
+    EXPECT_EQ(messages.take(),
+              (QStringList{noMedicineRecord, "information: Updated successfully"}));
     EXPECT_EQ(summary(admission, "HISTORYOFPRESENTILLNESS").toString(), "TWO DAYS");
 }
 
@@ -265,8 +266,7 @@ TEST_F(EditorWindow, OverrideWithoutALoginKeepsEverythingAndOpensTheLookup)
 
 // The drug record rides with the editor: loaded on opening, saved with its
 // messages by "&Save" and silently on closing.
-TEST_F(EditorWindow, TheDrugRecordIsLoadedOnOpeningAndSavedBySaveAndOnClosing)
-{
+TEST_F(EditorWindow, TheDrugRecordIsLoadedOnOpeningAndSavedBySaveAndOnClosing) {
     const qint64 admission = admit("CRUZ", {{"DATETIMEDISCHARGED", admittedAt.addDays(3)}});
     hospital.insert("HIS_PHICDRUGS", {{"HOSPID", double(admission)},
                                       {"GENERIC", "SAVED"},

@@ -4,14 +4,14 @@
 #include "app/MainWindow.h"
 #include "app/PatientList.h"
 #include "data/DataModule.h"
+#include "editor/DoctorsOrderPage.h"
+#include "editor/DrugsPage.h"
 #include "editor/ExamSystems.h"
 #include "editor/RFA.h"
 #include "editor/ReasonPage.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
-#include "editor/DoctorsOrderPage.h"
-#include "editor/DrugsPage.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -134,7 +134,8 @@ protected:
     Tf_Main window;
     EditorAssembly assembly;
     Tf_RFA& editor = assembly.f_RFA;
-    DoctorsOrderPage* orders = static_cast<DoctorsOrderPage*>(editor.pages.at(Tf_RFA::DoctorsOrder));
+    DoctorsOrderPage* orders =
+        static_cast<DoctorsOrderPage*>(editor.pages.at(Tf_RFA::DoctorsOrder));
     DrugsPage* drugs = editor.drugsPage;
 };
 

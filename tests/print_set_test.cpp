@@ -118,8 +118,9 @@ TEST_F(PrintSetTest, WithoutADatabaseTheErrorAndNoPreview) {
     Session session;
     FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
     QList<report::Document> shown;
-    EditorAssembly alone(unconnected, messages, session, clock, {}, {},
-                         [&shown](const report::Document& document, QWidget*) { shown << document; });
+    EditorAssembly alone(
+        unconnected, messages, session, clock, {}, {},
+        [&shown](const report::Document& document, QWidget*) { shown << document; });
     alone.f_RFA.btnPrint->click();
     EXPECT_EQ(messages.take(), QStringList{"error: " + DatabaseError::notConnected().text()});
     EXPECT_TRUE(shown.isEmpty());

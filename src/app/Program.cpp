@@ -9,8 +9,8 @@
 #include "app/Login.h"
 #include "app/MainWindow.h"
 #include "app/Version.h"
-#include "claims/ECF4Check.h"
 #include "claims/AttachmentEncryption.h"
+#include "claims/ECF4Check.h"
 #include "claims/ECF4Export.h"
 #include "data/Config.h"
 #include "data/DataModule.h"
@@ -38,18 +38,18 @@ struct Windows {
         , f_Users(dm_1, f_Main.session, f_UserTemp, messages, &f_Main)
         , f_UserTemp(dm_1, &f_Main)
         , f_UnpostRemarks(messages)
-        , editor(dm_1, messages, f_Main.session, clock, [this] { return f_Main.GetIPAddress(); },
-                 PrintSet::background(QString::fromLatin1(Config::fileName)),
-                 [&messages](const report::Document& document, QWidget* parent) {
-                     showPreview(document, messages, parent);
-                 })
+        , editor(
+              dm_1, messages, f_Main.session, clock, [this] { return f_Main.GetIPAddress(); },
+              PrintSet::background(QString::fromLatin1(Config::fileName)),
+              [&messages](const report::Document& document, QWidget* parent) {
+                  showPreview(document, messages, parent);
+              })
         , f_brwICD(dm_1, messages)
         , f_ECF4Export(
               dm_1, messages, clock, [this] { return certificationId(); },
               [this] { return f_Main.session.username; },
               [this] { return AttachmentSettings::fromConfig(config()); }, &f_Main)
-        , f_ECF4Check(dm_1, messages, clock, &f_Main)
-    {
+        , f_ECF4Check(dm_1, messages, clock, &f_Main) {
         f_Main.setEditor(&editor.f_RFA);
         editor.f_RFA.runOverrideLogin = [this] { f_Login.execForOverride(); };
         f_Login.setWindowTitle(version::loginCaption());

@@ -70,7 +70,8 @@ bool isPosted(const Dataset& summary) {
 SaveSteps unpostedGuard(Tdm_1& dm, AdmissionId admission) {
     const EditableQuery& summary = *dm.qry_RFA;
     if (!summary.isOpen() || summary.currentRow() < 0 ||
-        summary.rowStatus(summary.currentRow()) == Dataset::RowStatus::Inserted || isPosted(summary))
+        summary.rowStatus(summary.currentRow()) == Dataset::RowStatus::Inserted ||
+        isPosted(summary))
         return {};
     Database* db = dm.database();
     return {[db, admission] { requireUnposted(*db, admission); }};

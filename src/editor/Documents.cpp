@@ -8,22 +8,20 @@ namespace {
 
 constexpr int drugsPage = 5;
 
-// By code, from 1. A new document fills in its row as its pages, its save
-// and its printout arrive.
+// By code, from 1: button or drop-down item, pages, whether the button
+// saves the summary first, Print caption, printout (none until it arrives).
+// clang-format off
 const Document table[] = {
     {CF4, "CF4", nullptr, {0, 5, 0}, true, "Print CF4", &PrintSet::cf4},
-    {DischargeSummary, "Discharge Summary", nullptr, {6, 6, 6}, true, "Print Discharge Summary",
-     nullptr},
-    {MedicalAbstract, "Medical Abstract ", nullptr, {8, 8, 8}, true, "Print Medical Abstract",
-     nullptr},
+    {DischargeSummary, "Discharge Summary", nullptr, {6, 6, 6}, true, "Print Discharge Summary", nullptr},
+    {MedicalAbstract, "Medical Abstract ", nullptr, {8, 8, 8}, true, "Print Medical Abstract", nullptr},
     {ClinicalRecord, "Patient's Clinical Record", nullptr, {9, 10, 9}, true, "Print PCR", nullptr},
     {ObHistory, "OB History and PE", nullptr, {7, 7, 7}, true, "Print OB History && PE", nullptr},
     {CF3, "CF3", nullptr, {11, 12, 11}, true, "Print CF3", nullptr},
-    {ReferralForm, "Refferal", "Refferal Form", {13, 13, 13}, false, "Print Refferal Form",
-     nullptr},
-    {ReferralLetter, nullptr, "Refferal Letter", {14, 14, 14}, false, "Print Refferal Letter",
-     nullptr},
+    {ReferralForm, "Refferal", "Refferal Form", {13, 13, 13}, false, "Print Refferal Form", nullptr},
+    {ReferralLetter, nullptr, "Refferal Letter", {14, 14, 14}, false, "Print Refferal Letter", nullptr},
 };
+// clang-format on
 
 } // namespace
 

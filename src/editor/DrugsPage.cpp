@@ -222,8 +222,10 @@ void DrugsPage::attach(MedicineActions& actions) {
             runSafely(context_.messages, this, [&actions, action] { (actions.*action)(); });
         };
     };
-    connect(this, &DrugsPage::addMedicineClicked, &actions, safely(&MedicineActions::AddMedsExecute));
-    connect(this, &DrugsPage::addFrequencyClicked, &actions, safely(&MedicineActions::AddFreqExecute));
+    connect(this, &DrugsPage::addMedicineClicked, &actions,
+            safely(&MedicineActions::AddMedsExecute));
+    connect(this, &DrugsPage::addFrequencyClicked, &actions,
+            safely(&MedicineActions::AddFreqExecute));
     connect(this, &DrugsPage::addRouteClicked, &actions, safely(&MedicineActions::AddRouteExecute));
     connect(this, &DrugsPage::chargesRequested, &actions, safely(&MedicineActions::ChargesExecute));
 }

@@ -86,8 +86,7 @@ Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session, const Cloc
     , context_{dm, messages, *typing_}
     , header_(new FieldBinder(*dm.qry_RFA, this))
     , save_(dm)
-    , completeness_(dm, messages)
-{
+    , completeness_(dm, messages) {
     setObjectName(QStringLiteral("f_RFA"));
     context_.reloadSummary = [this] { reloadSummary(); };
     setWindowTitle(QStringLiteral("Patient's Clinical Summary"));
@@ -211,8 +210,7 @@ QWidget* Tf_RFA::createBottomBar()
     return bar;
 }
 
-void Tf_RFA::createPages(const Clock& clock)
-{
+void Tf_RFA::createPages(const Clock& clock) {
     reasonPage = new ReasonPage(context_, cxPageControl1);
     drugsPage = new DrugsPage(context_, session_, cxPageControl1);
     pages = {reasonPage,
@@ -240,8 +238,7 @@ void Tf_RFA::createPages(const Clock& clock)
     });
 }
 
-bool Tf_RFA::storePages()
-{
+bool Tf_RFA::storePages() {
     for (EditorPage* page : std::as_const(pages))
         if (page && !page->store())
             return false;
@@ -370,7 +367,8 @@ bool Tf_RFA::SaveExecute()
 {
     QString reported;
     try {
-        reported = save_.run(context_.admission, saver(), [this] { reasonPage->composePastHistory(); });
+        reported =
+            save_.run(context_.admission, saver(), [this] { reasonPage->composePastHistory(); });
     } catch (const PostedElsewhere& refusal) {
         showPostedElsewhere(context_, this, refusal);
         return false;
@@ -401,7 +399,9 @@ void Tf_RFA::btnSaveClick()
     messages_.information(this, QStringLiteral("Saved successfully"));
 }
 
-bool Tf_RFA::manageui(int page) { return completeness_.check(page, context_.admission, this); }
+bool Tf_RFA::manageui(int page) {
+    return completeness_.check(page, context_.admission, this);
+}
 
 void Tf_RFA::PostExecute()
 {
@@ -536,8 +536,7 @@ void Tf_RFA::KIVCloseUp(int index)
     summary.edit();
 }
 
-void Tf_RFA::printExecute()
-{
+void Tf_RFA::printExecute() {
     if (const documents::Printout print = documents::document(report).print)
         printSet_.preview(print(dm_, context_.admission, printSet_.background()), this);
 }

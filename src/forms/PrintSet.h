@@ -29,7 +29,9 @@ public:
     static report::Document cf4(Tdm_1& dm, AdmissionId admission, const Cf4Background& background);
 
     const Cf4Background& background() const { return background_; }
-    void preview(const report::Document& document, QWidget* parent) const { preview_(document, parent); }
+    void preview(const report::Document& document, QWidget* parent) const {
+        preview_(document, parent);
+    }
 
 private:
     Cf4Background background_;

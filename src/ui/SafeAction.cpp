@@ -20,7 +20,8 @@ bool runSafely(Messages& messages, QWidget* parent, const std::function<void()>&
     return false;
 }
 
-bool storeOrCancel(Messages& messages, QWidget* parent, std::initializer_list<EditableQuery*> written,
+bool storeOrCancel(Messages& messages, QWidget* parent,
+                   std::initializer_list<EditableQuery*> written,
                    const std::function<void()>& store) {
     try {
         store();

@@ -19,7 +19,8 @@ bool runSafely(Messages& messages, QWidget* parent, const std::function<void()>&
 // Runs a store into `written`; when the database refuses it, their pending
 // changes are dropped, so that no later save writes what was refused, and the
 // error box shows why. False then.
-bool storeOrCancel(Messages& messages, QWidget* parent, std::initializer_list<EditableQuery*> written,
+bool storeOrCancel(Messages& messages, QWidget* parent,
+                   std::initializer_list<EditableQuery*> written,
                    const std::function<void()>& store);
 
 } // namespace kiv

@@ -10,11 +10,12 @@ namespace kiv::test {
 
 OpenEditor::OpenEditor()
     : window(dm, messages, clock)
-    , assembly(dm, messages, window.session, clock, [] { return QStringLiteral("10.0.0.7"); }, {},
-               [this](const report::Document& document, QWidget* parent) {
-                   previews << document;
-                   previewParents << parent;
-               }) {
+    , assembly(
+          dm, messages, window.session, clock, [] { return QStringLiteral("10.0.0.7"); }, {},
+          [this](const report::Document& document, QWidget* parent) {
+              previews << document;
+              previewParents << parent;
+          }) {
     hospital.addCompany();
     dm.setDatabase(Database::openSqlite(hospital.file(), QUuid::createUuid().toString()));
     dm.tb_TempID->open();

@@ -2,10 +2,10 @@
 
 #include "data/DataModule.h"
 #include "data/Session.h"
+#include "editor/DrugsPage.h"
 #include "support/ScriptedMessages.h"
 #include "ui/TypingFilter.h"
 #include "ward/Charges.h"
-#include "editor/DrugsPage.h"
 #include "ward/MedicineActions.h"
 #include "ward/Meds.h"
 #include "ward/NameDialog.h"
