@@ -2,12 +2,12 @@
 // admission, opened by a double click on the drug grid.
 #include "data/DatabaseError.h"
 #include "data/Session.h"
+#include "editor/DrugsPage.h"
 #include "support/DialogSteps.h"
-#include "support/UnconnectedDrugsPage.h"
 #include "support/OpenSummary.h"
+#include "support/UnconnectedDrugsPage.h"
 #include "ui/DatasetGrid.h"
 #include "ward/Charges.h"
-#include "ward/DrugsPage.h"
 #include "ward/MedicineActions.h"
 #include "ward/Meds.h"
 #include "ward/NameDialog.h"
@@ -91,7 +91,7 @@ protected:
     Session session;
     qint64 otherAdmission = 0;
     QHash<qint64, qint64> inventory;
-    DrugsPage page{summary.context, session, [this] { return AdmissionId(summary.admission); }};
+    DrugsPage page{summary.context, session};
     Tf_Meds meds{summary.dm, summary.messages, summary.typing};
     Tf_Freq freq;
     Tf_Route route;
@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(ChargesTest, ShowsSalesAndReturnsOfTheRowsItem) {
-    actions.attach(page);
+    page.attach(actions);
     const qint64 ceftriaxone = item("*CEFTRIAXONE");
     const qint64 first = sell(summary.admission, ceftriaxone, 5);
     const qint64 second = sell(summary.admission, ceftriaxone, 3);

@@ -1,8 +1,10 @@
 // The course in the ward: the "Doctors Order" page of the editor and its order
 // dialog, what they show and what they store.
+#include "app/EditorAssembly.h"
 #include "data/Clock.h"
 #include "data/Filters.h"
 #include "data/Session.h"
+#include "editor/DoctorsOrderPage.h"
 #include "editor/Documents.h"
 #include "editor/RFA.h"
 #include "support/OpenSummary.h"
@@ -12,7 +14,6 @@
 #include "ui/FieldNote.h"
 #include "ui/Marks.h"
 #include "ward/DoctorOrder.h"
-#include "ward/DoctorsOrderPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -207,8 +208,7 @@ protected:
     test::OpenSummary summary;
     Session session;
     FixedClock clock{workstationNow};
-    DoctorsOrderPage page{summary.context, session, clock,
-                          [this] { return AdmissionId(summary.admission); }};
+    DoctorsOrderPage page{summary.context, session, clock};
     DialogScript dialog{*page.f_DoctorOrder};
     qint64 drSantos = 0, drReyes = 0, physician = 0, nurse = 0, clerk = 0;
 };
@@ -549,16 +549,15 @@ TEST_F(DoctorsOrderTest, KeyboardSavesOnlyWhatSaveWouldAndEscapeCancels) {
 }
 
 TEST_F(DoctorsOrderTest, TheEditorShowsThePageAmongTheCf4Pages) {
-    Tf_RFA editor(summary.dm, summary.messages, session, {});
-    auto* orders =
-        new DoctorsOrderPage(editor.context(), session, clock, [] { return AdmissionId(); });
-    editor.setPage(Tf_RFA::DoctorsOrder, orders);
+    EditorAssembly assembly(summary.dm, summary.messages, session, clock, {}, {}, {});
+    Tf_RFA& editor = assembly.f_RFA;
     editor.selectDocument(documents::CF4);
+    auto* orders = qobject_cast<DoctorsOrderPage*>(editor.pages.at(Tf_RFA::DoctorsOrder));
+    ASSERT_NE(orders, nullptr);
     EXPECT_EQ(editor.cxPageControl1->widget(Tf_RFA::DoctorsOrder), orders);
     EXPECT_EQ(editor.cxPageControl1->tabText(Tf_RFA::DoctorsOrder), "Doctors Order");
     EXPECT_TRUE(editor.cxPageControl1->isTabVisible(Tf_RFA::DoctorsOrder));
-    EXPECT_FALSE(editor.cxPageControl1->isTabVisible(Tf_RFA::DrugsAndMedicine));
-    EXPECT_EQ(editor.pages.at(Tf_RFA::DoctorsOrder), orders);
+    EXPECT_TRUE(editor.cxPageControl1->isTabVisible(Tf_RFA::DrugsAndMedicine));
 }
 
 } // namespace

@@ -243,7 +243,9 @@ TEST(DocumentSelectorAlone, WithoutADatabaseAnErrorBox) {
     Tdm_1 unconnected;
     test::ScriptedMessages messages;
     Session session;
-    Tf_RFA editor(unconnected, messages, session, {});
+    FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
+    EditorAssembly assembly(unconnected, messages, session, clock, {}, {}, {});
+    Tf_RFA& editor = assembly.f_RFA;
     editor.documentButtons.at(1)->click();
     QStringList boxes = messages.take();
     ASSERT_EQ(boxes.size(), 1);

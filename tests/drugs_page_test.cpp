@@ -1,13 +1,13 @@
 // Page 5 of the editor, "Drugs and Medicine": what it shows, what it lets the
 // user do on a posted summary and before discharge, and what its buttons store.
 #include "data/Session.h"
+#include "editor/DrugsPage.h"
 #include "support/OpenSummary.h"
 #include "support/QtPrinters.h"
 #include "ui/BandHeader.h"
 #include "ui/DatasetGrid.h"
 #include "ui/FieldNote.h"
 #include "ui/TypingFilter.h"
-#include "ward/DrugsPage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,7 +68,7 @@ protected:
 
     test::OpenSummary summary;
     Session session;
-    DrugsPage page{summary.context, session, [this] { return AdmissionId(summary.admission); }};
+    DrugsPage page{summary.context, session};
 };
 
 TEST_F(DrugsPageTest, ShowsItsTexts) {
@@ -212,8 +212,9 @@ TEST(DrugsPageWithoutDatabase, EveryActionShowsTheErrorAndKeepsTheRows) {
     test::ScriptedMessages messages;
     TypingFilter typing(messages, nullptr);
     EditorContext context{dm, messages, typing};
+    context.admission = AdmissionId(1);
     Session session;
-    DrugsPage page(context, session, [] { return AdmissionId::fromValue(1); });
+    DrugsPage page(context, session);
     dm.tb_Drugs->open();
     dm.tb_Drugs->append();
     dm.tb_Drugs->setValue("ID", 5);

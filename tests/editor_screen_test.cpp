@@ -1,11 +1,11 @@
 // The editor as a new ward user meets it at 1366x768, keyboard first: what
 // each page lists, where Alt+S and Tab lead, what stays in view.
+#include "editor/DoctorsOrderPage.h"
+#include "editor/DrugsPage.h"
 #include "editor/RFA.h"
 #include "support/OpenEditor.h"
 #include "support/QtPrinters.h"
 #include "ui/DatasetGrid.h"
-#include "ward/DoctorsOrderPage.h"
-#include "ward/DrugsPage.h"
 
 #include <QApplication>
 #include <QHeaderView>

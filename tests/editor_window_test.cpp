@@ -1,6 +1,7 @@
 // The clinical-summary editor opened from the patient list: what the open
 // sequence, the show handling, the save and the close handling leave in the
 // window and in the database.
+#include "app/EditorAssembly.h"
 #include "app/MainWindow.h"
 #include "app/PatientList.h"
 #include "data/ColumnValues.h"
@@ -10,7 +11,6 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
-#include "ward/DrugsPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -32,13 +33,14 @@ using kiv::test::TestHospital;
 namespace {
 
 const QDateTime admittedAt(QDate(2024, 3, 10), QTime(8, 0));
+const QString noMedicineRecord = "warning: No medicine record to save!";
 
 class EditorWindow : public testing::Test {
 protected:
     EditorWindow()
         : window(dm, messages, clock)
-        , editor(dm, messages, window.session, [] { return QStringLiteral("10.0.0.7"); })
-    {
+        , assembly(dm, messages, window.session, clock, [] { return QStringLiteral("10.0.0.7"); },
+                   {}, {}) {
         hospital.addCompany();
         dm.setDatabase(Database::openSqlite(hospital.file(), QUuid::createUuid().toString()));
         dm.tb_TempID->open();
@@ -83,13 +85,18 @@ protected:
     ScriptedMessages messages;
     FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
     Tf_Main window;
-    Tf_RFA editor;
+    EditorAssembly assembly;
+    Tf_RFA& editor = assembly.f_RFA;
 };
 
 TEST_F(EditorWindow, OpeningANewAdmissionStoresItsSummaryWithTheMark)
 {
     const qint64 admission = admit("CRUZ");
+    QSignalSpy opened(&editor, &Tf_RFA::admissionOpened);
     open(admission);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().first().value<AdmissionId>(), AdmissionId(admission));
+    EXPECT_EQ(editor.admission(), AdmissionId(admission));
     ASSERT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.windowTitle(), "Patient's Clinical Summary");
     EXPECT_EQ(editor.lblPatient->text(), QStringLiteral("(ER) %1-CRUZ, JUAN PAZ").arg(admission));
@@ -108,7 +115,8 @@ TEST_F(EditorWindow, OpeningANewAdmissionStoresItsSummaryWithTheMark)
         if (editor.cxPageControl1->isTabVisible(page))
             tabs << editor.cxPageControl1->tabText(page);
     EXPECT_EQ(tabs, (QStringList{"Reason for Admission", "Pertinent Signs and Symptoms / ROS",
-                                 "Physical Examination A", "Physical Examination B"}));
+                                 "Physical Examination A", "Physical Examination B",
+                                 "Doctors Order", "Drugs and Medicine"}));
     EXPECT_TRUE(editor.chkPost->isVisibleTo(&editor));
     EXPECT_TRUE(editor.btnPrint->isVisibleTo(&editor));
 }
@@ -125,7 +133,9 @@ TEST_F(EditorWindow, SaveCloseAndReopen)
     QTest::keyClicks(editor.reasonPage->mmoChiefComplaint, "FEVER");
     QTest::keyClicks(editor.reasonPage->mmoPresentIllness, "THREE DAYS");
     editor.btnSave->click();
-    EXPECT_EQ(messages.take(), QStringList{"information: Updated successfully"});
+    // The drug page's save speaks first: nothing generated.
+    EXPECT_EQ(messages.take(),
+              (QStringList{noMedicineRecord, "information: Updated successfully"}));
     EXPECT_EQ(hospital.scalar("SELECT CHIEFCOMPLAINT FROM HIS_HOSPITALRECORD").toString(), "FEVER");
     EXPECT_EQ(summary(admission, "HISTORYOFPRESENTILLNESS").toString(), "THREE DAYS");
 
@@ -151,16 +161,18 @@ TEST_F(EditorWindow, ARefusedSaveShowsTheErrorOnlyAndKeepsTheText)
     QTest::keyClicks(editor.reasonPage->mmoPresentIllness, "TWO DAYS");
     editor.btnSave->click();
     const QStringList boxes = messages.take();
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes.first().startsWith("error: ") && boxes.first().contains("admission row locked"))
-        << boxes.first().toStdString();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes.first(), noMedicineRecord);
+    EXPECT_TRUE(boxes.last().startsWith("error: ") && boxes.last().contains("admission row locked"))
+        << boxes.last().toStdString();
     EXPECT_EQ(editor.reasonPage->mmoPresentIllness->toPlainText(), "TWO DAYS");
     EXPECT_TRUE(summary(admission, "HISTORYOFPRESENTILLNESS").isNull());
     EXPECT_TRUE(hospital.scalar("SELECT CHIEFCOMPLAINT FROM HIS_HOSPITALRECORD").isNull());
 
     hospital.db().exec("DROP TRIGGER refuse");
     editor.btnSave->click();
-    EXPECT_EQ(messages.take(), QStringList{"information: Updated successfully"});
+    EXPECT_EQ(messages.take(),
+              (QStringList{noMedicineRecord, "information: Updated successfully"}));
     EXPECT_EQ(summary(admission, "HISTORYOFPRESENTILLNESS").toString(), "TWO DAYS");
 }
 
@@ -254,9 +266,7 @@ TEST_F(EditorWindow, OverrideWithoutALoginKeepsEverythingAndOpensTheLookup)
 
 // The drug record rides with the editor: loaded on opening, saved with its
 // messages by "&Save" and silently on closing.
-TEST_F(EditorWindow, TheDrugRecordIsLoadedOnOpeningAndSavedBySaveAndOnClosing)
-{
-    DrugsPage::attach(editor, window.session);
+TEST_F(EditorWindow, TheDrugRecordIsLoadedOnOpeningAndSavedBySaveAndOnClosing) {
     const qint64 admission = admit("CRUZ", {{"DATETIMEDISCHARGED", admittedAt.addDays(3)}});
     hospital.insert("HIS_PHICDRUGS", {{"HOSPID", double(admission)},
                                       {"GENERIC", "SAVED"},

@@ -1,16 +1,17 @@
 // Posting the clinical summary from the editor, and the save when a page is
 // left: what is shown, what is stored in both rows, what stays editable.
+#include "app/EditorAssembly.h"
 #include "app/MainWindow.h"
 #include "app/PatientList.h"
 #include "data/DataModule.h"
+#include "editor/DoctorsOrderPage.h"
+#include "editor/DrugsPage.h"
 #include "editor/ExamSystems.h"
 #include "editor/RFA.h"
 #include "editor/ReasonPage.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
-#include "ward/DoctorsOrderPage.h"
-#include "ward/DrugsPage.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -59,7 +60,8 @@ class Posting : public testing::Test {
 protected:
     Posting()
         : window(dm, messages, clock)
-        , editor(dm, messages, window.session, [] { return QStringLiteral("10.0.0.7"); }) {
+        , assembly(dm, messages, window.session, clock, [] { return QStringLiteral("10.0.0.7"); },
+                   {}, {}) {
         hospital.addCompany();
         dm.setDatabase(Database::openSqlite(hospital.file(), QUuid::createUuid().toString()));
         dm.tb_TempID->open();
@@ -68,10 +70,6 @@ protected:
         dm.tb_TempID->post();
         window.session = {7, QStringLiteral("DR. SEVEN"), 3};
         dm.postCF4 = true;
-        orders = new DoctorsOrderPage(editor.context(), window.session, clock,
-                                      [this] { return editor.refid; });
-        editor.setPage(Tf_RFA::DoctorsOrder, orders);
-        drugs = DrugsPage::attach(editor, window.session);
         window.setEditor(&editor);
         window.patientList->setDefaults(
             {QDate(2024, 3, 1).startOfDay(), QDate(2024, 3, 31).endOfDay()});
@@ -134,9 +132,11 @@ protected:
     ScriptedMessages messages;
     FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
     Tf_Main window;
-    Tf_RFA editor;
-    DoctorsOrderPage* orders;
-    DrugsPage* drugs;
+    EditorAssembly assembly;
+    Tf_RFA& editor = assembly.f_RFA;
+    DoctorsOrderPage* orders =
+        static_cast<DoctorsOrderPage*>(editor.pages.at(Tf_RFA::DoctorsOrder));
+    DrugsPage* drugs = editor.drugsPage;
 };
 
 TEST_F(Posting, RefusedBeforeAnyCheckWhenNotDischarged) {

@@ -5,7 +5,6 @@
 #include "data/DatabaseError.h"
 #include "data/Session.h"
 #include "editor/Documents.h"
-#include "forms/PrintSet.h"
 #include "support/OpenEditor.h"
 #include "support/QtPrinters.h"
 #include "ui/DatasetGrid.h"
@@ -20,12 +19,9 @@ namespace {
 
 class PrintSetTest : public testing::Test {
 protected:
-    PrintSetTest()
-        : printSet(ui.dm, {}, [this](const report::Document& document, QWidget* parent) {
-            previews << document;
+    ~PrintSetTest() override {
+        for (const QWidget* parent : ui.previewParents)
             EXPECT_EQ(parent, &ui.editor);
-        }) {
-        printSet.attach(ui.editor);
     }
 
     // The text of the first item printing `name` on `sheet` of the last preview.
@@ -49,8 +45,7 @@ protected:
     }
 
     test::OpenEditor ui;
-    QList<report::Document> previews;
-    PrintSet printSet;
+    const QList<report::Document>& previews = ui.previews;
 };
 
 TEST_F(PrintSetTest, PrintShowsTheOpenAdmissionsCf4) {
@@ -121,13 +116,14 @@ TEST_F(PrintSetTest, WithoutADatabaseTheErrorAndNoPreview) {
     Tdm_1 unconnected;
     test::ScriptedMessages messages;
     Session session;
-    Tf_RFA editor(unconnected, messages, session, {});
-    PrintSet alone(unconnected, {},
-                   [this](const report::Document& document, QWidget*) { previews << document; });
-    alone.attach(editor);
-    editor.btnPrint->click();
+    FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
+    QList<report::Document> shown;
+    EditorAssembly alone(
+        unconnected, messages, session, clock, {}, {},
+        [&shown](const report::Document& document, QWidget*) { shown << document; });
+    alone.f_RFA.btnPrint->click();
     EXPECT_EQ(messages.take(), QStringList{"error: " + DatabaseError::notConnected().text()});
-    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 // The companion documents bring their printouts later; until then Print does

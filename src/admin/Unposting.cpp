@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
 #include "ui/Messages.h"
+#include "ui/SafeAction.h"
 
 namespace kiv {
 
@@ -67,17 +68,9 @@ std::optional<QString> Unposting::lengthRefusal(const QString& remarks) {
 }
 
 bool Unposting::store(AdmissionId admissionId, const QString& remarks) {
-    try {
-        writeDraft(admissionId, remarks);
-        return true;
-    } catch (const DatabaseError& error) {
-        // Nothing was stored: the rows read as posted again, and no later
-        // save can write this refused unposting.
-        dm_.qry_Unpost->cancelUpdates();
-        dm_.qry_PatRec->cancelUpdates();
-        messages_.error(parent_, error.text());
-    }
-    return false;
+    // Refused, nothing was stored: the rows read as posted again.
+    return storeOrCancel(messages_, parent_, {dm_.qry_Unpost, dm_.qry_PatRec},
+                         [&] { writeDraft(admissionId, remarks); });
 }
 
 // Both rows in one save, so the admission row never says "posted" about a

@@ -6,6 +6,7 @@
 #include "data/FilesInUse.h"
 #include "data/Filters.h"
 #include "editor/AdmissionOpening.h"
+#include "editor/Documents.h"
 #include "forms/PrintSet.h"
 #include "forms/ReportOutput.h"
 #include "platform/TerminalPassword.h"
@@ -95,7 +96,8 @@ bool BatchPrint::loadAdmission(AdmissionId admission) {
 
 bool BatchPrint::writeFile(AdmissionId admission, const QString& file) {
     try {
-        writePdf(PrintSet::cf4(dm_, admission, PrintSet::background(configPath_)), file);
+        const documents::Printout cf4 = documents::document(documents::CF4).print;
+        writePdf(cf4(dm_, admission, PrintSet::background(configPath_)), file);
     } catch (const DatabaseError& failure) {
         error_ = failure.text();
         return false;

@@ -174,8 +174,6 @@ void Tf_Main::openAdmission(AdmissionId admission)
     hospid = admission.value();
     opening.keepListRow();
     opening.loadSummary(admission);
-    if (editor_->viewDrugs)
-        editor_->viewDrugs(admission);
     editor_->present(admission);
 }
 

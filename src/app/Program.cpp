@@ -5,25 +5,18 @@
 #include "admin/Users.h"
 #include "app/ChangePassword.h"
 #include "app/CommandLine.h"
+#include "app/EditorAssembly.h"
 #include "app/Login.h"
 #include "app/MainWindow.h"
 #include "app/Version.h"
-#include "claims/ECF4Check.h"
 #include "claims/AttachmentEncryption.h"
+#include "claims/ECF4Check.h"
 #include "claims/ECF4Export.h"
 #include "data/Config.h"
 #include "data/DataModule.h"
-#include "editor/RFA.h"
-#include "forms/PrintSet.h"
 #include "ui/Messages.h"
 #include "ui/Progress.h"
-#include "ward/DoctorsOrderPage.h"
 #include "ward/BrowseIcd.h"
-#include "ward/Charges.h"
-#include "ward/DrugsPage.h"
-#include "ward/MedicineActions.h"
-#include "ward/Meds.h"
-#include "ward/NameDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,28 +38,20 @@ struct Windows {
         , f_Users(dm_1, f_Main.session, f_UserTemp, messages, &f_Main)
         , f_UserTemp(dm_1, &f_Main)
         , f_UnpostRemarks(messages)
-        , f_RFA(dm_1, messages, f_Main.session, [this] { return f_Main.GetIPAddress(); })
-        , f_Meds(dm_1, messages, f_RFA.context().typing)
-        , f_Charges(dm_1)
+        , editor(
+              dm_1, messages, f_Main.session, clock, [this] { return f_Main.GetIPAddress(); },
+              PrintSet::background(QString::fromLatin1(Config::fileName)),
+              [&messages](const report::Document& document, QWidget* parent) {
+                  showPreview(document, messages, parent);
+              })
         , f_brwICD(dm_1, messages)
-        , medicineActions(dm_1, messages, f_Main.session, [this] { return f_RFA.refid; },
-                          {f_Meds, f_Freq, f_Route, f_Charges})
-        , printSet(dm_1, PrintSet::background(QString::fromLatin1(Config::fileName)),
-                   [&messages](const report::Document& document, QWidget* parent) {
-                       showPreview(document, messages, parent);
-                   })
         , f_ECF4Export(
               dm_1, messages, clock, [this] { return certificationId(); },
               [this] { return f_Main.session.username; },
               [this] { return AttachmentSettings::fromConfig(config()); }, &f_Main)
-        , f_ECF4Check(dm_1, messages, clock, &f_Main)
-    {
-        f_RFA.setPage(Tf_RFA::DoctorsOrder, new DoctorsOrderPage(f_RFA.context(), f_Main.session, clock,
-                                                                 [this] { return f_RFA.refid; }));
-        medicineActions.attach(*DrugsPage::attach(f_RFA, f_Main.session));
-        printSet.attach(f_RFA);
-        f_Main.setEditor(&f_RFA);
-        f_RFA.runOverrideLogin = [this] { f_Login.execForOverride(); };
+        , f_ECF4Check(dm_1, messages, clock, &f_Main) {
+        f_Main.setEditor(&editor.f_RFA);
+        editor.f_RFA.runOverrideLogin = [this] { f_Login.execForOverride(); };
         f_Login.setWindowTitle(version::loginCaption());
         f_Main.runLogin = [this] { f_Login.exec(); };
         f_Users.followRight(f_Main.actUsers);
@@ -96,17 +81,10 @@ struct Windows {
     Tf_UserTemp f_UserTemp;
     // Parentless, so that it opens centred on the desktop.
     Tf_UnpostRemarks f_UnpostRemarks;
-    Tf_RFA f_RFA;
-    // The catalogue's dialogs and the look-up windows, parentless so that
-    // they open centred on the desktop.
-    Tf_Meds f_Meds;
-    Tf_Freq f_Freq;
-    Tf_Route f_Route;
-    Tf_Charges f_Charges;
-    // The ICD browser of the referral form's diagnosis list.
+    EditorAssembly editor;
+    // The ICD browser of the referral form's diagnosis list, parentless so
+    // that it opens centred on the desktop.
     Tf_brwICD f_brwICD;
-    MedicineActions medicineActions;
-    PrintSet printSet;
     Tf_ECF4Export f_ECF4Export;
     Tf_ECF4Check f_ECF4Check;
 };

@@ -26,6 +26,8 @@ public:
     qint64 value() const { return id_; }
     // For a bound parameter.
     QVariant bound() const { return QVariant(qlonglong(id_)); }
+    // For a FLOAT link column of the document tables, where a new row stores it.
+    QVariant linked() const { return QVariant(double(id_)); }
 
     friend bool operator==(AdmissionId a, AdmissionId b) { return a.id_ == b.id_; }
     friend size_t qHash(AdmissionId id, size_t seed = 0) { return ::qHash(id.id_, seed); }

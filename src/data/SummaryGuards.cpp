@@ -62,11 +62,16 @@ void copyStoredPosting(Database& db, AdmissionId admission) {
              admission.bound()});
 }
 
+bool isPosted(const Dataset& summary) {
+    return summary.isOpen() && summary.currentRow() >= 0 &&
+           summary.text(QStringLiteral("CF4POSTED")) == QLatin1String("Y");
+}
+
 SaveSteps unpostedGuard(Tdm_1& dm, AdmissionId admission) {
     const EditableQuery& summary = *dm.qry_RFA;
     if (!summary.isOpen() || summary.currentRow() < 0 ||
         summary.rowStatus(summary.currentRow()) == Dataset::RowStatus::Inserted ||
-        summary.text(QStringLiteral("CF4POSTED")) == QLatin1String("Y"))
+        isPosted(summary))
         return {};
     Database* db = dm.database();
     return {[db, admission] { requireUnposted(*db, admission); }};

@@ -25,6 +25,10 @@ public:
     SummaryStoredElsewhere();
 };
 
+// Whether the summary row `summary` shows (qry_RFA's current row) is posted:
+// a posted summary is read-only. No row shown is no posted summary.
+bool isPosted(const Dataset& summary);
+
 // Throws SummaryStoredElsewhere when the admission has a summary. Runs inside
 // the first store's transaction, so that an admission never gets two.
 void requireNoSummary(Database& db, AdmissionId admission);

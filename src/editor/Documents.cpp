@@ -1,27 +1,27 @@
 #include "editor/Documents.h"
 
+#include "forms/PrintSet.h"
+
 namespace kiv::documents {
 
 namespace {
 
 constexpr int drugsPage = 5;
 
-struct Entry {
-    Pages pages;
-    const char* printCaption;
+// By code, from 1: button or drop-down item, pages, whether the button
+// saves the summary first, Print caption, printout (none until it arrives).
+// clang-format off
+const Document table[] = {
+    {CF4, "CF4", nullptr, {0, 5, 0}, true, "Print CF4", &PrintSet::cf4},
+    {DischargeSummary, "Discharge Summary", nullptr, {6, 6, 6}, true, "Print Discharge Summary", nullptr},
+    {MedicalAbstract, "Medical Abstract ", nullptr, {8, 8, 8}, true, "Print Medical Abstract", nullptr},
+    {ClinicalRecord, "Patient's Clinical Record", nullptr, {9, 10, 9}, true, "Print PCR", nullptr},
+    {ObHistory, "OB History and PE", nullptr, {7, 7, 7}, true, "Print OB History && PE", nullptr},
+    {CF3, "CF3", nullptr, {11, 12, 11}, true, "Print CF3", nullptr},
+    {ReferralForm, "Refferal", "Refferal Form", {13, 13, 13}, false, "Print Refferal Form", nullptr},
+    {ReferralLetter, nullptr, "Refferal Letter", {14, 14, 14}, false, "Print Refferal Letter", nullptr},
 };
-
-// By code, from 1.
-const Entry entries[] = {
-    {{0, 5, 0}, "Print CF4"},
-    {{6, 6, 6}, "Print Discharge Summary"},
-    {{8, 8, 8}, "Print Medical Abstract"},
-    {{9, 10, 9}, "Print PCR"},
-    {{7, 7, 7}, "Print OB History && PE"},
-    {{11, 12, 11}, "Print CF3"},
-    {{13, 13, 13}, "Print Refferal Form"},
-    {{14, 14, 14}, "Print Refferal Letter"},
-};
+// clang-format on
 
 } // namespace
 
@@ -29,12 +29,16 @@ bool isDocument(int code) {
     return code >= CF4 && code <= ReferralLetter;
 }
 
+const Document& document(int code) {
+    return table[code - 1];
+}
+
 Pages pagesOf(int code, bool pharmacyAccess) {
     if (!isDocument(code))
         return {};
     if (pharmacyAccess)
         return {drugsPage, drugsPage, drugsPage};
-    return entries[code - 1].pages;
+    return document(code).pages;
 }
 
 QString drugsPageCaption(bool pharmacyAccess) {
@@ -43,7 +47,7 @@ QString drugsPageCaption(bool pharmacyAccess) {
 }
 
 QString printCaption(int code) {
-    return isDocument(code) ? QString::fromLatin1(entries[code - 1].printCaption) : QString();
+    return isDocument(code) ? QString::fromLatin1(document(code).printCaption) : QString();
 }
 
 } // namespace kiv::documents

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "data/AdmissionId.h"
+#include "forms/Cf4Report.h"
+
 #include <QString>
+
+namespace kiv {
+class Tdm_1;
+}
 
 namespace kiv::documents {
 
@@ -26,6 +33,33 @@ struct Pages {
     int active = -1;
     bool contains(int page) const { return page >= first && page <= last; }
 };
+
+// The printout of a document: its print preparation for the admission
+// followed by its template. Throws DatabaseError or ReportError.
+using Printout = report::Document (*)(Tdm_1& dm, AdmissionId admission,
+                                      const Cf4Background& background);
+
+// One row of the document table: everything the selector, the page dispatch
+// and the print dispatch know of a document.
+struct Document {
+    Code code;
+    // The caption of its button down the editor's left side; null for a
+    // document chosen from the drop-down of the button before it.
+    const char* button;
+    // Its item in its button's drop-down; null for a document of its own button.
+    const char* menuItem;
+    Pages pages;
+    // Pressing its button saves the summary before the document is selected.
+    bool savesSummaryFirst;
+    // The Print button's caption once it is selected; "&&" shows one ampersand.
+    const char* printCaption;
+    // Null while the document prints nothing.
+    Printout print;
+};
+
+// The row of a document code; the code must be a document's.
+const Document& document(int code);
+
 Pages pagesOf(int code, bool pharmacyAccess);
 
 // The caption of the drug page (page 5) as the session sees it.

@@ -8,7 +8,7 @@ namespace kiv {
 
 bool EditorPage::isPosted() const
 {
-    return context_.dm.qry_RFA->text(QStringLiteral("CF4POSTED")) == QLatin1String("Y");
+    return kiv::isPosted(*context_.dm.qry_RFA);
 }
 
 void showPostedElsewhere(EditorContext& context, QWidget* parent, const PostedElsewhere& refusal)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/AdmissionId.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -21,6 +23,9 @@ struct EditorContext {
     // Set by the editor: shows the summary again as stored, dropping what
     // was typed.
     std::function<void()> reloadSummary = {};
+    // The admission the editor has open: set by the editor alone, read by
+    // its pages.
+    AdmissionId admission = {};
 };
 
 // A store refused because another workstation posted the summary: the user
@@ -29,7 +34,8 @@ void showPostedElsewhere(EditorContext& context, QWidget* parent, const PostedEl
 
 // One page of the clinical-summary editor. The window composes the pages;
 // each binds its own controls to the open admission's datasets and keeps
-// its own rules.
+// its own rules. A page with rows of its own beyond the summary loads them
+// when an admission is opened and stores them with the summary's save.
 class EditorPage : public QWidget {
     Q_OBJECT
 public:
@@ -38,9 +44,17 @@ public:
     {
     }
 
+    // The page's own rows of the admission being opened, loaded before the
+    // editor shows it; the summary's rows are loaded by the open sequence.
+    virtual void load(AdmissionId) {}
     // Runs when the page becomes active with the CF4 document selected, and
-    // after posting: the page's refresh of what is enabled and marked.
+    // after posting: the page's refresh of what is enabled and marked, the
+    // lock of a posted summary included.
     virtual void enter() = 0;
+    // Stores the page's own rows with the summary's save ("&Save", posting,
+    // closing); false when the database refused them (the box has been
+    // shown). Pages kept in the summary's row have nothing of their own.
+    virtual bool store() { return true; }
     // The field that has focus when the page is entered.
     virtual QWidget* firstField() const = 0;
     // The page's own save, which Alt+S presses in place of the summary's

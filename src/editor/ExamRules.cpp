@@ -1,6 +1,7 @@
 #include "editor/ExamRules.h"
 
 #include "data/Dataset.h"
+#include "data/SummaryGuards.h"
 #include "editor/ExamSystems.h"
 
 namespace kiv {
@@ -33,7 +34,7 @@ void ExamRules::clearFindings(int system) {
 }
 
 void ExamRules::ManagePE(int system, int last, bool enable) {
-    if (summary_.text(QStringLiteral("CF4POSTED")) == QLatin1String("Y"))
+    if (isPosted(summary_))
         return;
     const ExamSystem& s = examSystem(system);
     SystemEnabling& state = enabling_[size_t(system)];

@@ -6,11 +6,14 @@
 #include "data/Filters.h"
 #include "data/Session.h"
 #include "data/SummaryGuards.h"
+#include "editor/DoctorsOrderPage.h"
 #include "editor/Documents.h"
+#include "editor/DrugsPage.h"
 #include "editor/ExamPageA.h"
 #include "editor/ExamPageB.h"
 #include "editor/ReasonPage.h"
 #include "editor/SignsPage.h"
+#include "forms/PrintSet.h"
 #include "ui/FieldBinder.h"
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
@@ -27,7 +30,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,14 +57,6 @@ const char* const pageCaptions[Tf_RFA::PageCount] = {
     "Refferal Letter",
 };
 
-const char* const documentCaptions[] = {"CF4",
-                                        "Discharge Summary",
-                                        "Medical Abstract ",
-                                        "Patient's Clinical Record",
-                                        "OB History and PE",
-                                        "CF3",
-                                        "Refferal"};
-
 QLabel* boldLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -80,19 +74,19 @@ QString localDateTime(const QVariant& value)
 
 } // namespace
 
-Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session,
-               std::function<QString()> address, QWidget* parent)
+Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session, const Clock& clock,
+               const PrintSet& printSet, std::function<QString()> address, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , dm_(dm)
     , messages_(messages)
     , session_(session)
+    , printSet_(printSet)
     , address_(std::move(address))
     , typing_(new TypingFilter(messages, this))
     , context_{dm, messages, *typing_}
     , header_(new FieldBinder(*dm.qry_RFA, this))
     , save_(dm)
-    , completeness_(dm, messages)
-{
+    , completeness_(dm, messages) {
     setObjectName(QStringLiteral("f_RFA"));
     context_.reloadSummary = [this] { reloadSummary(); };
     setWindowTitle(QStringLiteral("Patient's Clinical Summary"));
@@ -104,7 +98,7 @@ Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session,
     middle->addWidget(cxPageControl1, 1);
     layout->addLayout(middle, 1);
     layout->addWidget(createBottomBar());
-    createPages();
+    createPages(clock);
 }
 
 Tf_RFA::~Tf_RFA() = default;
@@ -156,33 +150,38 @@ QWidget* Tf_RFA::createHeader()
     return header;
 }
 
-// The document buttons down the left side; their order is that of the
-// document codes, the referral drop-down holding the last two.
+// The document buttons down the left side, in the order of the document
+// codes; a document without a button of its own is an item of the button
+// before it, the referral letter standing first in the drop-down.
 QWidget* Tf_RFA::createDocumentColumn() {
     auto* column = new QWidget(this);
     auto* buttons = new QVBoxLayout(column);
     buttons->setContentsMargins(0, 0, 0, 0);
-    for (const char* caption : documentCaptions) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), column);
-        const int code = int(documentButtons.size()) + 1;
-        documentButtons << button;
-        buttons->addWidget(button);
-        if (code < documents::ReferralForm)
-            connect(button, &QPushButton::clicked, this, [this, code] {
-                runSafely(messages_, this, [this, code] { documentButtonClick(code); });
-            });
+    QMenu* items = nullptr;
+    for (int code = documents::CF4; code <= documents::ReferralLetter; ++code) {
+        const documents::Document& document = documents::document(code);
+        const auto click = [this, code] {
+            runSafely(messages_, this, [this, code] { documentButtonClick(code); });
+        };
+        if (document.button) {
+            documentButtons << new QPushButton(QString::fromUtf8(document.button), column);
+            buttons->addWidget(documentButtons.last());
+            items = nullptr;
+        }
+        if (!document.menuItem) {
+            connect(documentButtons.last(), &QPushButton::clicked, this, click);
+            continue;
+        }
+        if (!items) {
+            items = new QMenu(documentButtons.last());
+            documentButtons.last()->setMenu(items);
+        }
+        QAction* item = new QAction(QString::fromUtf8(document.menuItem), items);
+        items->insertAction(items->actions().value(0), item);
+        connect(item, &QAction::triggered, this, click);
+        (code == documents::ReferralForm ? actRefferalForm : actRefferalLetter) = item;
     }
     buttons->addStretch();
-    auto* referral = new QMenu(documentButtons.last());
-    actRefferalLetter = referral->addAction(QStringLiteral("Refferal Letter"));
-    actRefferalForm = referral->addAction(QStringLiteral("Refferal Form"));
-    documentButtons.last()->setMenu(referral);
-    connect(actRefferalLetter, &QAction::triggered, this, [this] {
-        runSafely(messages_, this, [this] { documentButtonClick(documents::ReferralLetter); });
-    });
-    connect(actRefferalForm, &QAction::triggered, this, [this] {
-        runSafely(messages_, this, [this] { documentButtonClick(documents::ReferralForm); });
-    });
     return column;
 }
 
@@ -198,12 +197,8 @@ QWidget* Tf_RFA::createBottomBar()
     row->addStretch();
     row->addWidget(btnClose);
     row->addWidget(btnSave);
-    connect(btnPrint, &QPushButton::clicked, this, [this] {
-        runSafely(messages_, this, [this] {
-            if (printDocument)
-                printDocument(report);
-        });
-    });
+    connect(btnPrint, &QPushButton::clicked, this,
+            [this] { runSafely(messages_, this, [this] { printExecute(); }); });
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnSave, &QPushButton::clicked, this,
             [this] { runSafely(messages_, this, [this] { btnSaveClick(); }); });
@@ -215,15 +210,22 @@ QWidget* Tf_RFA::createBottomBar()
     return bar;
 }
 
-void Tf_RFA::createPages()
-{
+void Tf_RFA::createPages(const Clock& clock) {
     reasonPage = new ReasonPage(context_, cxPageControl1);
-    pages = {reasonPage, new SignsPage(context_, cxPageControl1),
-             new ExamPageA(context_, cxPageControl1), new ExamPageB(context_, cxPageControl1)};
+    drugsPage = new DrugsPage(context_, session_, cxPageControl1);
+    pages = {reasonPage,
+             new SignsPage(context_, cxPageControl1),
+             new ExamPageA(context_, cxPageControl1),
+             new ExamPageB(context_, cxPageControl1),
+             new DoctorsOrderPage(context_, session_, clock, cxPageControl1),
+             drugsPage};
     pages.resize(PageCount);
     for (int page = 0; page < PageCount; ++page) {
         QWidget* widget = pages.at(page) ? static_cast<QWidget*>(pages.at(page)) : new QWidget(cxPageControl1);
         cxPageControl1->addTab(widget, QString::fromUtf8(pageCaptions[page]));
+        // Alt+S chooses between a page's own save and the summary's.
+        if (QAbstractButton* own = pages.at(page) ? pages.at(page)->saveButton() : nullptr)
+            own->setShortcut(QKeySequence());
     }
     connect(reasonPage, &ReasonPage::refreshed, this, &Tf_RFA::showPageRefresh);
     // The tab control tells only of the page entered; the page left is the
@@ -236,6 +238,13 @@ void Tf_RFA::createPages()
     });
 }
 
+bool Tf_RFA::storePages() {
+    for (EditorPage* page : std::as_const(pages))
+        if (page && !page->store())
+            return false;
+    return true;
+}
+
 // Alt+S: the shown page's own save where it has one, else the summary's.
 void Tf_RFA::saveByKey()
 {
@@ -244,24 +253,6 @@ void Tf_RFA::saveByKey()
     QAbstractButton* save = own && own->isEnabled() ? own : btnSave;
     if (save->isVisible() && save->isEnabled())
         save->click();
-}
-
-void Tf_RFA::setPage(Page page, EditorPage* widget)
-{
-    if (QAbstractButton* own = widget->saveButton())
-        own->setShortcut(QKeySequence());
-    // Swapping tabs moves the current page for a moment; that is no page change.
-    const QSignalBlocker quiet(cxPageControl1);
-    const int current = cxPageControl1->currentIndex();
-    const bool visible = cxPageControl1->isTabVisible(page);
-    QWidget* placeholder = cxPageControl1->widget(page);
-    const QString caption = cxPageControl1->tabText(page);
-    cxPageControl1->removeTab(page);
-    cxPageControl1->insertTab(page, widget, caption);
-    cxPageControl1->setTabVisible(page, visible);
-    cxPageControl1->setCurrentIndex(current);
-    delete placeholder;
-    pages[page] = widget;
 }
 
 // The page-0 refresh reaches the header: the responsible physician is chosen
@@ -274,16 +265,18 @@ void Tf_RFA::showPageRefresh(bool posted)
 
 bool Tf_RFA::isPosted() const
 {
-    const Dataset& summary = *dm_.qry_RFA;
-    return summary.isOpen() && !summary.isEmpty() &&
-           summary.text(QStringLiteral("CF4POSTED")) == QLatin1String("Y");
+    return kiv::isPosted(*dm_.qry_RFA);
 }
 
 void Tf_RFA::showPosted() { chkPost->setChecked(isPosted()); }
 
 void Tf_RFA::present(AdmissionId admission)
 {
-    refid = admission;
+    context_.admission = admission;
+    emit admissionOpened(admission);
+    for (EditorPage* page : std::as_const(pages))
+        if (page)
+            page->load(admission);
     open_ = true;
     showMaximized();
     FormShow();
@@ -330,7 +323,7 @@ void Tf_RFA::fillHeader()
 }
 
 void Tf_RFA::documentButtonClick(int code) {
-    if (code < documents::ReferralForm) {
+    if (documents::document(code).savesSummaryFirst) {
         prompt = false;
         if (!(code == documents::CF4 && isShow) && !SaveExecute())
             return;
@@ -374,7 +367,8 @@ bool Tf_RFA::SaveExecute()
 {
     QString reported;
     try {
-        reported = save_.run(refid, saver(), [this] { reasonPage->composePastHistory(); });
+        reported =
+            save_.run(context_.admission, saver(), [this] { reasonPage->composePastHistory(); });
     } catch (const PostedElsewhere& refusal) {
         showPostedElsewhere(context_, this, refusal);
         return false;
@@ -391,9 +385,9 @@ void Tf_RFA::btnSaveClick()
 {
     prompt = true;
     if (!isPosted()) {
-        if (report == 1 && saveDrugs) {
+        if (report == documents::CF4) {
             dm_.promptSaveDrugs = true;
-            saveDrugs();
+            storePages();
             dm_.promptSaveDrugs = false;
         }
         // A drug save refused because another workstation posted the summary
@@ -405,7 +399,9 @@ void Tf_RFA::btnSaveClick()
     messages_.information(this, QStringLiteral("Saved successfully"));
 }
 
-bool Tf_RFA::manageui(int page) { return completeness_.check(page, refid, this); }
+bool Tf_RFA::manageui(int page) {
+    return completeness_.check(page, context_.admission, this);
+}
 
 void Tf_RFA::PostExecute()
 {
@@ -419,7 +415,7 @@ void Tf_RFA::PostExecute()
         return;
     }
     dm_.promptSaveDrugs = false;
-    if (saveDrugs && !saveDrugs())
+    if (!storePages())
         return;
     for (int page = ReasonForAdmission; page <= DrugsAndMedicine; ++page) {
         if (!manageui(page)) {
@@ -433,7 +429,7 @@ void Tf_RFA::PostExecute()
                                                 "you want to continue?")))
         return;
     try {
-        save_.post(refid, saver(), [this] { reasonPage->composePastHistory(); });
+        save_.post(context_.admission, saver(), [this] { reasonPage->composePastHistory(); });
     } catch (const PostedElsewhere& refusal) {
         showPostedElsewhere(context_, this, refusal);
         return;
@@ -452,7 +448,7 @@ void Tf_RFA::reloadSummary()
 {
     EditableQuery& summary = *dm_.qry_RFA;
     summary.cancelUpdates();
-    summary.reopen(filters::admission(refid));
+    summary.reopen(filters::admission(context_.admission));
     if (!summary.isEmpty())
         summary.edit();
     refreshPages();
@@ -494,7 +490,7 @@ void Tf_RFA::cxPageControl1PageChanging(int page)
             manageui(page);
         }
         EditableQuery& orders = *dm_.qry_DocOrder;
-        orders.reopen(filters::doctorsOrders(refid));
+        orders.reopen(filters::doctorsOrders(context_.admission));
     }
     // The companion documents bring their own saves; the CF4 has none.
     saved = true;
@@ -523,7 +519,7 @@ void Tf_RFA::KIVCloseUp(int index)
         summary.edit();
         summary.setValue(QStringLiteral("KIVID"), id);
         summary.setValue(QStringLiteral("KIVNAME"), name);
-        applyTogether({&summary}, unpostedGuard(dm_, refid));
+        applyTogether({&summary}, unpostedGuard(dm_, context_.admission));
     };
     try {
         try {
@@ -538,6 +534,11 @@ void Tf_RFA::KIVCloseUp(int index)
         messages_.error(this, error.text());
     }
     summary.edit();
+}
+
+void Tf_RFA::printExecute() {
+    if (const documents::Printout print = documents::document(report).print)
+        printSet_.preview(print(dm_, context_.admission, printSet_.background()), this);
 }
 
 void Tf_RFA::OverrideExecute()
@@ -565,11 +566,10 @@ void Tf_RFA::closeEvent(QCloseEvent* event)
 void Tf_RFA::FormClose()
 {
     dm_.promptSaveDrugs = false;
-    if (saveDrugs)
-        saveDrugs();
+    storePages();
     try {
-        save_.releaseMark(refid);
-        save_.copyPosting(refid);
+        save_.releaseMark(context_.admission);
+        save_.copyPosting(context_.admission);
     } catch (const DatabaseError& error) {
         messages_.error(this, error.text());
     }

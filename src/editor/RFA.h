@@ -18,8 +18,11 @@ class QToolButton;
 
 namespace kiv {
 
+class Clock;
+class DrugsPage;
 class FieldBinder;
 class Messages;
+class PrintSet;
 class ReasonPage;
 class Tdm_1;
 class TypingFilter;
@@ -28,14 +31,16 @@ struct Session;
 // The clinical-summary editor: one admission at a time, its header with the
 // responsible physician, the document buttons, the fifteen pages and the
 // save. It composes the pages; the rules live in the pages and in plain
-// classes (AdmissionOpening, SummarySave).
+// classes (AdmissionOpening, SummarySave), the documents in their table
+// (Documents.h).
 class Tf_RFA : public QWidget {
     Q_OBJECT
 public:
-    // `session` is the main window's, read at every save; `address` gives the
+    // `session` is the main window's, read at every save; `clock` dates new
+    // orders; `printSet` previews the printouts; `address` gives the
     // workstation's address for the record-holder mark.
-    Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session,
-           std::function<QString()> address, QWidget* parent = nullptr);
+    Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session, const Clock& clock,
+           const PrintSet& printSet, std::function<QString()> address, QWidget* parent = nullptr);
     ~Tf_RFA() override;
 
     enum Page {
@@ -45,11 +50,12 @@ public:
         PageCount
     };
 
-    // Shows the editor for the admission the open sequence loaded and runs
-    // the show handling: header, CF4 pages, visibility by rights, the first
-    // silent save with the record-holder mark.
+    // Shows the editor for the admission the open sequence loaded, with the
+    // pages' own rows loaded, and runs the show handling: header, CF4 pages,
+    // visibility by rights, the first silent save with the record-holder mark.
     void present(AdmissionId admission);
-    AdmissionId admission() const { return refid; }
+    // The admission open in the editor; the editor's pages share it.
+    AdmissionId admission() const { return context_.admission; }
 
     // The save of the clinical summary; false (with the error box shown)
     // when the database refused it.
@@ -79,27 +85,17 @@ public:
     // pages locked or unlocked by its posting: after another workstation, or
     // the patient list, posted or unposted it.
     void reloadSummary();
-    // Puts a page built outside the editor (the course in the ward and the
-    // later ones) in place of its empty tab.
-    void setPage(Page page, EditorPage* widget);
-    // What the pages share, for the pages built outside.
+    // Prints the selected document (the code of `report`) into the preview.
+    void printExecute();
+    // What the pages share.
     EditorContext& context() { return context_; }
 
     // Shows the login dialog for Override; wired by the program entry.
     std::function<void()> runOverrideLogin;
     // After the close handling: the main window refreshes its list.
     std::function<void()> closed;
-    // The drug record of page 5, which lives with the course in the ward:
-    // loaded by the open sequence, saved by "&Save", on closing and before
-    // posting; false when the save failed (its box has been shown).
-    std::function<void(AdmissionId)> viewDrugs;
-    std::function<bool()> saveDrugs;
-    // Prints the selected document (the code of `report`) through the report
-    // window; wired by the program entry.
-    std::function<void(int report)> printDocument;
 
     // Editor fields.
-    AdmissionId refid;
     int report = 1;
     bool prompt = false;
     bool saved = false;
@@ -121,7 +117,12 @@ public:
     QPushButton* btnClose;
     QPushButton* btnSave;
     ReasonPage* reasonPage;
+    DrugsPage* drugsPage;
     QList<EditorPage*> pages; // one per page; null where the page is not built
+
+signals:
+    // An admission is opened in the editor, before its pages load their rows.
+    void admissionOpened(AdmissionId admission);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -130,7 +131,9 @@ private:
     QWidget* createHeader();
     QWidget* createDocumentColumn();
     QWidget* createBottomBar();
-    void createPages();
+    void createPages(const Clock& clock);
+    // The pages' own rows stored with the summary; false when one was refused.
+    bool storePages();
     void fillHeader();
     void FormShow();
     void FormClose();
@@ -147,6 +150,7 @@ private:
     Tdm_1& dm_;
     Messages& messages_;
     const Session& session_;
+    const PrintSet& printSet_;
     std::function<QString()> address_;
     TypingFilter* typing_;
     EditorContext context_;

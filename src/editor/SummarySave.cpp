@@ -114,7 +114,7 @@ QDateTime SummarySave::stamp(AdmissionId admission, const Saver& saver, bool isN
     set("DIASTOLICBP", summary.value(QStringLiteral("DIALOTIC")));
     set("PAINOTH", summary.value(QStringLiteral("PAIN_SITE")));
     set("SKINDECMO", summary.value(QStringLiteral("SKINMUSCLES")));
-    stamp("HOSPITALRECORDID", double(admission.value()));
+    stamp("HOSPITALRECORDID", admission.linked());
     stamp("RECORDHOLDERID", saver.userId);
     stamp("RECORDHOLDERNAME", saver.userName);
     stamp("RECORDHOLDERIP", saver.address);

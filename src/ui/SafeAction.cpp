@@ -1,6 +1,7 @@
 #include "ui/SafeAction.h"
 
 #include "data/DatabaseError.h"
+#include "data/EditableQuery.h"
 #include "ui/Messages.h"
 
 #include <exception>
@@ -15,6 +16,21 @@ bool runSafely(Messages& messages, QWidget* parent, const std::function<void()>&
         messages.error(parent, error.text());
     } catch (const std::exception& error) {
         messages.error(parent, QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
+bool storeOrCancel(Messages& messages, QWidget* parent,
+                   std::initializer_list<EditableQuery*> written,
+                   const std::function<void()>& store) {
+    try {
+        store();
+        return true;
+    } catch (const DatabaseError& error) {
+        for (EditableQuery* dataset : written)
+            if (dataset->isOpen())
+                dataset->cancelUpdates();
+        messages.error(parent, error.text());
     }
     return false;
 }

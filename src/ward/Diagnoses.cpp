@@ -1,10 +1,10 @@
 #include "ward/Diagnoses.h"
 
 #include "data/DataModule.h"
-#include "data/DatabaseError.h"
 #include "data/FieldRules.h"
 #include "data/Filters.h"
 #include "ui/Messages.h"
+#include "ui/SafeAction.h"
 
 namespace kiv {
 
@@ -41,15 +41,10 @@ bool Diagnoses::isListed(const IcdEntry& entry) const {
 // memory and shown.
 bool Diagnoses::store() {
     EditableQuery& list = *dm_.qry_icdrecord;
-    try {
+    return storeOrCancel(messages_, parent_, {&list}, [&list] {
         list.post();
         list.applyUpdates();
-    } catch (const DatabaseError& error) {
-        list.cancelUpdates();
-        messages_.error(parent_, error.text());
-        return false;
-    }
-    return true;
+    });
 }
 
 bool Diagnoses::add(AdmissionId admission, qint64 user, const IcdEntry& entry) {
@@ -65,7 +60,7 @@ bool Diagnoses::add(AdmissionId admission, qint64 user, const IcdEntry& entry) {
     const QDateTime now = dm_.serverNow();
     EditableQuery& list = *dm_.qry_icdrecord;
     list.append();
-    list.setValue(QStringLiteral("HOSPITALRECORDID"), double(admission.value()));
+    list.setValue(QStringLiteral("HOSPITALRECORDID"), admission.linked());
     list.setValue(QStringLiteral("ICDID"), entry.id);
     list.setValue(QStringLiteral("CODE"), entry.code);
     list.setValue(QStringLiteral("DESCRIPTION"), entry.description);

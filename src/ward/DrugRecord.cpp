@@ -5,6 +5,7 @@
 #include "data/Filters.h"
 #include "data/SummaryGuards.h"
 #include "ui/Messages.h"
+#include "ui/SafeAction.h"
 #include "ward/DrugText.h"
 
 #include <QHash>
@@ -228,7 +229,7 @@ bool DrugRecord::DeleteMedsClick(qint64 user) {
     const QVariant id = working.value(QStringLiteral("ID"));
     if (!id.isNull()) {
         EditableQuery& saved = *dm_.qry_Drugs;
-        try {
+        const bool stored = storeOrCancel(messages_, parent_, {&saved}, [&] {
             saved.reopen(filters::byId(id.toLongLong()));
             if (!saved.isEmpty()) {
                 saved.first();
@@ -241,12 +242,9 @@ bool DrugRecord::DeleteMedsClick(qint64 user) {
                     AdmissionId::fromValue(saved.value(QStringLiteral("HOSPID")));
                 applyTogether({&saved}, unpostedGuard(dm_, admission));
             }
-        } catch (const DatabaseError& error) {
-            if (saved.isOpen())
-                saved.cancelUpdates();
-            messages_.error(parent_, error.text());
+        });
+        if (!stored)
             return false;
-        }
     }
     working.remove();
     return true;

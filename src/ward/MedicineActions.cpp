@@ -5,11 +5,9 @@
 #include "data/Filters.h"
 #include "data/Session.h"
 #include "ui/Messages.h"
-#include "ui/SafeAction.h"
 #include "ward/CatalogueNames.h"
 #include "ward/ChargeLines.h"
 #include "ward/Charges.h"
-#include "ward/DrugsPage.h"
 #include "ward/Meds.h"
 #include "ward/NameDialog.h"
 
@@ -26,19 +24,6 @@ MedicineActions::MedicineActions(Tdm_1& dm, Messages& messages, const Session& s
     , dialogs_(dialogs) {
     dialogs_.meds.addFrequency = [this] { AddFreqExecute(); };
     dialogs_.meds.addRoute = [this] { AddRouteExecute(); };
-}
-
-void MedicineActions::attach(DrugsPage& page) {
-    parent_ = &page;
-    const auto safely = [this](void (MedicineActions::*action)()) {
-        return [this, action] {
-            runSafely(messages_, parent_, [this, action] { (this->*action)(); });
-        };
-    };
-    connect(&page, &DrugsPage::addMedicineClicked, this, safely(&MedicineActions::AddMedsExecute));
-    connect(&page, &DrugsPage::addFrequencyClicked, this, safely(&MedicineActions::AddFreqExecute));
-    connect(&page, &DrugsPage::addRouteClicked, this, safely(&MedicineActions::AddRouteExecute));
-    connect(&page, &DrugsPage::chargesRequested, this, safely(&MedicineActions::ChargesExecute));
 }
 
 void MedicineActions::AddMedsExecute() {

@@ -8,7 +8,6 @@
 
 namespace kiv {
 
-class DrugsPage;
 class EditableQuery;
 class Messages;
 class NameDialog;
@@ -37,9 +36,6 @@ public:
                     std::function<AdmissionId()> admission, Dialogs dialogs,
                     QObject* parent = nullptr);
 
-    // Wires the page's button, "+" cells and double click.
-    void attach(DrugsPage& page);
-
     void AddMedsExecute();
     void AddFreqExecute();
     void AddRouteExecute();
@@ -62,7 +58,6 @@ private:
     const Session& session_;
     std::function<AdmissionId()> admission_;
     Dialogs dialogs_;
-    QWidget* parent_ = nullptr;
 };
 
 } // namespace kiv

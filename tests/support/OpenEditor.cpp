@@ -1,8 +1,6 @@
 #include "support/OpenEditor.h"
 
 #include "app/PatientList.h"
-#include "ward/DoctorsOrderPage.h"
-#include "ward/DrugsPage.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
@@ -12,7 +10,12 @@ namespace kiv::test {
 
 OpenEditor::OpenEditor()
     : window(dm, messages, clock)
-    , editor(dm, messages, window.session, [] { return QStringLiteral("10.0.0.7"); }) {
+    , assembly(
+          dm, messages, window.session, clock, [] { return QStringLiteral("10.0.0.7"); }, {},
+          [this](const report::Document& document, QWidget* parent) {
+              previews << document;
+              previewParents << parent;
+          }) {
     hospital.addCompany();
     dm.setDatabase(Database::openSqlite(hospital.file(), QUuid::createUuid().toString()));
     dm.tb_TempID->open();
@@ -21,10 +24,6 @@ OpenEditor::OpenEditor()
     dm.tb_TempID->post();
     window.session = {7, QStringLiteral("DR. SEVEN"), 3};
     dm.postCF4 = true;
-    editor.setPage(Tf_RFA::DoctorsOrder,
-                   new DoctorsOrderPage(editor.context(), window.session, clock,
-                                        [this] { return editor.refid; }));
-    DrugsPage::attach(editor, window.session);
     window.setEditor(&editor);
     window.patientList->setDefaults(
         {QDate(2024, 3, 1).startOfDay(), QDate(2024, 3, 31).endOfDay()});

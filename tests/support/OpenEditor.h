@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/EditorAssembly.h"
 #include "app/MainWindow.h"
 #include "data/Clock.h"
 #include "data/DataModule.h"
-#include "editor/RFA.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestHospital.h"
 
@@ -12,8 +12,9 @@
 namespace kiv::test {
 
 // The main window's patient list and the clinical-summary editor with its
-// course-in-the-ward and drug pages, as the program builds them, over a
-// throw-away hospital; a user with the posting right is logged in.
+// pages and print set, as the program builds them, over a throw-away
+// hospital; a user with the posting right is logged in. Printouts go to
+// `previews` in place of the preview window.
 class OpenEditor {
 public:
     OpenEditor();
@@ -34,7 +35,11 @@ public:
     ScriptedMessages messages;
     FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
     Tf_Main window;
-    Tf_RFA editor;
+    QList<report::Document> previews;
+    // The window each preview opened over.
+    QList<QWidget*> previewParents;
+    EditorAssembly assembly;
+    Tf_RFA& editor = assembly.f_RFA;
 };
 
 } // namespace kiv::test

@@ -18,6 +18,7 @@ void OpenSummary::openAdmission(const QVariant& chiefComplaint) {
                                  {QStringLiteral("FIRSTNAME"), QStringLiteral("MARIA")},
                                  {QStringLiteral("CANCELLED"), QStringLiteral("N")},
                                  {QStringLiteral("CHIEFCOMPLAINT"), chiefComplaint}});
+    context.admission = AdmissionId(admission);
     dm.qry_HospRec->close();
     dm.qry_HospRec->setFilter({QStringLiteral("WHERE H.ID = ?"), {admission}});
     dm.qry_HospRec->open();

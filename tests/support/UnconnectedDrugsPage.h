@@ -2,10 +2,10 @@
 
 #include "data/DataModule.h"
 #include "data/Session.h"
+#include "editor/DrugsPage.h"
 #include "support/ScriptedMessages.h"
 #include "ui/TypingFilter.h"
 #include "ward/Charges.h"
-#include "ward/DrugsPage.h"
 #include "ward/MedicineActions.h"
 #include "ward/Meds.h"
 #include "ward/NameDialog.h"
@@ -20,7 +20,7 @@ struct UnconnectedDrugsPage {
     TypingFilter typing{messages, nullptr};
     EditorContext context{dm, messages, typing};
     Session session;
-    DrugsPage page{context, session, [] { return AdmissionId(1); }};
+    DrugsPage page{context, session};
     Tf_Meds meds{dm, messages, typing};
     Tf_Freq freq;
     Tf_Route route;
@@ -28,7 +28,10 @@ struct UnconnectedDrugsPage {
     MedicineActions actions{dm, messages, session, [] { return AdmissionId(1); },
                             {meds, freq, route, charges}};
 
-    UnconnectedDrugsPage() { actions.attach(page); }
+    UnconnectedDrugsPage() {
+        context.admission = AdmissionId(1);
+        page.attach(actions);
+    }
 };
 
 } // namespace kiv::test

@@ -1,9 +1,8 @@
-#include "ward/DrugsPage.h"
+#include "editor/DrugsPage.h"
 
 #include "data/DataModule.h"
 #include "data/Session.h"
 #include "data/SummaryGuards.h"
-#include "editor/RFA.h"
 #include "ui/BandHeader.h"
 #include "ui/DatasetGrid.h"
 #include "ui/FieldBinder.h"
@@ -11,6 +10,7 @@
 #include "ui/Progress.h"
 #include "ui/SafeAction.h"
 #include "ward/DrugText.h"
+#include "ward/MedicineActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -120,11 +120,9 @@ QList<DatasetModel::Column> drugColumns(Tdm_1& dm) {
 
 } // namespace
 
-DrugsPage::DrugsPage(EditorContext& context, const Session& session,
-                     std::function<AdmissionId()> admission, QWidget* parent)
+DrugsPage::DrugsPage(EditorContext& context, const Session& session, QWidget* parent)
     : EditorPage(context, parent)
     , session_(session)
-    , admission_(std::move(admission))
     , progress_(new Tf_Progress(this))
     , binder_(new FieldBinder(*context.dm.qry_RFA, this))
     , record_(context.dm, context.messages, this) {
@@ -218,17 +216,29 @@ DrugsPage::DrugsPage(EditorContext& context, const Session& session,
     layout->addWidget(grid, 1);
 }
 
-DrugsPage* DrugsPage::attach(Tf_RFA& editor, const Session& session) {
-    auto* page = new DrugsPage(editor.context(), session, [&editor] { return editor.refid; });
-    editor.setPage(Tf_RFA::DrugsAndMedicine, page);
-    editor.viewDrugs = [page](AdmissionId admission) { page->viewDrugs(admission); };
-    // A failed save has shown its error box; only posting stops on it.
-    editor.saveDrugs = [page] {
-        bool stored = false;
-        runSafely(page->context_.messages, page, [page, &stored] { stored = page->UpdateExecute(); });
-        return stored;
+void DrugsPage::attach(MedicineActions& actions) {
+    const auto safely = [this, &actions](void (MedicineActions::*action)()) {
+        return [this, &actions, action] {
+            runSafely(context_.messages, this, [&actions, action] { (actions.*action)(); });
+        };
     };
-    return page;
+    connect(this, &DrugsPage::addMedicineClicked, &actions,
+            safely(&MedicineActions::AddMedsExecute));
+    connect(this, &DrugsPage::addFrequencyClicked, &actions,
+            safely(&MedicineActions::AddFreqExecute));
+    connect(this, &DrugsPage::addRouteClicked, &actions, safely(&MedicineActions::AddRouteExecute));
+    connect(this, &DrugsPage::chargesRequested, &actions, safely(&MedicineActions::ChargesExecute));
+}
+
+void DrugsPage::load(AdmissionId admission) {
+    viewDrugs(admission);
+}
+
+// A failed save has shown its error box; only posting stops on it.
+bool DrugsPage::store() {
+    bool stored = false;
+    runSafely(context_.messages, this, [this, &stored] { stored = UpdateExecute(); });
+    return stored;
 }
 
 QWidget* DrugsPage::firstField() const {
@@ -263,13 +273,13 @@ void DrugsPage::viewDrugs(AdmissionId admission) {
 }
 
 void DrugsPage::GenerateExecute() {
-    record_.GenerateExecute(admission_(), session_.userid);
+    record_.GenerateExecute(context_.admission, session_.userid);
 }
 
 bool DrugsPage::UpdateExecute() {
     bool stored = false;
     try {
-        stored = record_.UpdateExecute(admission_(), session_.userid);
+        stored = record_.UpdateExecute(context_.admission, session_.userid);
     } catch (const PostedElsewhere& refusal) {
         showPostedElsewhere(context_, this, refusal);
     }
@@ -282,7 +292,7 @@ void DrugsPage::DeleteMedsClick() {
 }
 
 void DrugsPage::NOMEDSClick() {
-    record_.NOMEDSClick(admission_(), session_.userid);
+    record_.NOMEDSClick(context_.admission, session_.userid);
     binder_->refresh();
 }
 

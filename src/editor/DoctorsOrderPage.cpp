@@ -1,4 +1,4 @@
-#include "ward/DoctorsOrderPage.h"
+#include "editor/DoctorsOrderPage.h"
 
 #include "data/Clock.h"
 #include "data/DataModule.h"
@@ -42,12 +42,10 @@ QList<DatasetModel::Column> orderColumns() {
 } // namespace
 
 DoctorsOrderPage::DoctorsOrderPage(EditorContext& context, const Session& session,
-                                   const Clock& clock, std::function<AdmissionId()> admission,
-                                   QWidget* parent)
+                                   const Clock& clock, QWidget* parent)
     : EditorPage(context, parent)
     , session_(session)
-    , clock_(clock)
-    , admission_(std::move(admission)) {
+    , clock_(clock) {
     grid = new DatasetGrid(this);
     grid->setDatasetModel(new DatasetModel(*context_.dm.qry_DocOrder, orderColumns(), grid));
     grid->setWrapRows(true);
@@ -89,7 +87,7 @@ void DoctorsOrderPage::enter() {
 
 void DoctorsOrderPage::search(int) {
     EditableQuery& orders = *context_.dm.qry_DocOrder;
-    orders.reopen(filters::doctorsOrders(admission_()));
+    orders.reopen(filters::doctorsOrders(context_.admission));
 }
 
 // The signed-in user's account, read afresh: whether it names a physician.
@@ -101,7 +99,7 @@ bool DoctorsOrderPage::isPhysician() {
 
 void DoctorsOrderPage::reloadPhysicians() {
     Query& physicians = *context_.dm.brw_PFList;
-    physicians.reopen(filters::feeRecords(admission_()));
+    physicians.reopen(filters::feeRecords(context_.admission));
 }
 
 void DoctorsOrderPage::AddOrderExecute() {
@@ -112,7 +110,7 @@ void DoctorsOrderPage::AddOrderExecute() {
     order.append();
     orders::startNew(order, physician, clock_.now());
     const bool stored = editInDialog(physician, [this](EditableQuery& row) {
-        orders::stampCreated(row, admission_(), session_.userid, context_.dm.serverTime());
+        orders::stampCreated(row, context_.admission, session_.userid, context_.dm.serverTime());
     });
     if (stored)
         showStored(order.value(QStringLiteral("ID")));
@@ -146,7 +144,7 @@ bool DoctorsOrderPage::editInDialog(bool physician,
         try {
             stamp(order);
             order.post();
-            applyTogether({&order}, unpostedGuard(context_.dm, admission_()));
+            applyTogether({&order}, unpostedGuard(context_.dm, context_.admission));
             return true;
         } catch (const PostedElsewhere& refusal) {
             order.cancelUpdates();

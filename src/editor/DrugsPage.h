@@ -17,8 +17,8 @@ namespace kiv {
 class BandHeader;
 class DatasetGrid;
 class FieldBinder;
+class MedicineActions;
 class Tf_Progress;
-class Tf_RFA;
 struct Session;
 
 // Page 5 of the editor, "Drugs and Medicine": the drugs-and-medicines record
@@ -26,21 +26,24 @@ struct Session;
 class DrugsPage : public EditorPage {
     Q_OBJECT
 public:
-    // `admission` names the admission the editor has open.
-    DrugsPage(EditorContext& context, const Session& session,
-              std::function<AdmissionId()> admission, QWidget* parent = nullptr);
+    DrugsPage(EditorContext& context, const Session& session, QWidget* parent = nullptr);
 
-    // Builds the page into the editor: its tab, the loading on opening and
-    // the saves of "&Save" and of closing.
-    static DrugsPage* attach(Tf_RFA& editor, const Session& session);
+    // The catalogue's and the charges viewer's actions answer the page's
+    // button, "+" cells and double click.
+    void attach(MedicineActions& actions);
 
+    // The admission's saved record, loaded with the open sequence.
+    void load(AdmissionId admission) override;
     // The page lock: what may be used on a posted summary and before the
     // patient's discharge.
     void enter() override;
     QWidget* firstField() const override;
     QAbstractButton* saveButton() const override;
+    // The record saved by "&Save", on closing and before posting, with or
+    // without messages as dm_1.promptSaveDrugs says.
+    bool store() override;
 
-    // Loads the admission's saved record; used by the open sequence.
+    // Loads the admission's saved record.
     void viewDrugs(AdmissionId admission);
     void GenerateExecute();
     // Saves with or without messages as dm_1.promptSaveDrugs says; false when
@@ -80,7 +83,6 @@ private:
     void showLastGeneration();
 
     const Session& session_;
-    std::function<AdmissionId()> admission_;
     Tf_Progress* progress_;
     FieldBinder* binder_;
     DrugRecord record_;

@@ -20,10 +20,9 @@ struct Session;
 class DoctorsOrderPage : public EditorPage {
     Q_OBJECT
 public:
-    // `session` is the main window's; `clock` dates new orders; `admission`
-    // names the admission the editor has open.
+    // `session` is the main window's; `clock` dates new orders.
     DoctorsOrderPage(EditorContext& context, const Session& session, const Clock& clock,
-                     std::function<AdmissionId()> admission, QWidget* parent = nullptr);
+                     QWidget* parent = nullptr);
 
     // Reloads the list and enables adding unless the summary is posted.
     void enter() override;
@@ -49,7 +48,6 @@ private:
 
     const Session& session_;
     const Clock& clock_;
-    std::function<AdmissionId()> admission_;
 };
 
 } // namespace kiv

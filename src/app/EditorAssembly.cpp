@@ -1,0 +1,19 @@
+#include "app/EditorAssembly.h"
+
+#include "editor/DrugsPage.h"
+
+namespace kiv {
+
+EditorAssembly::EditorAssembly(Tdm_1& dm, Messages& messages, const Session& session,
+                               const Clock& clock, std::function<QString()> address,
+                               Cf4Background background, PrintSet::Preview preview)
+    : printSet(std::move(background), std::move(preview))
+    , f_RFA(dm, messages, session, clock, printSet, std::move(address))
+    , f_Meds(dm, messages, f_RFA.context().typing)
+    , f_Charges(dm)
+    , medicineActions(dm, messages, session, [this] { return f_RFA.admission(); },
+                      {f_Meds, f_Freq, f_Route, f_Charges}) {
+    f_RFA.drugsPage->attach(medicineActions);
+}
+
+} // namespace kiv
