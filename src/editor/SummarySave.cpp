@@ -54,7 +54,11 @@ QString SummarySave::store(AdmissionId admission, const Saver& saver,
     Database& db = *dm_.database();
     try {
         applyTogether({&summary, dm_.qry_HospRec},
-                      {guard, [&db, admission] { copyStoredPosting(db, admission); }});
+                      {guard, [&] {
+                           copyStoredPosting(db, admission);
+                           if (vitals_)
+                               vitals_->store(db, admission, saver.userId, now);
+                       }});
     } catch (const DatabaseError&) {
         summary.edit();
         throw;

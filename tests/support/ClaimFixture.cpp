@@ -136,7 +136,7 @@ qint64 ClaimFixture::addAdmission(const QVariantMap& admissionValues,
                                               {"CANCELLED", "N"},
                                               {"CF4POSTED", "Y"}},
                                              admissionValues));
-    hospital.insert("HIS_PHICCF4", merged({{"HOSPITALRECORDID", id},
+    const qint64 summaryId = hospital.insert("HIS_PHICCF4", merged({{"HOSPITALRECORDID", id},
                                            {"CF4POSTED", "Y"},
                                            {"HISTORYOFPRESENTILLNESS", "FEVER FOR 3 DAYS"},
                                            {"PERTINENTMEDHISTORY", "HYPERTENSION; "},
@@ -159,6 +159,7 @@ qint64 ClaimFixture::addAdmission(const QVariantMap& admissionValues,
                                            {"NB", "N"},
                                            {"WB", "N"}},
                                           summaryValues));
+    hospital.insert("KIV_CF4VITALS", {{"ID", summaryId}, {"HEIGHT", "162.5"}, {"WEIGHT", "58"}});
     return id;
 }
 
