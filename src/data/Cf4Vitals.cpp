@@ -33,9 +33,9 @@ bool Cf4Vitals::tableExists(Database& db) {
 }
 
 Cf4Vitals Cf4Vitals::read(Database& db, AdmissionId admission) {
-    QSqlQuery row = db.exec(
-        QStringLiteral("SELECT HEIGHT, WEIGHT FROM KIV_CF4VITALS WHERE ID = ") + deciding,
-        {admission.bound()});
+    QSqlQuery row =
+        db.exec(QStringLiteral("SELECT HEIGHT, WEIGHT FROM KIV_CF4VITALS WHERE ID = ") + deciding,
+                {admission.bound()});
     if (!row.next())
         return {};
     return {row.value(0).toString().trimmed(), row.value(1).toString().trimmed()};

@@ -483,9 +483,9 @@ QStringList signsAndSymptomsColumns() {
 const std::vector<Table>& hospitalTables() {
     static const std::vector<Table> tables = [] {
         std::vector<Table> all;
-        for (auto&& area : {admissionTables(), userTables(), hospitalParticularsTables(),
-                            pharmacyTables(), inventoryTables(), clinicalDocumentTables(),
-                            kivTables()})
+        for (auto&& area :
+             {admissionTables(), userTables(), hospitalParticularsTables(), pharmacyTables(),
+              inventoryTables(), clinicalDocumentTables(), kivTables()})
             all.insert(all.end(), area.begin(), area.end());
         return all;
     }();

@@ -111,10 +111,7 @@ struct AdmissionTables {
                 columns("ID HOSPID QTY DOSSAGE FREQUENCYID ROUTEID FREQNAME ROUTENAME COST UNIT "
                         "STRENGTH FORM PACKAGE DRUGCODE GENERIC DRUGDESCRIPTION INVID "
                         "DATEGENERATED GENERATEDBY CANCELLED"))
-        , vitals(db, "KIV_CF4VITALS",
-                 columns("ID HEIGHT WEIGHT CREATEDBY CREATEDDATETIME"))
-    {
-    }
+        , vitals(db, "KIV_CF4VITALS", columns("ID HEIGHT WEIGHT CREATEDBY CREATEDDATETIME")) {}
 
     TableWriter admissions, physicians, rooms, sales, saleLines, returns, returnLines, summaries,
         orders, drugs, vitals;
@@ -517,8 +514,7 @@ void AdmissionWriter::writeSummary(const Admission& a)
 // Height and weight for the age, varied by the admission's number so that the
 // rest of the hospital comes out as before. One complete summary in seventeen
 // has none: the ward forgot to measure.
-void AdmissionWriter::writeVitals(const Admission& a, UserId author, const QDateTime& updated)
-{
+void AdmissionWriter::writeVitals(const Admission& a, UserId author, const QDateTime& updated) {
     if (a.id % 17 == 0)
         return;
     const int spread = int(a.id % 7); // 0 to 6

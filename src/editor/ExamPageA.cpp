@@ -59,8 +59,7 @@ QWidget* ExamPageA::buildVitalSigns() {
     return group;
 }
 
-QLineEdit* ExamPageA::addMeasure(QWidget* group, const QString& caption,
-                                 VitalSignFilter* filter) {
+QLineEdit* ExamPageA::addMeasure(QWidget* group, const QString& caption, VitalSignFilter* filter) {
     auto* field = new QLineEdit(group);
     field->setMaxLength(6);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9);
