@@ -50,6 +50,9 @@ TEST(ServerCheck, NamesWhatIsMissingOrOfAnotherType) {
         {"a dropped table",
          {QStringLiteral("DROP TABLE HIS_ICDCODE")},
          {QStringLiteral("MISSING  table HIS_ICDCODE: ")}},
+        {"KIV's own table not yet added",
+         {QStringLiteral("DROP TABLE KIV_CF4VITALS")},
+         {QStringLiteral("MISSING  table KIV_CF4VITALS: ")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);

@@ -154,6 +154,8 @@ TEST_F(Ecf4ExportTest, EveryValueWhereTheInsurerExpectsIt) {
         {"PEPERT#0@pHr", "96"},
         {"PEPERT#0@pRr", "20"},
         {"PEPERT#0@pTemp", "38.5"},
+        {"PEPERT#0@pHeight", "162.5"},
+        {"PEPERT#0@pWeight", "58"},
         {"PEGENSURVEY#0@pGenSurveyId", "1"},
         {"PEMISC#count", "6"},
         {"PEMISC#0@pSkinId", "5"},
@@ -412,8 +414,9 @@ TEST(Ecf4ExportDemo, TheCheckAndTheExportAgreeOnEveryPostedAdmission) {
             EXPECT_FALSE(QFile::exists(file));
         }
     }
-    // Most export clean; a few keep the faults a ward really makes.
-    EXPECT_GT(written.size(), 4 * refused);
+    // Most export clean (three in four at least); a few keep the faults a ward
+    // really makes, a missing height or weight among them.
+    EXPECT_GE(written.size(), 3 * refused);
     EXPECT_GT(refused, 0);
     EXPECT_EQ(test::cf4DtdErrors(written), "");
 }

@@ -132,6 +132,17 @@ TEST(Ecf4Readiness, EachFaultItsFinding) {
          "BP",
          "blood pressure is missing for a patient aged 35 (1/1 when not available, 2/2 when "
          "palpatory)"},
+        {"no weight",
+         {"UPDATE KIV_CF4VITALS SET WEIGHT = NULL WHERE ID = (SELECT ID FROM HIS_PHICCF4 WHERE "
+          "HOSPITALRECORDID = ?)"},
+         "Physical Examination A",
+         "Height (cm) / Weight (kg)",
+         "missing height or weight"},
+        {"no height or weight kept for the summary",
+         {"DELETE FROM KIV_CF4VITALS"},
+         "Physical Examination A",
+         "Height (cm) / Weight (kg)",
+         "missing height or weight"},
         {"heart rate with decimals",
          {"UPDATE HIS_PHICCF4 SET VITALHR = '96.5' WHERE HOSPITALRECORDID = ?"},
          "Physical Examination A",

@@ -51,6 +51,7 @@ protected:
         dm.qry_RFA->setFilter(Filter{QStringLiteral("WHERE ID = ?"), {id}});
         dm.qry_RFA->open();
         dm.qry_RFA->edit();
+        pageA->load(AdmissionId(admission));
     }
 
     // The page that holds `column`, entered and shown.
@@ -292,7 +293,7 @@ TEST_F(ExamPages, APostedSummaryDisablesEveryControlUntilItIsUnposted) {
         const QStringList states = enabledStates(*page);
         EXPECT_EQ(states.filter(QStringLiteral(" enabled")), QStringList())
             << page->metaObject()->className();
-        EXPECT_EQ(states.size(), 33);
+        EXPECT_EQ(states.size(), page == pageA.get() ? 35 : 33) << "height and weight on A";
     }
     EXPECT_EQ(stored("ABDOTHERS"), QVariant()) << "a posted entry changes nothing";
     for (QLineEdit* vital : pageA->vitalFields)
@@ -308,12 +309,27 @@ TEST_F(ExamPages, APostedSummaryDisablesEveryControlUntilItIsUnposted) {
     pageA->enter();
     pageB->enter();
     EXPECT_TRUE(pageA->vitalFields[0]->isEnabled());
+    EXPECT_TRUE(pageA->heightField->isEnabled());
+    EXPECT_TRUE(pageA->weightField->isEnabled());
     EXPECT_TRUE(pageA->system(2)->findings().first()->isEnabled());
     EXPECT_FALSE(pageA->system(2)->normal()->isEnabled()) << "murmur is ticked";
     EXPECT_TRUE(pageA->system(5)->others()->isEnabled());
     EXPECT_TRUE(pageB->system(0)->normal()->isEnabled());
     EXPECT_FALSE(pageB->system(0)->findings().first()->isEnabled()) << "abdomen is normal";
     EXPECT_FALSE(pageB->system(0)->others()->isEnabled());
+}
+
+// Until the hospital adds KIV's table for them, height and weight cannot be
+// typed, and say why.
+TEST_F(ExamPages, HeightAndWeightWaitForTheirTable) {
+    hospital.db().exec("DROP TABLE KIV_CF4VITALS");
+    open();
+    pageA->enter();
+    for (QLineEdit* box : {pageA->heightField, pageA->weightField}) {
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+        EXPECT_EQ(box->toolTip(), Cf4Vitals::missingTable);
+    }
+    EXPECT_FALSE(pageA->vitals().has_value()) << "the save stores none";
 }
 
 // Vital signs take digits and one point; the free-text filter sees each key
@@ -443,6 +459,8 @@ TEST_F(ExamPages, TabFollowsThePrintedForm) {
         "VITALHR",
         "VITALRR",
         "VITALTEMP",
+        "HEIGHT",
+        "WEIGHT",
         "HEENTEN Essentially normal",
         "HEENABNORMALPR Abnormal pupillary reaction",
         "HEENCERVICALLYMP Cervical lympadenopathy",

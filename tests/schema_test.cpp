@@ -205,7 +205,9 @@ TEST(HospitalSchema, NamesAreUniqueAndEveryTableButTheLibraryHasAnIdentityKey) {
             columnNames.insert(c.name.toUpper());
             identities += c.identity ? 1 : 0;
         }
-        const bool keyedByCodes = t.name.startsWith(QStringLiteral("LIB_"));
+        // KIV's own tables are keyed by the ID of the row they complete.
+        const bool keyedByCodes =
+            t.name.startsWith(QStringLiteral("LIB_")) || t.name.startsWith(QStringLiteral("KIV_"));
         EXPECT_EQ(identities, keyedByCodes ? 0 : 1) << t.name.toStdString();
         if (!keyedByCodes) {
             EXPECT_EQ(t.columns.front().name.toStdString(), "ID") << t.name.toStdString();

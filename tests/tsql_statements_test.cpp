@@ -1,11 +1,12 @@
 // Every statement the program sends to SQL Server, parsed as T-SQL: SQLite
 // runs the tests, so nothing else would notice a statement only SQLite takes.
+#include "data/Cf4Vitals.h"
 #include "data/DataModule.h"
 #include "data/Dialect.h"
 #include "data/ManualMedicines.h"
-#include "data/SummaryGuards.h"
 #include "data/PatientListSearch.h"
 #include "data/Schema.h"
+#include "data/SummaryGuards.h"
 #include "support/TestHospital.h"
 #include "support/TsqlCheck.h"
 
@@ -221,7 +222,7 @@ TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql) {
 }
 
 // The checks and the copy that keep several workstations' stores of one
-// summary apart.
+// summary apart, and the height and weight stored with them.
 TEST(TsqlStatements, TheSummaryGuardsAreTsql) {
     test::TestHospital hospital;
     auto recorder = std::make_unique<RecordingDialect>();
@@ -236,8 +237,13 @@ TEST(TsqlStatements, TheSummaryGuardsAreTsql) {
     requireUnposted(db, AdmissionId(5));
     requireNoSummary(db, AdmissionId(5));
     copyStoredPosting(db, AdmissionId(5));
-    ASSERT_EQ(recorded->statements().size(), 3);
-    EXPECT_EQ(test::tsqlFaults(recorded->statements()), QStringList(3, QString()));
+    // The height and weight stored with them: none yet, so an update then an insert.
+    EXPECT_TRUE(Cf4Vitals::tableExists(db));
+    Cf4Vitals::read(db, AdmissionId(5));
+    Cf4Vitals{"162.5", QString()}.store(db, AdmissionId(5), 1,
+                                        QDateTime(QDate(2024, 3, 10), QTime(8, 0)));
+    ASSERT_EQ(recorded->statements().size(), 7);
+    EXPECT_EQ(test::tsqlFaults(recorded->statements()), QStringList(7, QString()));
 }
 
 // The manual medicines' count holds its lock on SQL Server until the insert

@@ -3,6 +3,7 @@
 // the list and the editor of one workstation used together.
 #include "app/MainWindow.h"
 #include "app/PatientList.h"
+#include "data/Cf4Vitals.h"
 #include "data/ColumnValues.h"
 #include "data/FieldRules.h"
 #include "data/SummaryGuards.h"
@@ -291,6 +292,56 @@ TEST_F(Interleavings, TwoFirstSavesKeepOneSummary) {
     EXPECT_EQ(nameOf(db->scalar("SELECT UPDATEDBY FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?",
                                 {admission.bound()})),
               "ADMIN");
+}
+
+// Height and weight go with the summary's save: each store stamps its saver,
+// the other workstation reads them back, and a refused save writes neither.
+TEST_F(Interleavings, HeightAndWeightAreStoredWithTheSummary) {
+    const AdmissionId admission = admissions.first();
+    ScriptedMessages doctorBoxes;
+    ScriptedMessages adminBoxes;
+    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
+    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    db->exec("DELETE FROM KIV_CF4VITALS WHERE ID = (SELECT MIN(ID) FROM HIS_PHICCF4 WHERE "
+             "HOSPITALRECORDID = ?)",
+             {admission.bound()});
+    auto vitalsRow = [&] {
+        QSqlQuery row = db->exec(
+            "SELECT V.HEIGHT, V.WEIGHT, V.CREATEDBY, V.UPDATEDBY FROM KIV_CF4VITALS V WHERE V.ID = "
+            "(SELECT MIN(ID) FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?)",
+            {admission.bound()});
+        if (!row.next())
+            return QStringLiteral("none");
+        return QStringLiteral("%1 cm, %2 kg, created by %3, updated by %4")
+            .arg(row.value(0).toString(), row.value(1).toString(), nameOf(row.value(2)),
+                 nameOf(row.value(3)));
+    };
+
+    doctor.load(admission);
+    doctor.typeVitals({"162.5", "58"});
+    doctor.save();
+    EXPECT_EQ(vitalsRow(), "162.5 cm, 58 kg, created by DOCTOR, updated by -");
+
+    admin.load(admission);
+    EXPECT_EQ(Cf4Vitals::read(*admin.dm.database(), admission), (Cf4Vitals{"162.5", "58"}));
+    admin.typeVitals({"162.5", "57.2"});
+    admin.save();
+    EXPECT_EQ(vitalsRow(), "162.5 cm, 57.2 kg, created by DOCTOR, updated by ADMIN");
+
+    db->exec("CREATE TRIGGER refuse BEFORE UPDATE ON KIV_CF4VITALS "
+             "BEGIN SELECT RAISE(ABORT, 'vitals locked'); END");
+    doctor.type("HISTORYOFPRESENTILLNESS", "NOT STORED");
+    doctor.typeVitals({"170", "70"});
+    QStringList refused;
+    attempt(refused, [&] { doctor.save(); });
+    db->exec("DROP TRIGGER refuse");
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains("vitals locked")) << refused[0].toStdString();
+    EXPECT_EQ(vitalsRow(), "162.5 cm, 57.2 kg, created by DOCTOR, updated by ADMIN");
+    EXPECT_NE(db->scalar("SELECT HISTORYOFPRESENTILLNESS FROM HIS_PHICCF4 WHERE "
+                         "HOSPITALRECORDID = ?",
+                         {admission.bound()}),
+              QVariant("NOT STORED"));
 }
 
 // The list and the editor of one workstation, and a second workstation, on

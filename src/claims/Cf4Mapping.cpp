@@ -416,8 +416,10 @@ void examination(std::vector<Cf4Attribute>& t) {
          {"pDiastolic", bloodPressure("DIALOTIC")},
          {"pHr", summary("VITALHR")},
          {"pRr", summary("VITALRR")},
-         {"pTemp", summary("VITALTEMP")}});
-    blank(t, "PEPERT", "pHeight pWeight pVision pLength pHeadCirc");
+         {"pTemp", summary("VITALTEMP")},
+         {"pHeight", summary("HEIGHT")},
+         {"pWeight", summary("WEIGHT")}});
+    blank(t, "PEPERT", "pVision pLength pHeadCirc");
     unvalidated(t, "PEPERT");
     add(t, "PEMISC",
         {{"pSkinId", finding("pSkinId")},

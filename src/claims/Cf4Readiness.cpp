@@ -161,7 +161,7 @@ void Cf4Readiness::signsAndSymptoms(const Cf4Case& c, QList<Cf4Finding>& out) co
 }
 
 // The insurer's rules for the vital signs: blood pressure from the age of
-// three (1/1 not available, 2/2 palpatory), rates as whole numbers of at
+// three (1/1 not available, 2/2 palpatory), height and weight always, rates as whole numbers of at
 // most three digits, a temperature of at most four characters.
 void Cf4Readiness::vitalSigns(const Cf4Case& c, QList<Cf4Finding>& out) const {
     const int age = ageOnAdmission(c);
@@ -176,6 +176,10 @@ void Cf4Readiness::vitalSigns(const Cf4Case& c, QList<Cf4Finding>& out) const {
                     QStringLiteral("blood pressure is missing for a patient aged %1 (1/1 when not "
                                    "available, 2/2 when palpatory)")
                         .arg(age)});
+    if (c.summaryText(QStringLiteral("HEIGHT")).isEmpty() ||
+        c.summaryText(QStringLiteral("WEIGHT")).isEmpty())
+        out.append({c.admission, examPageA, QStringLiteral("Height (cm) / Weight (kg)"),
+                    QStringLiteral("missing height or weight")});
     const std::pair<QString, QString> rates[] = {{QStringLiteral("HR"), QStringLiteral("VITALHR")},
                                                  {QStringLiteral("RR"), QStringLiteral("VITALRR")}};
     for (const auto& [field, column] : rates) {

@@ -49,8 +49,9 @@ ClaimQueries::ClaimQueries()
            QStringLiteral("ORDER BY D.ID")}))
     , brw_ClaimSummaries_(
           query("brw_ClaimSummaries",
-                {QStringLiteral("SELECT CF4.*"), QStringLiteral("FROM HIS_PHICCF4 CF4"), QString(),
-                 QStringLiteral("ORDER BY CF4.ID")}))
+                {QStringLiteral("SELECT CF4.*, V.HEIGHT, V.WEIGHT"),
+                 QStringLiteral("FROM HIS_PHICCF4 CF4 LEFT JOIN KIV_CF4VITALS V ON V.ID = CF4.ID"),
+                 QString(), QStringLiteral("ORDER BY CF4.ID")}))
     , brw_ClaimOrders_(
           query("brw_ClaimOrders",
                 {QStringLiteral(

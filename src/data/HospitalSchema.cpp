@@ -430,6 +430,15 @@ std::vector<Table> clinicalDocumentTables() {
             referralForm(),    referralLetter(),         diagnoses()};
 }
 
+// KIV's own tables, beside the hospital system's and never part of them: what
+// the hospital system has no column for. The hospital adds them from the T-SQL
+// script; KIV creates nothing on a configured server.
+std::vector<Table> kivTables() {
+    // One row per clinical summary, keyed by the summary's ID.
+    return {{"KIV_CF4VITALS",
+             concat({{bigint("ID"), text("HEIGHT", 6), text("WEIGHT", 6)}, stamps()})}};
+}
+
 } // namespace
 
 QStringList signsAndSymptomsColumns() {
@@ -474,8 +483,9 @@ QStringList signsAndSymptomsColumns() {
 const std::vector<Table>& hospitalTables() {
     static const std::vector<Table> tables = [] {
         std::vector<Table> all;
-        for (auto&& area : {admissionTables(), userTables(), hospitalParticularsTables(),
-                            pharmacyTables(), inventoryTables(), clinicalDocumentTables()})
+        for (auto&& area :
+             {admissionTables(), userTables(), hospitalParticularsTables(), pharmacyTables(),
+              inventoryTables(), clinicalDocumentTables(), kivTables()})
             all.insert(all.end(), area.begin(), area.end());
         return all;
     }();

@@ -46,7 +46,8 @@ inline Column flag(const QString& n) { return fixedText(n, 1); }
 // own indexes.
 QList<QStringList> indexes(const Table& table);
 
-// Every table of the hospital database that the program reads or writes.
+// Every table of the hospital database that the program reads or writes, KIV's
+// own (KIV_...) among them.
 const std::vector<Table>& hospitalTables();
 const Table* findTable(const QString& name);
 // The clinical summary's signs-and-symptoms flags, in the order of the form.

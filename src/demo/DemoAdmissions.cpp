@@ -111,11 +111,10 @@ struct AdmissionTables {
                 columns("ID HOSPID QTY DOSSAGE FREQUENCYID ROUTEID FREQNAME ROUTENAME COST UNIT "
                         "STRENGTH FORM PACKAGE DRUGCODE GENERIC DRUGDESCRIPTION INVID "
                         "DATEGENERATED GENERATEDBY CANCELLED"))
-    {
-    }
+        , vitals(db, "KIV_CF4VITALS", columns("ID HEIGHT WEIGHT CREATEDBY CREATEDDATETIME")) {}
 
     TableWriter admissions, physicians, rooms, sales, saleLines, returns, returnLines, summaries,
-        orders, drugs;
+        orders, drugs, vitals;
 };
 
 QString vitalTemperature(int tenths)
@@ -193,6 +192,7 @@ private:
     void addHistory(const Admission& a, std::vector<Value>& row);
     void addSymptoms(const Admission& a, std::vector<Value>& row);
     void addExamination(const Admission& a, std::vector<Value>& row);
+    void writeVitals(const Admission& a, UserId author, const QDateTime& updated);
     void addPosting(const Admission& a, UserId author, const QDateTime& updated,
                     std::vector<Value>& row);
     void writeOrders(const Admission& a);
@@ -507,6 +507,34 @@ void AdmissionWriter::writeSummary(const Admission& a)
         row.push_back({"NB", "Y"});
     addPosting(a, author, updated, row);
     tables_.summaries.write(row);
+    if (a.isComplete())
+        writeVitals(a, author, updated);
+}
+
+// Height and weight for the age, varied by the admission's number so that the
+// rest of the hospital comes out as before. One complete summary in seventeen
+// has none: the ward forgot to measure.
+void AdmissionWriter::writeVitals(const Admission& a, UserId author, const QDateTime& updated) {
+    if (a.id % 17 == 0)
+        return;
+    const int spread = int(a.id % 7); // 0 to 6
+    double height = 0;
+    double weight = 0;
+    if (a.condition->patient == Patient::Newborn) {
+        height = 47 + spread;
+        weight = 2.6 + 0.2 * spread;
+    } else if (a.age < 15) {
+        height = 76 + 6 * a.age + spread;
+        weight = 10 + 2.6 * a.age + spread / 2.0;
+    } else {
+        height = (a.female ? 150 : 160) + 2.5 * spread;
+        weight = (a.female ? 48 : 58) + 4 * spread;
+    }
+    tables_.vitals.write({{"ID", ids_.summary},
+                          {"HEIGHT", QString::number(height, 'f', 1)},
+                          {"WEIGHT", QString::number(weight, 'f', 1)},
+                          {"CREATEDBY", qint64(author)},
+                          {"CREATEDDATETIME", updated}});
 }
 
 // Reason for admission: the history of present illness, the past history

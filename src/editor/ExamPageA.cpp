@@ -1,5 +1,7 @@
 #include "editor/ExamPageA.h"
 
+#include "data/DataModule.h"
+
 #include "editor/ExamSystems.h"
 #include "editor/VitalSignFilter.h"
 #include "ui/FieldBinder.h"
@@ -20,7 +22,9 @@ ExamPageA::ExamPageA(EditorContext& context, QWidget* parent)
     // As the printed form reads: general survey, vital signs, then the systems.
     addSystem(examPageASystems[0]);
     QWidget* vitals = buildVitalSigns();
-    addFields(vitals, {vitalFields.begin(), vitalFields.end()});
+    QList<QWidget*> vitalBoxes(vitalFields.begin(), vitalFields.end());
+    vitalBoxes << heightField << weightField;
+    addFields(vitals, vitalBoxes);
     for (size_t i = 1; i < examPageASystems.size(); ++i)
         addSystem(examPageASystems[i]);
     finishTabOrder();
@@ -46,14 +50,49 @@ QWidget* ExamPageA::buildVitalSigns() {
         row->addWidget(field);
         vitalFields[i] = field;
     }
+    // Not on the paper form: the electronic CF4 alone needs them.
+    heightField = addMeasure(group, QStringLiteral("Height (cm)"), filter);
+    heightField->setObjectName(QStringLiteral("HEIGHT"));
+    weightField = addMeasure(group, QStringLiteral("Weight (kg)"), filter);
+    weightField->setObjectName(QStringLiteral("WEIGHT"));
     row->addStretch(1);
     return group;
+}
+
+QLineEdit* ExamPageA::addMeasure(QWidget* group, const QString& caption, VitalSignFilter* filter) {
+    auto* field = new QLineEdit(group);
+    field->setMaxLength(6);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9);
+    field->setAlignment(Qt::AlignRight);
+    filter->watch(field);
+    context_.typing.watch(field);
+    group->layout()->addWidget(new QLabel(caption, group));
+    group->layout()->addWidget(field);
+    return field;
+}
+
+void ExamPageA::load(AdmissionId admission) {
+    Database& db = *context_.dm.database();
+    vitalsStored_ = Cf4Vitals::tableExists(db);
+    const Cf4Vitals stored = vitalsStored_ ? Cf4Vitals::read(db, admission) : Cf4Vitals{};
+    heightField->setText(stored.height);
+    weightField->setText(stored.weight);
+}
+
+std::optional<Cf4Vitals> ExamPageA::vitals() const {
+    if (!vitalsStored_)
+        return std::nullopt;
+    return Cf4Vitals{heightField->text().trimmed(), weightField->text().trimmed()};
 }
 
 void ExamPageA::enter() {
     const bool posted = isPosted();
     for (QLineEdit* field : vitalFields)
         field->setEnabled(!posted);
+    for (QLineEdit* field : {heightField, weightField}) {
+        field->setEnabled(!posted && vitalsStored_);
+        field->setToolTip(vitalsStored_ ? QString() : Cf4Vitals::missingTable);
+    }
     if (!posted)
         UIPEExecute();
     ExamPage::enter();

@@ -366,6 +366,7 @@ Saver Tf_RFA::saver() const { return {session_.userid, session_.username, addres
 bool Tf_RFA::SaveExecute()
 {
     QString reported;
+    save_.setVitals(static_cast<ExamPageA*>(pages.at(ExaminationA))->vitals());
     try {
         reported =
             save_.run(context_.admission, saver(), [this] { reasonPage->composePastHistory(); });

@@ -52,9 +52,14 @@ QString SummarySave::store(AdmissionId admission, const Saver& saver,
     if (composePastHistory)
         composePastHistory();
     Database& db = *dm_.database();
+    // Inside the transaction, after the summary's row: its copy and its own rows.
+    const auto afterWrites = [&] {
+        copyStoredPosting(db, admission);
+        if (vitals_)
+            vitals_->store(db, admission, saver.userId, now);
+    };
     try {
-        applyTogether({&summary, dm_.qry_HospRec},
-                      {guard, [&db, admission] { copyStoredPosting(db, admission); }});
+        applyTogether({&summary, dm_.qry_HospRec}, {guard, afterWrites});
     } catch (const DatabaseError&) {
         summary.edit();
         throw;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/AdmissionId.h"
+#include "data/Cf4Vitals.h"
 
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace kiv {
 
@@ -40,6 +42,10 @@ public:
     QString post(AdmissionId admission, const Saver& saver,
                  const std::function<void()>& composePastHistory);
 
+    // The height and weight the saves store with the summary from now on;
+    // none while the hospital database has no table for them.
+    void setVitals(std::optional<Cf4Vitals> vitals) { vitals_ = std::move(vitals); }
+
     // The server time the last successful save stamped.
     const QDateTime& stampedAt() const { return stampedAt_; }
 
@@ -58,6 +64,7 @@ private:
 
     Tdm_1& dm_;
     QDateTime stampedAt_;
+    std::optional<Cf4Vitals> vitals_;
 };
 
 } // namespace kiv

@@ -33,6 +33,8 @@ public:
     void load(AdmissionId admission);
     // Typing into the open summary, not yet saved.
     void type(const QString& column, const QVariant& value);
+    // Typing height and weight, stored by the saves from now on.
+    void typeVitals(const Cf4Vitals& vitals) { save_.setVitals(vitals); }
     // The save of the clinical summary; its success text.
     QString save();
     // Leaving a CF4 page: the silent save, then the page's completeness check
