@@ -143,6 +143,11 @@ TEST(Ecf4Readiness, EachFaultItsFinding) {
          "Physical Examination A",
          "Height (cm) / Weight (kg)",
          "missing height or weight"},
+        {"the hospital has not added KIV's table yet",
+         {"DROP TABLE KIV_CF4VITALS"},
+         "Physical Examination A",
+         "Height (cm) / Weight (kg)",
+         "missing height or weight"},
         {"heart rate with decimals",
          {"UPDATE HIS_PHICCF4 SET VITALHR = '96.5' WHERE HOSPITALRECORDID = ?"},
          "Physical Examination A",
@@ -299,7 +304,8 @@ TEST(Ecf4Readiness, CheckingReadsOnly) {
     data.read(&hospital.db(), ClaimScope::discharged(QDate(2026, 3, 1), QDate(2026, 3, 31)));
     ASSERT_EQ(data.cases().size(), 1u);
     Cf4Readiness(QDate(2026, 3, 10)).check(data.cases().front());
-    EXPECT_EQ(hospital.db().statementCount() - before, 7u); // the seven reads, nothing written
+    // The seven reads and the look for KIV's own table; nothing written.
+    EXPECT_EQ(hospital.db().statementCount() - before, 8u);
 }
 
 } // namespace

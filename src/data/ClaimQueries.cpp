@@ -1,5 +1,6 @@
 #include "data/ClaimQueries.h"
 
+#include "data/Cf4Vitals.h"
 #include "data/Filters.h"
 
 namespace kiv {
@@ -36,6 +37,25 @@ QStringList pharmacyLines(bool returns) {
                  << QStringLiteral("ORDER BY %1.REFID, INV_DESCRIPTION.ID").arg(header);
 }
 
+// Every summary with the height and weight KIV keeps for it. A hospital that
+// has not added KIV's own table yet reads them as missing, which the check
+// then reports, instead of failing every read.
+std::unique_ptr<Query> summaryQuery(bool withVitals) {
+    auto summaries = query(
+        "brw_ClaimSummaries",
+        {withVitals ? QStringLiteral("SELECT CF4.*, V.HEIGHT, V.WEIGHT")
+                    : QStringLiteral("SELECT CF4.*, CAST(NULL AS VARCHAR(6)) AS HEIGHT, "
+                                     "CAST(NULL AS VARCHAR(6)) AS WEIGHT"),
+         withVitals ? QStringLiteral("FROM HIS_PHICCF4 CF4 LEFT JOIN KIV_CF4VITALS V ON V.ID = CF4.ID")
+                    : QStringLiteral("FROM HIS_PHICCF4 CF4"),
+         QString(), QStringLiteral("ORDER BY CF4.ID")});
+    if (!withVitals) {
+        summaries->setFieldType(QStringLiteral("HEIGHT"), schema::Type::VarChar);
+        summaries->setFieldType(QStringLiteral("WEIGHT"), schema::Type::VarChar);
+    }
+    return summaries;
+}
+
 } // namespace
 
 ClaimQueries::ClaimQueries()
@@ -47,11 +67,7 @@ ClaimQueries::ClaimQueries()
                           "D.PHICPATIDNO"),
            QStringLiteral("FROM HIS_HOSPITALRECORD D"), QString(),
            QStringLiteral("ORDER BY D.ID")}))
-    , brw_ClaimSummaries_(
-          query("brw_ClaimSummaries",
-                {QStringLiteral("SELECT CF4.*, V.HEIGHT, V.WEIGHT"),
-                 QStringLiteral("FROM HIS_PHICCF4 CF4 LEFT JOIN KIV_CF4VITALS V ON V.ID = CF4.ID"),
-                 QString(), QStringLiteral("ORDER BY CF4.ID")}))
+    , brw_ClaimSummaries_(summaryQuery(true))
     , brw_ClaimOrders_(
           query("brw_ClaimOrders",
                 {QStringLiteral(
@@ -77,6 +93,7 @@ ClaimQueries::ClaimQueries()
 ClaimQueries::~ClaimQueries() = default;
 
 void ClaimQueries::open(Database* database, const ClaimScope& scope) {
+    brw_ClaimSummaries_ = summaryQuery(Cf4Vitals::tableExists(*database));
     const std::pair<Query*, Filter> reads[] = {
         {brw_ClaimAdmissions_.get(), filters::claimAdmissions(scope)},
         {brw_ClaimSummaries_.get(), filters::claimSummaries(scope)},

@@ -37,7 +37,7 @@ public:
     // HIS_HOSPITALRECORD under D, by ID.
     Query& admissions() const { return *brw_ClaimAdmissions_; }
     // HIS_PHICCF4, every summary of the admissions, by ID, with the HEIGHT and
-    // WEIGHT KIV_CF4VITALS keeps for it.
+    // WEIGHT KIV_CF4VITALS keeps for it (null while the hospital lacks the table).
     Query& summaries() const { return *brw_ClaimSummaries_; }
     // HIS_DOCTORSORDER not cancelled, by admission and date ordered.
     Query& orders() const { return *brw_ClaimOrders_; }
