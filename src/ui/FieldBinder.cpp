@@ -3,8 +3,8 @@
 #include "data/Dataset.h"
 #include "data/WholeCharacters.h"
 #include "ui/FieldNote.h"
-#include "ui/TextCut.h"
 #include "ui/UpperCaseValidator.h"
+#include "ui/WidthLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,15 +84,7 @@ void FieldBinder::bindText(QLineEdit* edit, const QString& field, CharCase charC
 // of what was just typed or pasted, and the note under the box says so.
 QString FieldBinder::fitted(QLineEdit* edit, const QString& field, const QString& text)
 {
-    const int width = dataset_.fieldWidth(field);
-    if (width <= 0 || text.size() <= width)
-        return text;
-    qsizetype cursor = 0;
-    const QString kept = keepWithin(current(field).toString(), text, width, &cursor);
-    edit->setText(kept);
-    edit->setCursorPosition(int(cursor));
-    FieldNote::of(edit)->say(cutNote(width));
-    return kept;
+    return keepEditWithin(edit, current(field).toString(), text, dataset_.fieldWidth(field));
 }
 
 void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field, CharCase charCase)

@@ -27,13 +27,19 @@ void limitToWidth(QLineEdit* edit, int width) {
         edit->setProperty(shownText, text);
     });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, width](const QString& text) {
-        if (text.size() <= width)
-            return;
-        qsizetype cursor = 0;
-        edit->setText(keepWithin(edit->property(previousText).toString(), text, width, &cursor));
-        edit->setCursorPosition(int(cursor));
-        FieldNote::of(edit)->say(cutNote(width));
+        keepEditWithin(edit, edit->property(previousText).toString(), text, width);
     });
+}
+
+QString keepEditWithin(QLineEdit* edit, const QString& before, const QString& typed, int width) {
+    if (width <= 0 || typed.size() <= width)
+        return typed;
+    qsizetype cursor = 0;
+    const QString kept = keepWithin(before, typed, width, &cursor);
+    edit->setText(kept);
+    edit->setCursorPosition(int(cursor));
+    FieldNote::of(edit)->say(cutNote(width));
+    return kept;
 }
 
 void WholeCharactersValidator::keepWhole(QString& input, int& position) {

@@ -11,6 +11,10 @@ namespace kiv {
 // the note under the box says so.
 void limitToWidth(QLineEdit* edit, int width);
 
+// Cuts what the user's last edit of `edit` (from `before` to `typed`) brought
+// beyond `width`, and says so under the box; returns the text kept.
+QString keepEditWithin(QLineEdit* edit, const QString& before, const QString& typed, int width);
+
 // Drops a half of a character (a lone surrogate) from what is typed or
 // pasted: no server can store it.
 class WholeCharactersValidator : public QValidator {
