@@ -1,9 +1,9 @@
 // The checklists of the first two editor pages: the composed past medical
 // history, and the boxes against the summary's columns.
+#include "data/Cf4Items.h"
 #include "data/MemTable.h"
 #include "data/Schema.h"
 #include "editor/PastHistory.h"
-#include "editor/SignsAndSymptoms.h"
 #include "support/QtPrinters.h"
 
 #include <QSet>

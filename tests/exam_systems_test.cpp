@@ -1,10 +1,10 @@
 // The physical-examination system table and the rules read from it, without
 // a screen.
+#include "data/Cf4Items.h"
 #include "data/MemTable.h"
 #include "data/Schema.h"
 #include "editor/ExamCompleteness.h"
 #include "editor/ExamRules.h"
-#include "editor/ExamSystems.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
 // The completeness checks of the six CF4 pages: each page's warnings with
 // their titles, texts and items, and whether the page counts as complete.
-#include "editor/ExamSystems.h"
+#include "data/Cf4Items.h"
 #include "editor/PageCompleteness.h"
-#include "editor/SignsAndSymptoms.h"
 #include "support/OpenSummary.h"
 #include "support/QtPrinters.h"
 
