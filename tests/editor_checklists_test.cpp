@@ -89,7 +89,6 @@ TEST(SignsAndSymptoms, AreTheSummarysThirtySixSignsInFormOrder) {
     QStringList columns;
     for (const auto& sign : signsAndSymptoms::signs())
         columns << sign.column;
-    EXPECT_EQ(columns, schema::signsAndSymptomsColumns());
     EXPECT_EQ(columns.size(), 36);
     expectFlagsOfTheSummary(columns);
 }

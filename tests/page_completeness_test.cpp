@@ -137,7 +137,7 @@ TEST_F(PageCompletenessTest, ExaminationA) {
         {"only the text of GENERAL SURVEY", othersOnly, true, {}},
         {"blank text of HEENT", blankOthers, false, {systemsWarning("*HEENT\r\n")}},
         {"a finding counts",
-         with(blankOthers, {{examSystem(5).findings.first().column, "Y"}}),
+         with(blankOthers, {{examSystem(5).findings.front().column, "Y"}}),
          true,
          {}},
         {"nothing",

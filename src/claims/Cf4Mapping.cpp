@@ -71,9 +71,7 @@ QString pinDigits(QString pin) {
 
 QStringList findings(const Cf4Case& c, const ExamLibrary& library) {
     const ExamSystem& system = examSystem(library.system);
-    std::vector<Cf4CheckItem> boxes{system.normal};
-    boxes.insert(boxes.end(), system.findings.begin(), system.findings.end());
-    QStringList codes = tickedCodes(c, boxes);
+    QStringList codes = tickedCodes(c, system.boxes());
     if (!c.summaryText(system.others).isEmpty())
         codes << others;
     return codes;

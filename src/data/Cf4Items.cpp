@@ -207,6 +207,12 @@ std::span<const signsAndSymptoms::Sign> signsAndSymptoms::signs() {
     return signList;
 }
 
+std::vector<ExamItem> ExamSystem::boxes() const {
+    std::vector<ExamItem> all{normal};
+    all.insert(all.end(), findings.begin(), findings.end());
+    return all;
+}
+
 bool ExamSystem::hasBox(QLatin1StringView column) const {
     return !column.isEmpty() &&
            (column == normal.column ||

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <span>
+#include <vector>
 
 // The clinical summary's (HIS_PHICCF4) check items and printed free texts:
 // one list read by the editor's pages, the printouts, the print row, the
@@ -64,6 +65,8 @@ struct ExamSystem {
     // and the free text. Empty slots are skipped.
     std::array<QLatin1StringView, 13> columns;
 
+    // The boxes in their order: the normal item, then the findings.
+    std::vector<ExamItem> boxes() const;
     // Whether `column` is one of the system's boxes on its page.
     bool hasBox(QLatin1StringView column) const;
 };
