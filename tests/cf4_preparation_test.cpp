@@ -14,21 +14,6 @@ using namespace kiv;
 
 namespace {
 
-const QStringList printedTexts = {"PAIN_SITE",
-                                  "PERTINENT_OTHERS_STATE",
-                                  "GENALTEREDSENSORIUMTXT",
-                                  "VITALBP",
-                                  "VITALHR",
-                                  "VITALRR",
-                                  "VITALTEMP",
-                                  "HEENOTH",
-                                  "CHESOTHERS",
-                                  "CVSOTHERS",
-                                  "ABDOTHERS",
-                                  "GUOTHERS",
-                                  "SKINOTHERS",
-                                  "NEUROOTHERS"};
-
 class Cf4PreparationTest : public testing::Test {
 protected:
     Cf4PreparationTest() { summary.hospital.addCompany(); }
