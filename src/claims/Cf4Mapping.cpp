@@ -29,7 +29,7 @@ struct ExamLibrary {
 };
 
 const std::vector<ExamLibrary> examLibraries = {
-    {"pSkinId", "pSkinRem", 7},   {"pHeentId", "pHeentRem", 5},  {"pChestId", "pChestRem", 1},
+    {"pSkinId", "pSkinRem", 7},   {"pHeentId", "pHeentRem", 5},     {"pChestId", "pChestRem", 1},
     {"pHeartId", "pHeartRem", 2}, {"pAbdomenId", "pAbdomenRem", 0}, {"pNeuroId", "pNeuroRem", 6},
     {"pGuId", "pGuRem", 4},
 };

@@ -40,8 +40,7 @@ QList<BandItem> boxedHeading(qreal y, const char* text) {
 
 // A system's check items under its label at the left: four to a row, each a
 // drawn square with the mark over it and the item's printed caption beside.
-Band checkBand(const Cf4Data& data, qreal height, qreal firstRow, const char* section,
-               int system) {
+Band checkBand(const Cf4Data& data, qreal height, qreal firstRow, const char* section, int system) {
     Band band{height};
     band.items << label(
         {1.0, firstRow, 31.0, 4.0}, section,
@@ -86,16 +85,12 @@ QList<Band> examinationBands(const Cf4Data& data, Cf4Layout layout) {
     if (layout == Cf4Layout::LongDiagnosis)
         bands << othersBand(data.db_RFA, "HEENOTH");
     bands << chest << othersBand(data.db_RFA, "CHESOTHERS", 6.1);
-    bands << checkBand(data, 12.0, 1.0, "CVS:", 2)
-          << othersBand(data.db_RFA, "CVSOTHERS");
-    bands << checkBand(data, 11.0, 0.8, "ABDOMEN:", 0)
-          << othersBand(data.db_RFA, "ABDOTHERS");
-    bands << checkBand(data, 6.0, 1.0, "GU (IE)", 4)
-          << othersBand(data.db_RFA, "GUOTHERS");
+    bands << checkBand(data, 12.0, 1.0, "CVS:", 2) << othersBand(data.db_RFA, "CVSOTHERS");
+    bands << checkBand(data, 11.0, 0.8, "ABDOMEN:", 0) << othersBand(data.db_RFA, "ABDOTHERS");
+    bands << checkBand(data, 6.0, 1.0, "GU (IE)", 4) << othersBand(data.db_RFA, "GUOTHERS");
     bands << checkBand(data, 16.0, 1.0, "SKIN/EXTREMITIES:", 7)
           << othersBand(data.db_RFA, "SKINOTHERS");
-    bands << checkBand(data, 12.0, 1.0, "NEURO-EXAM", 6)
-          << othersBand(data.db_RFA, "NEUROOTHERS");
+    bands << checkBand(data, 12.0, 1.0, "NEURO-EXAM", 6) << othersBand(data.db_RFA, "NEUROOTHERS");
     return bands;
 }
 

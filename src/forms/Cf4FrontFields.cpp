@@ -153,8 +153,7 @@ QList<Cf4FrontField> signFields() {
         for (int r = 0; r < 9; ++r) {
             const bool last = r == 8 && c >= 2; // "Pain," and "Others:" leave room for their texts
             fields << mark("db_RFA", items[c][r], {columns[c], rows[r], 4.0, 4.0},
-                           printedCaption(items[c][r]), Label::Right,
-                           last ? 6.0 : 36.0);
+                           printedCaption(items[c][r]), Label::Right, last ? 6.0 : 36.0);
         }
     fields << centred(
                   text("db_RFA", "PAIN_SITE", {98.0, 240.0, 18.0, 4.0}, "site", Label::Right, 6.0))
@@ -173,8 +172,8 @@ QList<Cf4FrontField> generalFields(Cf4Layout layout) {
     const qreal left = layout == Cf4Layout::LongDiagnosis ? 1.0 : 0.0;
     return inPart(
         Cf4Part::General,
-        {mark("db_RFA", "GENAWAKE", {32.5, 274.8, 4.0, 4.0},
-              printedCaption("GENAWAKE"), Label::Right, 30.0),
+        {mark("db_RFA", "GENAWAKE", {32.5, 274.8, 4.0, 4.0}, printedCaption("GENAWAKE"),
+              Label::Right, 30.0),
          mark("db_RFA", "GENALTEREDSENSORIUM", {69.2, 274.8, 4.0, 4.0},
               printedCaption("GENALTEREDSENSORIUM"), Label::Right, 22.0),
          text("db_RFA", "GENALTEREDSENSORIUMTXT", {97.0, 275.0, 44.0, 4.0}, "", Label::None),
