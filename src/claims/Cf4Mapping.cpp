@@ -185,8 +185,14 @@ Value finding(const char* attribute) {
     };
 }
 
-Value remark(const char* column) {
-    return [column](const Cf4Item& i) { return i.c.summaryText(QLatin1String(column)); };
+// A system's "Others" text, sent as its remarks.
+Value remark(const char* attribute) {
+    return [attribute](const Cf4Item& i) {
+        for (const ExamLibrary& library : examLibraries)
+            if (qstrcmp(library.remarkAttribute, attribute) == 0)
+                return i.c.summaryText(examSystem(library.system).others);
+        return QString();
+    };
 }
 
 // The course in the ward: the n-th validated order; none gives empty values.
@@ -336,14 +342,14 @@ void examination(std::vector<Cf4Attribute>& t) {
          {"pRectalId", fixed("")}});
     unvalidated(t, "PEMISC");
     add(t, "PESPECIFIC",
-        {{"pSkinRem", remark("SKINOTHERS")},
-         {"pHeentRem", remark("HEENOTH")},
-         {"pChestRem", remark("CHESOTHERS")},
-         {"pHeartRem", remark("CVSOTHERS")},
-         {"pAbdomenRem", remark("ABDOTHERS")},
-         {"pNeuroRem", remark("NEUROOTHERS")},
+        {{"pSkinRem", remark("pSkinRem")},
+         {"pHeentRem", remark("pHeentRem")},
+         {"pChestRem", remark("pChestRem")},
+         {"pHeartRem", remark("pHeartRem")},
+         {"pAbdomenRem", remark("pAbdomenRem")},
+         {"pNeuroRem", remark("pNeuroRem")},
          {"pRectalRem", fixed("")},
-         {"pGuRem", remark("GUOTHERS")}});
+         {"pGuRem", remark("pGuRem")}});
     unvalidated(t, "PESPECIFIC");
     add(t, "DIAGNOSTIC", {{"pDiagnosticId", fixed("0")}, {"pOthRemarks", fixed("")}});
     unvalidated(t, "DIAGNOSTIC");

@@ -75,6 +75,9 @@ inline constexpr int examSystemCount = 8;
 // The systems by number, 0 to 7.
 const ExamSystem& examSystem(int number);
 
+// The systems in the order the printed CF4 shows them.
+inline constexpr std::array<int, examSystemCount> cf4SystemOrder = {3, 5, 1, 2, 0, 4, 7, 6};
+
 // The systems of "Physical Examination A" and "Physical Examination B", in
 // page order.
 inline constexpr std::array<int, 4> examPageASystems = {3, 5, 1, 2};

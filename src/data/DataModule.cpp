@@ -30,8 +30,7 @@ QStringList printRowFields()
             fields << item.column;
     };
     std::ranges::for_each(signsAndSymptoms::signs(), addPrinted);
-    // General survey, HEENT, chest, heart, abdomen, genito-urinary, skin, neurological.
-    for (int system : {3, 5, 1, 2, 0, 4, 7, 6})
+    for (int system : cf4SystemOrder)
         std::ranges::for_each(examSystem(system).boxes(), addPrinted);
     for (QLatin1StringView text : cf4PrintedTexts())
         fields << text;
