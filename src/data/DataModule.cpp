@@ -22,8 +22,7 @@ const QString filterLine;
 
 // The print row's fields: one for every check item the CF4 prints ("P" when
 // ticked), then its printed free texts.
-QStringList printRowFields()
-{
+QStringList printRowFields() {
     QStringList fields;
     const auto addPrinted = [&](const Cf4CheckItem& item) {
         if (!item.printed.cf4.isEmpty())

@@ -195,14 +195,14 @@ Columns physicalExaminationColumns() {
         {text("SYSTOLIC", 10), text("DIALOTIC", 10)},
         columns({"VITALHR", "VITALRR", "VITALTEMP", "VITALBP", "VITALCR"}, 100, text),
         {text("SYSTOLICBP", 10), text("DIASTOLICBP", 10)},
-        examSystemColumns(3),
-        examSystemColumns(5),
-        examSystemColumns(1),
-        examSystemColumns(2),
-        examSystemColumns(0),
-        examSystemColumns(4),
+        examSystemColumns(3), // general survey
+        examSystemColumns(5), // HEENT
+        examSystemColumns(1), // chest
+        examSystemColumns(2), // heart
+        examSystemColumns(0), // abdomen
+        examSystemColumns(4), // genito-urinary
         examSystemColumns(7, {"SKINDECMO"}),
-        examSystemColumns(6),
+        examSystemColumns(6), // neurological
     });
 }
 
