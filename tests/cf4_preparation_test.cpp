@@ -1,11 +1,10 @@
 // What the CF4 printout is given to print: the print row, the validated
 // orders, the drugs with their costs, the hospital's row and the choice of
 // the long-diagnosis pages.
+#include "data/Cf4Items.h"
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
-#include "editor/ExamSystems.h"
-#include "editor/SignsAndSymptoms.h"
 #include "forms/Cf4Preparation.h"
 #include "support/OpenSummary.h"
 
@@ -14,21 +13,6 @@
 using namespace kiv;
 
 namespace {
-
-const QStringList printedTexts = {"PAIN_SITE",
-                                  "PERTINENT_OTHERS_STATE",
-                                  "GENALTEREDSENSORIUMTXT",
-                                  "VITALBP",
-                                  "VITALHR",
-                                  "VITALRR",
-                                  "VITALTEMP",
-                                  "HEENOTH",
-                                  "CHESOTHERS",
-                                  "CVSOTHERS",
-                                  "ABDOTHERS",
-                                  "GUOTHERS",
-                                  "SKINOTHERS",
-                                  "NEUROOTHERS"};
 
 class Cf4PreparationTest : public testing::Test {
 protected:

@@ -204,6 +204,27 @@ TEST_F(Ecf4ExportTest, EveryValueWhereTheInsurerExpectsIt) {
     EXPECT_EQ(test::cf4DtdErrors({file}), "");
 }
 
+// The codes go in the library's own order, not in the order of the boxes on
+// the pages (Constipation is 7 and Chest pain 8; Intercostal rib retraction
+// is the chest's 3).
+TEST_F(Ecf4ExportTest, CodesInTheLibrarysOrder) {
+    const qint64 admission = addClean({}, {{"CHESTPAIN", "Y"},
+                                           {"CONSTIPATION", "Y"},
+                                           {"HEMATURIA", "Y"},
+                                           {"HEMATEMESIS", "Y"},
+                                           {"SEIZURES", "Y"},
+                                           {"SWEATS", "Y"},
+                                           {"CHESTEN", "N"},
+                                           {"CHESTASYM", "Y"},
+                                           {"CHESTWHEEZING", "Y"},
+                                           {"CHESTINTER", "Y"}});
+    const QHash<QString, QString> got = attributesOf(exportTo(admission, "order.xml"));
+    EXPECT_EQ(got.value("SUBJECTIVE#0@pSignsSymptoms"), "7;8;19;20;32;33;37");
+    EXPECT_EQ(QStringList({got.value("PEMISC#0@pChestId"), got.value("PEMISC#1@pChestId"),
+                           got.value("PEMISC#2@pChestId")}),
+              QStringList({"3", "5", "7"}));
+}
+
 TEST_F(Ecf4ExportTest, NoMedicineRecordForAMalePatient) {
     const qint64 admission = addClean(
         {{"SEX", "MALE"}, {"PHICIDNO", "01-000000001-1"}, {"PHICPATIDNO", QVariant()}}, {});

@@ -1,12 +1,13 @@
 // The physical-examination system table and the rules read from it, without
 // a screen.
+#include "data/Cf4Items.h"
 #include "data/MemTable.h"
 #include "data/Schema.h"
 #include "editor/ExamCompleteness.h"
 #include "editor/ExamRules.h"
-#include "editor/ExamSystems.h"
 #include "support/QtPrinters.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace kiv;
@@ -30,7 +31,7 @@ private:
     static QStringList columns() {
         QStringList names{"CF4POSTED"};
         for (int n = 0; n < examSystemCount; ++n)
-            for (const QString& column : examSystem(n).columns)
+            for (QLatin1StringView column : examSystem(n).columns)
                 if (!column.isEmpty())
                     names << column;
         return names;
@@ -44,7 +45,7 @@ TEST(ExamSystems, EveryBoxAndTextSitsInItsSystemsRowAndIsAColumn) {
     ASSERT_NE(summary, nullptr);
     for (int n = 0; n < examSystemCount; ++n) {
         const ExamSystem& system = examSystem(n);
-        SCOPED_TRACE(system.heading.toStdString());
+        SCOPED_TRACE(system.heading.data());
         headings << system.heading;
         EXPECT_EQ(system.number, n);
         EXPECT_EQ(system.columns[0], system.normal.column);
@@ -55,8 +56,8 @@ TEST(ExamSystems, EveryBoxAndTextSitsInItsSystemsRowAndIsAColumn) {
             EXPECT_TRUE(std::find(system.columns.begin(), system.columns.end(), column) !=
                         system.columns.end())
                 << column.toStdString();
-        for (const QString& column : system.columns)
-            EXPECT_TRUE(column.isEmpty() || summary->column(column)) << column.toStdString();
+        for (QLatin1StringView column : system.columns)
+            EXPECT_TRUE(column.isEmpty() || summary->column(column)) << column.data();
     }
     EXPECT_EQ(headings, QStringList({"ABDOMEN", "CHEST/LUNGS", "CVS", "GENERAL SURVEY", "GU (IE)",
                                      "HEENT", "NEURO-EXAM", "SKIN/EXTREMITIES"}));
@@ -73,7 +74,7 @@ TEST(ExamSystems, EveryBoxAndTextSitsInItsSystemsRowAndIsAColumn) {
 TEST(ExamSystems, ASystemIsCompleteWithATickedBoxOrItsText) {
     for (int n = 0; n < examSystemCount; ++n) {
         const ExamSystem& system = examSystem(n);
-        SCOPED_TRACE(system.heading.toStdString());
+        SCOPED_TRACE(system.heading.data());
         struct Case {
             QVariantMap row;
             bool complete;
@@ -83,8 +84,8 @@ TEST(ExamSystems, ASystemIsCompleteWithATickedBoxOrItsText) {
             {{{system.others, "  "}}, false},
             {{{system.others, "SEE NOTES"}}, true},
             {{{system.normal.column, "Y"}}, true},
-            {{{system.normal.column, "N"}, {system.findings.last().column, "N"}}, false},
-            {{{system.findings.last().column, "Y"}}, true},
+            {{{system.normal.column, "N"}, {system.findings.back().column, "N"}}, false},
+            {{{system.findings.back().column, "Y"}}, true},
         };
         for (const Case& c : cases) {
             SummaryRow row(c.row);
@@ -98,6 +99,35 @@ TEST(ExamSystems, ASystemIsCompleteWithATickedBoxOrItsText) {
         for (int n = 0; n < examSystemCount; ++n)
             EXPECT_FALSE(isExamSystemComplete(row.dataset(), n)) << withoutBox;
     }
+}
+
+// A box added to the catalogue needs its flag in the summary, a printed
+// caption on the CF4 and, but for the general survey (sent as one value of
+// its own), a library code for the electronic CF4; no column twice.
+TEST(ExamSystems, EveryCheckItemIsAFlagPrintedAndCoded) {
+    const schema::Table* summary = schema::findTable(QStringLiteral("HIS_PHICCF4"));
+    ASSERT_NE(summary, nullptr);
+    std::vector<std::pair<ExamItem, bool>> items; // with whether it needs a code
+    for (const signsAndSymptoms::Sign& sign : signsAndSymptoms::signs())
+        items.emplace_back(sign, true);
+    for (int n = 0; n < examSystemCount; ++n)
+        for (const ExamItem& box : examSystem(n).boxes())
+            items.emplace_back(box, n != 3);
+    QSet<QString> columns;
+    for (const auto& [item, coded] : items) {
+        SCOPED_TRACE(item.column.data());
+        const schema::Column* column = summary->column(item.column);
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->width, 1);
+        EXPECT_FALSE(item.caption.isEmpty());
+        EXPECT_FALSE(item.printed.cf4.isEmpty());
+        EXPECT_EQ(!item.ecf4Code.isEmpty(), coded);
+        const Cf4CheckItem* found = cf4CheckItem(item.column);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->caption, item.caption);
+        columns.insert(item.column);
+    }
+    EXPECT_EQ(columns.size(), qsizetype(items.size()));
 }
 
 TEST(ExamSystems, ClicksChangeNothingOnAPostedSummary) {

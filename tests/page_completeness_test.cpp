@@ -1,8 +1,7 @@
 // The completeness checks of the six CF4 pages: each page's warnings with
 // their titles, texts and items, and whether the page counts as complete.
-#include "editor/ExamSystems.h"
+#include "data/Cf4Items.h"
 #include "editor/PageCompleteness.h"
-#include "editor/SignsAndSymptoms.h"
 #include "support/OpenSummary.h"
 #include "support/QtPrinters.h"
 
@@ -138,7 +137,7 @@ TEST_F(PageCompletenessTest, ExaminationA) {
         {"only the text of GENERAL SURVEY", othersOnly, true, {}},
         {"blank text of HEENT", blankOthers, false, {systemsWarning("*HEENT\r\n")}},
         {"a finding counts",
-         with(blankOthers, {{examSystem(5).findings.first().column, "Y"}}),
+         with(blankOthers, {{examSystem(5).findings.front().column, "Y"}}),
          true,
          {}},
         {"nothing",

@@ -4,10 +4,13 @@
 #include "claims/Cf4Mapping.h"
 
 #include "claims/Cf4Case.h"
+#include "data/Cf4Items.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
+#include <algorithm>
+#include <limits>
 
 namespace kiv {
 
@@ -17,131 +20,38 @@ using Value = std::function<QString(const Cf4Item&)>;
 
 // ---- Library codes of our check boxes ------------------------------------
 
-struct LibraryCode {
-    const char* column;
-    const char* code;
-};
-
-// lib_chief_complaint: the signs and symptoms of the summary.
-const std::vector<LibraryCode> signsAndSymptoms = {
-    {"ALTEREDMENTALSENSORIUM", "1"},
-    {"ABDOMINALCRAMP", "2"},
-    {"ANOREXIA", "3"},
-    {"BLEEDINGGUMS", "4"},
-    {"BODYWEAKNESS", "5"},
-    {"BLURREDVISION", "6"},
-    {"CONSTIPATION", "7"},
-    {"CHESTPAIN", "8"},
-    {"COUGH", "9"},
-    {"DIARRHEA", "10"},
-    {"DIZZINESS", "11"},
-    {"DYSPHAGIA", "12"},
-    {"DYSPNEA", "13"},
-    {"DYSURIA", "14"},
-    {"EPISTAXIS", "15"},
-    {"FREQOFURINATION", "17"},
-    {"HEADACHE", "18"},
-    {"HEMATEMESIS", "19"},
-    {"HEMATURIA", "20"},
-    {"HEMOPTYSIS", "21"},
-    {"IRRITABILITY", "22"},
-    {"JAUNDICE", "23"},
-    {"LOWEREXTREMITYEDEMA", "25"},
-    {"MYALGIA", "26"},
-    {"ORTHOPNEA", "27"},
-    {"PALPITATIONS", "28"},
-    {"SKINRASHES", "29"},
-    {"STOOLBLOODY", "30"},
-    {"SWEATS", "32"},
-    {"SEIZURES", "33"},
-    {"URGENCYOFURINATION", "34"},
-    {"VOMITING", "35"},
-    {"WEIGHTLOSS", "36"},
-    {"FEVER", "37"},
-    {"PAIN", "38"},
-    {"PERTINENT_OTHERS", "X"},
-};
-
-// One body system of the examination: its PEMISC and PESPECIFIC attributes,
-// the library codes of its boxes and its "Others" text, sent as code 99.
+// One body system of the examination: its PEMISC and PESPECIFIC attributes;
+// its boxes and its "Others" text, sent as code 99, are the system's items.
 struct ExamLibrary {
     const char* idAttribute;
     const char* remarkAttribute;
-    std::vector<LibraryCode> boxes;
-    const char* others;
+    int system;
 };
 
 const std::vector<ExamLibrary> examLibraries = {
-    {"pSkinId",
-     "pSkinRem",
-     {{"SKINEN", "1"},
-      {"SKINCLUBBING", "2"},
-      {"SKINCOLD", "3"},
-      {"SKINCYANOSIS", "4"},
-      {"SKINEDEMA", "5"},
-      {"SKINMUSCLES", "6"},
-      {"SKINPALE", "7"},
-      {"SKINPOOR", "8"},
-      {"SKINPETECHIAE", "9"},
-      {"SKINWEAK", "10"}},
-     "SKINOTHERS"},
-    {"pHeentId",
-     "pHeentRem",
-     {{"HEENTEN", "11"},
-      {"HEENABNORMALPR", "12"},
-      {"HEENCERVICALLYMP", "13"},
-      {"HEENDRYMUCUS", "14"},
-      {"HEENTICTERIC", "15"},
-      {"HEENTPALE", "16"},
-      {"HEENTSUNKENEB", "17"},
-      {"HEENSUNKENFON", "18"}},
-     "HEENOTH"},
-    {"pChestId",
-     "pChestRem",
-     {{"CHESTINTER", "3"},
-      {"CHESTRALES", "4"},
-      {"CHESTWHEEZING", "5"},
-      {"CHESTEN", "6"},
-      {"CHESTASYM", "7"},
-      {"CHESTDECREASEDBS", "8"},
-      {"CHESTLUMPS", "10"}},
-     "CHESOTHERS"},
-    {"pHeartId",
-     "pHeartRem",
-     {{"CVSHEAVES", "3"},
-      {"CVSMURMUR", "4"},
-      {"CVSEN", "5"},
-      {"CVSDISPLACED", "6"},
-      {"CVSIRREG", "7"},
-      {"CVSMUFFLED", "8"},
-      {"CVSPERI", "9"}},
-     "CVSOTHERS"},
-    {"pAbdomenId",
-     "pAbdomenRem",
-     {{"ABDEN", "7"},
-      {"ABDRIGIDITY", "8"},
-      {"ABDTENDER", "9"},
-      {"ABDHYPERACTIVE", "10"},
-      {"ABDMASS", "11"},
-      {"ABDLYMPANITIC", "12"},
-      {"ABDUTERINE", "13"}},
-     "ABDOTHERS"},
-    {"pNeuroId",
-     "pNeuroRem",
-     {{"NEUROEN", "6"},
-      {"NEUROGAIT", "7"},
-      {"NEUROPOSITION", "8"},
-      {"NEUROSENSATION", "9"},
-      {"NEUROREFLEXES", "10"},
-      {"NEUROPOORMEMORY", "11"},
-      {"NEUROPOORMUSCLE", "12"},
-      {"NEUROPOORCOORDINATION", "13"}},
-     "NEUROOTHERS"},
-    {"pGuId",
-     "pGuRem",
-     {{"GUEN", "1"}, {"GUBLOOD", "2"}, {"GUCERVICAL", "3"}, {"GUDISCHARGE", "4"}},
-     "GUOTHERS"},
+    {"pSkinId", "pSkinRem", 7},   {"pHeentId", "pHeentRem", 5},     {"pChestId", "pChestRem", 1},
+    {"pHeartId", "pHeartRem", 2}, {"pAbdomenId", "pAbdomenRem", 0}, {"pNeuroId", "pNeuroRem", 6},
+    {"pGuId", "pGuRem", 4},
 };
+
+// The library codes of the ticked items, in the library's order: by number,
+// the lettered codes last.
+QStringList tickedCodes(const Cf4Case& c, std::span<const Cf4CheckItem> items) {
+    std::vector<const Cf4CheckItem*> ticked;
+    for (const Cf4CheckItem& item : items)
+        if (!item.ecf4Code.isEmpty() && c.ticked(item.column))
+            ticked.push_back(&item);
+    const auto rank = [](const Cf4CheckItem* item) {
+        bool numeric = false;
+        const int number = item->ecf4Code.toInt(&numeric);
+        return numeric ? number : std::numeric_limits<int>::max();
+    };
+    std::ranges::stable_sort(ticked, {}, rank);
+    QStringList codes;
+    for (const Cf4CheckItem* item : ticked)
+        codes << item->ecf4Code;
+    return codes;
+}
 
 const QString others = QStringLiteral("99");
 const QString noMedicineCode = QStringLiteral("NOMED0000000000000000000000000");
@@ -159,12 +69,10 @@ QString pinDigits(QString pin) {
     return pin;
 }
 
-QStringList findings(const Cf4Case& c, const ExamLibrary& system) {
-    QStringList codes;
-    for (const LibraryCode& box : system.boxes)
-        if (c.ticked(QLatin1String(box.column)))
-            codes << QLatin1String(box.code);
-    if (!c.summaryText(QLatin1String(system.others)).isEmpty())
+QStringList findings(const Cf4Case& c, const ExamLibrary& library) {
+    const ExamSystem& system = examSystem(library.system);
+    QStringList codes = tickedCodes(c, system.boxes());
+    if (!c.summaryText(system.others).isEmpty())
         codes << others;
     return codes;
 }
@@ -262,11 +170,7 @@ QString createdBy(const Cf4Item& i) {
 }
 
 QString signsAndSymptomCodes(const Cf4Item& i) {
-    QStringList codes;
-    for (const LibraryCode& sign : signsAndSymptoms)
-        if (i.c.ticked(QLatin1String(sign.column)))
-            codes << QLatin1String(sign.code);
-    return codes.join(QLatin1Char(';'));
+    return tickedCodes(i.c, signsAndSymptoms::signs()).join(QLatin1Char(';'));
 }
 
 Value finding(const char* attribute) {
@@ -281,8 +185,14 @@ Value finding(const char* attribute) {
     };
 }
 
-Value remark(const char* column) {
-    return [column](const Cf4Item& i) { return i.c.summaryText(QLatin1String(column)); };
+// A system's "Others" text, sent as its remarks.
+Value remark(const char* attribute) {
+    return [attribute](const Cf4Item& i) {
+        for (const ExamLibrary& library : examLibraries)
+            if (qstrcmp(library.remarkAttribute, attribute) == 0)
+                return i.c.summaryText(examSystem(library.system).others);
+        return QString();
+    };
 }
 
 // The course in the ward: the n-th validated order; none gives empty values.
@@ -432,14 +342,14 @@ void examination(std::vector<Cf4Attribute>& t) {
          {"pRectalId", fixed("")}});
     unvalidated(t, "PEMISC");
     add(t, "PESPECIFIC",
-        {{"pSkinRem", remark("SKINOTHERS")},
-         {"pHeentRem", remark("HEENOTH")},
-         {"pChestRem", remark("CHESOTHERS")},
-         {"pHeartRem", remark("CVSOTHERS")},
-         {"pAbdomenRem", remark("ABDOTHERS")},
-         {"pNeuroRem", remark("NEUROOTHERS")},
+        {{"pSkinRem", remark("pSkinRem")},
+         {"pHeentRem", remark("pHeentRem")},
+         {"pChestRem", remark("pChestRem")},
+         {"pHeartRem", remark("pHeartRem")},
+         {"pAbdomenRem", remark("pAbdomenRem")},
+         {"pNeuroRem", remark("pNeuroRem")},
          {"pRectalRem", fixed("")},
-         {"pGuRem", remark("GUOTHERS")}});
+         {"pGuRem", remark("pGuRem")}});
     unvalidated(t, "PESPECIFIC");
     add(t, "DIAGNOSTIC", {{"pDiagnosticId", fixed("0")}, {"pOthRemarks", fixed("")}});
     unvalidated(t, "DIAGNOSTIC");

@@ -3,7 +3,7 @@
 #include "claims/Cf4Case.h"
 #include "claims/Cf4Mapping.h"
 #include "claims/Cf4Writer.h"
-#include "editor/ExamSystems.h"
+#include "data/Cf4Items.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,8 +1,10 @@
 #include "data/DataModule.h"
 
+#include "data/Cf4Items.h"
 #include "data/DatabaseError.h"
 #include "data/FieldRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kiv {
@@ -21,33 +23,16 @@ const QString filterLine;
 // The print row's fields: one for every check item the CF4 prints ("P" when
 // ticked), then its printed free texts.
 QStringList printRowFields() {
-    static const char* const names[] = {
-        // Signs and symptoms.
-        "ALTEREDMENTALSENSORIUM", "ABDOMINALCRAMP", "ANOREXIA", "BLEEDINGGUMS", "BODYWEAKNESS",
-        "BLURREDVISION", "CHESTPAIN", "CONSTIPATION", "COUGH", "DIARRHEA", "DIZZINESS", "DYSPHAGIA",
-        "DYSPNEA", "DYSURIA", "EPISTAXIS", "FEVER", "FREQOFURINATION", "HEADACHE", "HEMATEMESIS",
-        "HEMATURIA", "HEMOPTYSIS", "IRRITABILITY", "JAUNDICE", "LOWEREXTREMITYEDEMA", "MYALGIA",
-        "ORTHOPNEA", "PAIN", "PALPITATIONS", "SEIZURES", "SKINRASHES", "STOOLBLOODY", "SWEATS",
-        "URGENCYOFURINATION", "VOMITING", "WEIGHTLOSS", "PERTINENT_OTHERS",
-        // General survey and HEENT.
-        "GENAWAKE", "GENALTEREDSENSORIUM", "HEENTEN", "HEENABNORMALPR", "HEENCERVICALLYMP",
-        "HEENDRYMUCUS", "HEENTICTERIC", "HEENTPALE", "HEENTSUNKENEB", "HEENSUNKENFON",
-        // Chest, heart, abdomen, genito-urinary, skin, neurological.
-        "CHESTEN", "CHESTASYM", "CHESTDECREASEDBS", "CHESTWHEEZING", "CHESTLUMPS", "CHESTRALES",
-        "CHESTINTER", "CVSEN", "CVSDISPLACED", "CVSHEAVES", "CVSPERI", "CVSIRREG", "CVSMUFFLED",
-        "CVSMURMUR", "ABDEN", "ABDRIGIDITY", "ABDTENDER", "ABDHYPERACTIVE", "ABDMASS",
-        "ABDLYMPANITIC", "ABDUTERINE", "GUEN", "GUBLOOD", "GUCERVICAL", "GUDISCHARGE", "SKINEN",
-        "SKINCLUBBING", "SKINCOLD", "SKINCYANOSIS", "SKINEDEMA", "SKINMUSCLES", "SKINPALE",
-        "SKINPOOR", "SKINPETECHIAE", "SKINWEAK", "NEUROEN", "NEUROGAIT", "NEUROPOSITION",
-        "NEUROSENSATION", "NEUROREFLEXES", "NEUROPOORMEMORY", "NEUROPOORMUSCLE",
-        "NEUROPOORCOORDINATION",
-        // Free texts.
-        "PAIN_SITE", "PERTINENT_OTHERS_STATE", "GENALTEREDSENSORIUMTXT", "VITALBP", "VITALHR",
-        "VITALRR", "VITALTEMP", "HEENOTH", "CHESOTHERS", "CVSOTHERS", "ABDOTHERS", "GUOTHERS",
-        "SKINOTHERS", "NEUROOTHERS"};
     QStringList fields;
-    for (const char* name : names)
-        fields << QLatin1String(name);
+    const auto addPrinted = [&](const Cf4CheckItem& item) {
+        if (!item.printed.cf4.isEmpty())
+            fields << item.column;
+    };
+    std::ranges::for_each(signsAndSymptoms::signs(), addPrinted);
+    for (int system : cf4SystemOrder)
+        std::ranges::for_each(examSystem(system).boxes(), addPrinted);
+    for (QLatin1StringView text : cf4PrintedTexts())
+        fields << text;
     return fields;
 }
 

@@ -1,5 +1,7 @@
 #include "data/Schema.h"
 
+#include "data/Cf4Items.h"
+
 // The hospital system's tables as KIV uses them: only the columns the program
 // reads or writes, with the types the hospital's SQL Server declares. Where
 // the hospital system's type is not known, a reference takes the type of the
@@ -172,41 +174,35 @@ std::vector<Table> inventoryTables() {
     };
 }
 
-// Vital signs, then the eight body systems: the normal item, the findings, the
-// "Others" text. Columns without a box on the pages sit with their system.
+// One body system: its boxes and the older columns its exclusion row names
+// as flags, the older columns it never named, then its free text.
+Columns examSystemColumns(int number, const QStringList& unnamedOlderColumns = {}) {
+    const ExamSystem& system = examSystem(number);
+    Columns result;
+    for (QLatin1StringView column : system.columns)
+        if (!column.isEmpty() && column != system.others)
+            result.push_back(flag(column));
+    for (const QString& column : unnamedOlderColumns)
+        result.push_back(flag(column));
+    // The general survey's text is one line; the systems' "Others" are memos.
+    result.push_back(system.othersOnOneLine ? text(system.others, 200) : longText(system.others));
+    return result;
+}
+
+// Vital signs, then the eight body systems.
 Columns physicalExaminationColumns() {
     return concat({
         {text("SYSTOLIC", 10), text("DIALOTIC", 10)},
         columns({"VITALHR", "VITALRR", "VITALTEMP", "VITALBP", "VITALCR"}, 100, text),
         {text("SYSTOLICBP", 10), text("DIASTOLICBP", 10)},
-        {flag("GENAWAKE"), flag("GENALTEREDSENSORIUM"), text("GENALTEREDSENSORIUMTXT", 200)},
-        columns({"HEENTEN", "HEENTICTERIC", "HEENTPALE", "HEENABNORMALPR", "HEENCERVICALLYMP",
-                 "HEENTSUNKENEB", "HEENSUNKENFON", "HEENDRYMUCUS", "HEENCOUGHDRY"},
-                flag),
-        {longText("HEENOTH")},
-        columns({"CHESTEN", "CHESTLUMPS", "CHESTRALES", "CHESTASYM", "CHESTDECREASEDBS",
-                 "CHESTINTER", "CHESTWHEEZING"},
-                flag),
-        {longText("CHESOTHERS")},
-        columns({"CVSEN", "CVSIRREG", "CVSMUFFLED", "CVSDISPLACED", "CVSHEAVES", "CVSMURMUR",
-                 "CVSPERI", "CVSBRAD", "CVSTACHY", "CVSTHRILLS"},
-                flag),
-        {longText("CVSOTHERS")},
-        columns({"ABDEN", "ABDMASS", "ABDLYMPANITIC", "ABDRIGIDITY", "ABDTENDER", "ABDUTERINE",
-                 "ABDHYPERACTIVE", "ABDOMINALBLOATING", "ABDOMINALDISTENTION", "ABDOMINALPAIN"},
-                flag),
-        {longText("ABDOTHERS")},
-        columns({"GUEN", "GUBLOOD", "GUCERVICAL", "GUDISCHARGE"}, flag),
-        {longText("GUOTHERS")},
-        columns({"SKINEN", "SKINEDEMA", "SKINMUSCLES", "SKINDECMO", "SKINCLUBBING", "SKINCOLD",
-                 "SKINPALE", "SKINCYANOSIS", "SKINPETECHIAE", "SKINWEAK", "SKINPOOR",
-                 "SKINSWELLING"},
-                flag),
-        {longText("SKINOTHERS")},
-        columns({"NEUROEN", "NEUROREFLEXES", "NEUROPOORMEMORY", "NEUROGAIT", "NEUROPOSITION",
-                 "NEUROPOORMUSCLE", "NEUROSENSATION", "NEUROPOORCOORDINATION"},
-                flag),
-        {longText("NEUROOTHERS")},
+        examSystemColumns(3), // general survey
+        examSystemColumns(5), // HEENT
+        examSystemColumns(1), // chest
+        examSystemColumns(2), // heart
+        examSystemColumns(0), // abdomen
+        examSystemColumns(4), // genito-urinary
+        examSystemColumns(7, {"SKINDECMO"}),
+        examSystemColumns(6), // neurological
     });
 }
 
@@ -442,42 +438,10 @@ std::vector<Table> kivTables() {
 } // namespace
 
 QStringList signsAndSymptomsColumns() {
-    return {"ALTEREDMENTALSENSORIUM",
-            "ABDOMINALCRAMP",
-            "ANOREXIA",
-            "BLEEDINGGUMS",
-            "BODYWEAKNESS",
-            "BLURREDVISION",
-            "CHESTPAIN",
-            "CONSTIPATION",
-            "COUGH",
-            "DIARRHEA",
-            "DIZZINESS",
-            "DYSPHAGIA",
-            "DYSPNEA",
-            "DYSURIA",
-            "EPISTAXIS",
-            "FEVER",
-            "FREQOFURINATION",
-            "HEADACHE",
-            "HEMATURIA",
-            "HEMATEMESIS",
-            "HEMOPTYSIS",
-            "IRRITABILITY",
-            "JAUNDICE",
-            "LOWEREXTREMITYEDEMA",
-            "MYALGIA",
-            "ORTHOPNEA",
-            "PALPITATIONS",
-            "SEIZURES",
-            "SKINRASHES",
-            "STOOLBLOODY",
-            "SWEATS",
-            "URGENCYOFURINATION",
-            "VOMITING",
-            "WEIGHTLOSS",
-            "PAIN",
-            "PERTINENT_OTHERS"};
+    QStringList names;
+    for (const signsAndSymptoms::Sign& sign : signsAndSymptoms::signs())
+        names << sign.column;
+    return names;
 }
 
 const std::vector<Table>& hospitalTables() {

@@ -1,6 +1,7 @@
 #include "demo/DemoAdmissions.h"
 
 #include "demo/DemoSupport.h"
+#include "data/Cf4Items.h"
 #include "data/Schema.h"
 
 #include <QSet>
@@ -75,11 +76,9 @@ QStringList summaryColumns()
     for (const PastHistoryItem& item : pastHistoryItems())
         list << item.column;
     list << schema::signsAndSymptomsColumns();
-    for (const ExamSystem& system : examSystems()) {
-        list << system.normal;
-        for (const char* finding : system.findings)
-            list << finding;
-    }
+    for (int system : cf4SystemOrder)
+        for (const ExamItem& box : examSystem(system).boxes())
+            list << box.column;
     return list;
 }
 
@@ -604,11 +603,15 @@ void AdmissionWriter::addExamination(const Admission& a, std::vector<Value>& row
                            {"VITALHR", QString::number(heartRate)},
                            {"VITALRR", QString::number(breathing)},
                            {"VITALTEMP", vitalTemperature(temperature)}});
-    const size_t examined = a.wasPosted() ? examSystems().size() : examSystems().size() / 2;
+    // A draft has the first half of the systems examined, in the form's order.
+    const size_t examined = a.wasPosted() ? cf4SystemOrder.size() : cf4SystemOrder.size() / 2;
     for (size_t s = 0; s < examined; ++s) {
-        const ExamSystem& system = examSystems()[s];
-        const bool abnormal = c.finding && contains(system.findings, c.finding);
-        row.push_back({abnormal ? c.finding : system.normal, "Y"});
+        const ExamSystem& system = examSystem(cf4SystemOrder[s]);
+        const bool abnormal = c.finding && system.hasBox(QLatin1StringView(c.finding));
+        const QLatin1StringView normal = system.normal.column;
+        row.push_back({abnormal ? std::string_view(c.finding)
+                                : std::string_view(normal.data(), size_t(normal.size())),
+                       "Y"});
     }
 }
 

@@ -613,30 +613,6 @@ const std::vector<PastHistoryItem>& pastHistoryItems()
     return list;
 }
 
-const std::vector<ExamSystem>& examSystems()
-{
-    static const std::vector<ExamSystem> list = {
-        {"GENAWAKE", {"GENALTEREDSENSORIUM"}},
-        {"HEENTEN",
-         {"HEENTICTERIC", "HEENTPALE", "HEENABNORMALPR", "HEENCERVICALLYMP", "HEENTSUNKENEB",
-          "HEENSUNKENFON", "HEENDRYMUCUS"}},
-        {"CHESTEN",
-         {"CHESTLUMPS", "CHESTRALES", "CHESTASYM", "CHESTDECREASEDBS", "CHESTINTER",
-          "CHESTWHEEZING"}},
-        {"CVSEN", {"CVSIRREG", "CVSMUFFLED", "CVSDISPLACED", "CVSHEAVES", "CVSMURMUR", "CVSPERI"}},
-        {"ABDEN",
-         {"ABDMASS", "ABDLYMPANITIC", "ABDRIGIDITY", "ABDTENDER", "ABDUTERINE", "ABDHYPERACTIVE"}},
-        {"GUEN", {"GUBLOOD", "GUCERVICAL", "GUDISCHARGE"}},
-        {"SKINEN",
-         {"SKINEDEMA", "SKINMUSCLES", "SKINCLUBBING", "SKINCOLD", "SKINPALE", "SKINCYANOSIS",
-          "SKINPETECHIAE", "SKINWEAK", "SKINPOOR"}},
-        {"NEUROEN",
-         {"NEUROREFLEXES", "NEUROPOORMEMORY", "NEUROGAIT", "NEUROPOSITION", "NEUROPOORMUSCLE",
-          "NEUROSENSATION", "NEUROPOORCOORDINATION"}},
-    };
-    return list;
-}
-
 // ICD-10 (WHO) categories and subcategories that a provincial hospital codes.
 const std::vector<IcdCode>& icdCodes()
 {

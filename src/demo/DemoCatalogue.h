@@ -91,12 +91,6 @@ struct PastHistoryItem {
     const char* text;
 };
 
-// A body system of the examination: its normal box and its findings.
-struct ExamSystem {
-    const char* normal;
-    std::vector<const char*> findings;
-};
-
 struct IcdCode {
     const char* code;
     const char* description;
@@ -125,8 +119,6 @@ const std::vector<Condition>& conditions();
 const std::vector<Comorbidity>& comorbidities();
 
 const std::vector<PastHistoryItem>& pastHistoryItems();
-const std::vector<ExamSystem>& examSystems();
-
 const std::vector<IcdCode>& icdCodes();
 
 } // namespace kiv::demo

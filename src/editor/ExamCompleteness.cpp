@@ -1,7 +1,7 @@
 #include "editor/ExamCompleteness.h"
 
+#include "data/Cf4Items.h"
 #include "data/Dataset.h"
-#include "editor/ExamSystems.h"
 
 namespace kiv {
 
@@ -9,7 +9,7 @@ bool isExamSystemComplete(const Dataset& summary, int system) {
     const ExamSystem& s = examSystem(system);
     if (!summary.text(s.others).isEmpty())
         return true;
-    for (const QString& column : s.columns)
+    for (QLatin1StringView column : s.columns)
         if (s.hasBox(column) && summary.value(column).toString() == QLatin1String("Y"))
             return true;
     return false;

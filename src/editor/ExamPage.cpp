@@ -1,8 +1,8 @@
 #include "editor/ExamPage.h"
 
+#include "data/Cf4Items.h"
 #include "data/DataModule.h"
 #include "editor/ExamSystemGroup.h"
-#include "editor/ExamSystems.h"
 #include "ui/FieldBinder.h"
 
 #include <QApplication>

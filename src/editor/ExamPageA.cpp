@@ -2,7 +2,7 @@
 
 #include "data/DataModule.h"
 
-#include "editor/ExamSystems.h"
+#include "data/Cf4Items.h"
 #include "editor/VitalSignFilter.h"
 #include "ui/FieldBinder.h"
 #include "ui/RequiredMark.h"

@@ -1,6 +1,6 @@
 #include "editor/ExamPageB.h"
 
-#include "editor/ExamSystems.h"
+#include "data/Cf4Items.h"
 
 namespace kiv {
 

@@ -1,8 +1,8 @@
 #include "editor/ExamRules.h"
 
+#include "data/Cf4Items.h"
 #include "data/Dataset.h"
 #include "data/SummaryGuards.h"
-#include "editor/ExamSystems.h"
 
 namespace kiv {
 
@@ -49,7 +49,7 @@ void ExamRules::ManagePE(int system, int last, bool enable) {
         state.normal = false;
         return;
     }
-    for (const QString& column : s.columns)
+    for (QLatin1StringView column : s.columns)
         if (s.hasBox(column) && isTicked(column))
             return;
     write(s.normal.column, QStringLiteral("N"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ExamSystems.h"
+#include "data/Cf4Items.h"
 
 #include <array>
 

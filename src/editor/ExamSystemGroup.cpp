@@ -1,7 +1,7 @@
 #include "editor/ExamSystemGroup.h"
 
+#include "data/Cf4Items.h"
 #include "editor/ExamRules.h"
-#include "editor/ExamSystems.h"
 #include "ui/FieldBinder.h"
 #include "ui/TypingFilter.h"
 

@@ -1,12 +1,11 @@
 #include "editor/PageCompleteness.h"
 
+#include "data/Cf4Items.h"
 #include "data/DataModule.h"
 #include "data/Filters.h"
 #include "editor/ExamCompleteness.h"
-#include "editor/ExamSystems.h"
 #include "editor/ObGynHistory.h"
 #include "editor/PastHistory.h"
-#include "editor/SignsAndSymptoms.h"
 #include "ui/Messages.h"
 
 #include <QStringList>

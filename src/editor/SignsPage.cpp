@@ -1,8 +1,8 @@
 #include "editor/SignsPage.h"
 
+#include "data/Cf4Items.h"
 #include "data/DataModule.h"
 #include "editor/PageFields.h"
-#include "editor/SignsAndSymptoms.h"
 #include "ui/FieldBinder.h"
 #include "ui/RequiredMark.h"
 #include "ui/TabOrder.h"

@@ -1,5 +1,7 @@
 #include "forms/Cf4Continuation.h"
 
+#include "data/Cf4Items.h"
+
 #include "forms/Cf4Data.h"
 #include "forms/Cf4FrontPage.h"
 #include "forms/report/Band.h"
@@ -36,31 +38,24 @@ QList<BandItem> boxedHeading(qreal y, const char* text) {
                   report::textStyle(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true))};
 }
 
-struct CheckItem {
-    const char* field;
-    const char* label;
-};
-
-// A section of check items: its label at the left, then rows of up to four
-// items, each a drawn square with the mark over it and its label beside.
-Band checkBand(const Cf4Data& data, qreal height, qreal firstRow, const char* section,
-               const QList<QList<CheckItem>>& rows) {
+// A system's check items under its label at the left: four to a row, each a
+// drawn square with the mark over it and the item's printed caption beside.
+Band checkBand(const Cf4Data& data, qreal height, qreal firstRow, const char* section, int system) {
     Band band{height};
     band.items << label(
         {1.0, firstRow, 31.0, 4.0}, section,
         report::textStyle(Face::ArialNarrow, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true));
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c) {
-            const CheckItem& item = rows[r][c];
-            const QRectF box(checkColumns[c], firstRow + r * rowPitch, 5.0, 4.0);
-            band.items << bandItem(report::frameItem(box, 0.2));
-            const QString field = QLatin1String(item.field);
-            if (report::isMark(data.db_RFA.text(field)))
-                band.items << bandItem(report::markItem(box, data.db_RFA.ref(field)));
-            band.items << label(
-                {box.right() + 1.0, box.top(), 36.0, 4.0}, item.label,
-                report::textStyle(Face::ArialNarrow, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
-        }
+    const std::vector<ExamItem> boxes = examSystem(system).boxes();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const QRectF box(checkColumns[i % 4], firstRow + qreal(i / 4) * rowPitch, 5.0, 4.0);
+        band.items << bandItem(report::frameItem(box, 0.2));
+        const QString field = boxes[i].column;
+        if (report::isMark(data.db_RFA.text(field)))
+            band.items << bandItem(report::markItem(box, data.db_RFA.ref(field)));
+        band.items << bandItem(report::labelItem(
+            {box.right() + 1.0, box.top(), 36.0, 4.0}, boxes[i].printed.cf4,
+            report::textStyle(Face::ArialNarrow, 8.25, Qt::AlignLeft | Qt::AlignVCenter)));
+    }
     return band;
 }
 
@@ -79,14 +74,7 @@ Band othersBand(const report::ReportDataset& dataset, const char* field, qreal h
 }
 
 QList<Band> examinationBands(const Cf4Data& data, Cf4Layout layout) {
-    Band chest = checkBand(data, 22.0, 7.5, "CHEST/LUNGS:",
-                           {{{"CHESTEN", "Essentially normal"},
-                             {"CHESTASYM", "Assymetrical chest expansion"},
-                             {"CHESTDECREASEDBS", "Decreased breath sounds"},
-                             {"CHESTWHEEZING", "Wheezes"}},
-                            {{"CHESTLUMPS", "Lump/s over breast(s)"},
-                             {"CHESTRALES", "Rales/crackles/rhonchi"},
-                             {"CHESTINTER", "Intercostal rib/clavicular retraction"}}});
+    Band chest = checkBand(data, 22.0, 7.5, "CHEST/LUNGS:", 1);
     chest.items << label(
         {0, 0.5, width, 5.0}, "5. Physical Examination continued (Pertinent Findings per System)",
         report::textStyle(Face::Arial, 8.25, Qt::AlignLeft | Qt::AlignVCenter, true));
@@ -97,51 +85,12 @@ QList<Band> examinationBands(const Cf4Data& data, Cf4Layout layout) {
     if (layout == Cf4Layout::LongDiagnosis)
         bands << othersBand(data.db_RFA, "HEENOTH");
     bands << chest << othersBand(data.db_RFA, "CHESOTHERS", 6.1);
-    bands << checkBand(data, 12.0, 1.0, "CVS:",
-                       {{{"CVSEN", "Essentially normal"},
-                         {"CVSDISPLACED", "Displaced apex beat"},
-                         {"CVSHEAVES", "Heaves and/or chills"},
-                         {"CVSPERI", "Pericardial bulge"}},
-                        {{"CVSIRREG", "Irregular rhythm"},
-                         {"CVSMUFFLED", "Muffled heart sounds"},
-                         {"CVSMURMUR", "Murmur"}}})
-          << othersBand(data.db_RFA, "CVSOTHERS");
-    bands << checkBand(data, 11.0, 0.8, "ABDOMEN:",
-                       {{{"ABDEN", "Essentially normal"},
-                         {"ABDRIGIDITY", "Abdominal rigidity"},
-                         {"ABDTENDER", "Abdomen tenderness"},
-                         {"ABDHYPERACTIVE", "Hyperactive bowel sounds"}},
-                        {{"ABDMASS", "Palpable mass(es)"},
-                         {"ABDLYMPANITIC", "Tympanitic/dull abdomen"},
-                         {"ABDUTERINE", "Uterine contraction"}}})
-          << othersBand(data.db_RFA, "ABDOTHERS");
-    bands << checkBand(data, 6.0, 1.0, "GU (IE)",
-                       {{{"GUEN", "Essentially normal"},
-                         {"GUBLOOD", "Blood stained in exam finger"},
-                         {"GUCERVICAL", "Cervical dilatation"},
-                         {"GUDISCHARGE", "Presence of abdominal discharge"}}})
-          << othersBand(data.db_RFA, "GUOTHERS");
-    bands << checkBand(data, 16.0, 1.0, "SKIN/EXTREMITIES:",
-                       {{{"SKINEN", "Essentially normal"},
-                         {"SKINCLUBBING", "Clubbing"},
-                         {"SKINCOLD", "Cold clammy skin"},
-                         {"SKINCYANOSIS", "Cyanosis/mottled skin"}},
-                        {{"SKINEDEMA", "Edema/swelling"},
-                         {"SKINMUSCLES", "Decreased mobility"},
-                         {"SKINPALE", "Pail nailbeds"},
-                         {"SKINPOOR", "Poor skin turgor"}},
-                        {{"SKINPETECHIAE", "Rashes/petechiae"}, {"SKINWEAK", "Weak pulses"}}})
+    bands << checkBand(data, 12.0, 1.0, "CVS:", 2) << othersBand(data.db_RFA, "CVSOTHERS");
+    bands << checkBand(data, 11.0, 0.8, "ABDOMEN:", 0) << othersBand(data.db_RFA, "ABDOTHERS");
+    bands << checkBand(data, 6.0, 1.0, "GU (IE)", 4) << othersBand(data.db_RFA, "GUOTHERS");
+    bands << checkBand(data, 16.0, 1.0, "SKIN/EXTREMITIES:", 7)
           << othersBand(data.db_RFA, "SKINOTHERS");
-    bands << checkBand(data, 12.0, 1.0, "NEURO-EXAM",
-                       {{{"NEUROEN", "Essentially normal"},
-                         {"NEUROGAIT", "Abnormal gait"},
-                         {"NEUROPOSITION", "Abnormal position sense"},
-                         {"NEUROSENSATION", "Abnormal/decreased sensation"}},
-                        {{"NEUROREFLEXES", "Abnormal reflex(es)"},
-                         {"NEUROPOORMEMORY", "Poor/altered memory"},
-                         {"NEUROPOORMUSCLE", "Poor muscle tone/strength"},
-                         {"NEUROPOORCOORDINATION", "Poor coordination"}}})
-          << othersBand(data.db_RFA, "NEUROOTHERS");
+    bands << checkBand(data, 12.0, 1.0, "NEURO-EXAM", 6) << othersBand(data.db_RFA, "NEUROOTHERS");
     return bands;
 }
 

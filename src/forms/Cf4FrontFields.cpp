@@ -1,5 +1,7 @@
 #include "forms/Cf4FrontFields.h"
 
+#include "data/Cf4Items.h"
+
 namespace kiv {
 
 namespace {
@@ -128,52 +130,30 @@ QList<Cf4FrontField> historyFields() {
     return fields;
 }
 
+// The printed caption of a check item.
+const char* printedCaption(const char* column) {
+    return cf4CheckItem(QLatin1String(column))->printed.cf4.data();
+}
+
 QList<Cf4FrontField> signFields() {
-    static const char* const items[4][9][2] = {
-        {{"ALTEREDMENTALSENSORIUM", "Altered mental sensorium"},
-         {"ABDOMINALCRAMP", "Abdominal cramp/pain"},
-         {"ANOREXIA", "Anorexia"},
-         {"BLEEDINGGUMS", "Bleeding gums"},
-         {"BODYWEAKNESS", "Body weakness"},
-         {"BLURREDVISION", "Blurring of vision"},
-         {"CHESTPAIN", "Chest pain/discomfort"},
-         {"CONSTIPATION", "Constipation"},
-         {"COUGH", "Cough"}},
-        {{"DIARRHEA", "Diarrhea"},
-         {"DIZZINESS", "Dizziness"},
-         {"DYSPHAGIA", "Dysphagia"},
-         {"DYSPNEA", "Dyspnea"},
-         {"DYSURIA", "Dysuria"},
-         {"EPISTAXIS", "Epistaxis"},
-         {"FEVER", "Fever"},
-         {"FREQOFURINATION", "Frequency of urination"},
-         {"HEADACHE", "Headache"}},
-        {{"HEMATEMESIS", "Hematemesis"},
-         {"HEMATURIA", "Hematuria"},
-         {"HEMOPTYSIS", "Hemoptysis"},
-         {"IRRITABILITY", "Irritability"},
-         {"JAUNDICE", "Jaundice"},
-         {"LOWEREXTREMITYEDEMA", "Lower extremity edema"},
-         {"MYALGIA", "Myalgia"},
-         {"ORTHOPNEA", "Orthopnea"},
-         {"PAIN", "Pain,"}},
-        {{"PALPITATIONS", "Palpitations"},
-         {"SEIZURES", "Seizures"},
-         {"SKINRASHES", "Skin rashes"},
-         {"STOOLBLOODY", "Stool, bloody/black tarry/mucoid"},
-         {"SWEATS", "Sweating"},
-         {"URGENCYOFURINATION", "Urgency"},
-         {"VOMITING", "Vomiting"},
-         {"WEIGHTLOSS", "Weight loss"},
-         {"PERTINENT_OTHERS", "Others:"}}};
+    // The form's own arrangement, down each of four columns.
+    static const char* const items[4][9] = {
+        {"ALTEREDMENTALSENSORIUM", "ABDOMINALCRAMP", "ANOREXIA", "BLEEDINGGUMS", "BODYWEAKNESS",
+         "BLURREDVISION", "CHESTPAIN", "CONSTIPATION", "COUGH"},
+        {"DIARRHEA", "DIZZINESS", "DYSPHAGIA", "DYSPNEA", "DYSURIA", "EPISTAXIS", "FEVER",
+         "FREQOFURINATION", "HEADACHE"},
+        {"HEMATEMESIS", "HEMATURIA", "HEMOPTYSIS", "IRRITABILITY", "JAUNDICE",
+         "LOWEREXTREMITYEDEMA", "MYALGIA", "ORTHOPNEA", "PAIN"},
+        {"PALPITATIONS", "SEIZURES", "SKINRASHES", "STOOLBLOODY", "SWEATS", "URGENCYOFURINATION",
+         "VOMITING", "WEIGHTLOSS", "PERTINENT_OTHERS"}};
     const qreal columns[] = {4.9, 47.2, 86.9, 127.9};
     const qreal rows[] = {197.6, 203.0, 208.2, 213.7, 219.2, 224.7, 230.5, 236.0, 241.5};
     QList<Cf4FrontField> fields;
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 9; ++r) {
             const bool last = r == 8 && c >= 2; // "Pain," and "Others:" leave room for their texts
-            fields << mark("db_RFA", items[c][r][0], {columns[c], rows[r], 4.0, 4.0},
-                           items[c][r][1], Label::Right, last ? 6.0 : 36.0);
+            fields << mark("db_RFA", items[c][r], {columns[c], rows[r], 4.0, 4.0},
+                           printedCaption(items[c][r]), Label::Right, last ? 6.0 : 36.0);
         }
     fields << centred(
                   text("db_RFA", "PAIN_SITE", {98.0, 240.0, 18.0, 4.0}, "site", Label::Right, 6.0))
@@ -192,9 +172,10 @@ QList<Cf4FrontField> generalFields(Cf4Layout layout) {
     const qreal left = layout == Cf4Layout::LongDiagnosis ? 1.0 : 0.0;
     return inPart(
         Cf4Part::General,
-        {mark("db_RFA", "GENAWAKE", {32.5, 274.8, 4.0, 4.0}, "Awake and alert", Label::Right, 30.0),
+        {mark("db_RFA", "GENAWAKE", {32.5, 274.8, 4.0, 4.0}, printedCaption("GENAWAKE"),
+              Label::Right, 30.0),
          mark("db_RFA", "GENALTEREDSENSORIUM", {69.2, 274.8, 4.0, 4.0},
-              "Altered sensorium:", Label::Right, 22.0),
+              printedCaption("GENALTEREDSENSORIUM"), Label::Right, 22.0),
          text("db_RFA", "GENALTEREDSENSORIUMTXT", {97.0, 275.0, 44.0, 4.0}, "", Label::None),
          centred(
              text("db_RFA", "VITALBP", {38.0 - left, 280.0, 23.0, 4.0}, "BP:", Label::Left, 6.0)),
@@ -207,21 +188,13 @@ QList<Cf4FrontField> generalFields(Cf4Layout layout) {
 }
 
 QList<Cf4FrontField> heentFields(Cf4Layout layout) {
-    static const char* const items[2][4][2] = {{{"HEENTEN", "Essentially normal"},
-                                                {"HEENABNORMALPR", "Abnormal pupillary reaction"},
-                                                {"HEENCERVICALLYMP", "Cervical lymphadenopathy"},
-                                                {"HEENDRYMUCUS", "Dry mucous membrane"}},
-                                               {{"HEENTICTERIC", "Icteric sclerae"},
-                                                {"HEENTPALE", "Pale conjunctivae"},
-                                                {"HEENTSUNKENEB", "Sunken eyeballs"},
-                                                {"HEENSUNKENFON", "Sunken fontanelle"}}};
     const qreal columns[] = {32.2, 68.9, 109.5, 146.5};
     const qreal rows[] = {286.2, 291.5};
     QList<Cf4FrontField> fields;
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 4; ++c)
-            fields << mark("db_RFA", items[r][c][0], {columns[c], rows[r], 4.0, 4.0},
-                           items[r][c][1], Label::Right, 34.0);
+    const std::vector<ExamItem> boxes = examSystem(5).boxes(); // HEENT
+    for (size_t i = 0; i < boxes.size(); ++i)
+        fields << mark("db_RFA", boxes[i].column.data(), {columns[i % 4], rows[i / 4], 4.0, 4.0},
+                       boxes[i].printed.cf4.data(), Label::Right, 34.0);
     // The long page has no room for it: it heads the continuation instead.
     if (layout == Cf4Layout::Normal)
         fields << text("db_RFA", "HEENOTH", {42.0, 298.0, 44.0, 4.0}, "Others:", Label::Left, 9.0);

@@ -1,8 +1,11 @@
 #include "forms/Cf4Preparation.h"
 
+#include "data/Cf4Items.h"
 #include "data/DataModule.h"
 #include "data/FieldRules.h"
 #include "data/Filters.h"
+
+#include <algorithm>
 
 namespace kiv {
 
@@ -11,21 +14,11 @@ namespace {
 const QString P = QStringLiteral("P");
 const QString bloodPressure = QStringLiteral("VITALBP");
 
-// The texts of the print row, copied from the summary as they are; every
+// The texts of the print row are copied from the summary as they are; every
 // other field but the blood pressure is a check item.
-const QStringList copiedTexts = {QStringLiteral("PAIN_SITE"),
-                                 QStringLiteral("PERTINENT_OTHERS_STATE"),
-                                 QStringLiteral("GENALTEREDSENSORIUMTXT"),
-                                 QStringLiteral("VITALHR"),
-                                 QStringLiteral("VITALRR"),
-                                 QStringLiteral("VITALTEMP"),
-                                 QStringLiteral("HEENOTH"),
-                                 QStringLiteral("CHESOTHERS"),
-                                 QStringLiteral("CVSOTHERS"),
-                                 QStringLiteral("ABDOTHERS"),
-                                 QStringLiteral("GUOTHERS"),
-                                 QStringLiteral("SKINOTHERS"),
-                                 QStringLiteral("NEUROOTHERS")};
+bool isCopiedText(const QString& field) {
+    return std::ranges::find(cf4PrintedTexts(), field) != cf4PrintedTexts().end();
+}
 
 bool isBlankOrControl(QChar c) {
     return c.isSpace() || c.category() == QChar::Other_Control;
@@ -50,7 +43,7 @@ void Cf4Preparation::manageCheckBox() {
             print.setValue(field, summary.value(QStringLiteral("SYSTOLIC")).toString() +
                                       QLatin1Char('/') +
                                       summary.value(QStringLiteral("DIALOTIC")).toString());
-        else if (copiedTexts.contains(field))
+        else if (isCopiedText(field))
             print.setValue(field, summary.value(field));
         else if (summary.value(field).toString() == QLatin1String("Y"))
             print.setValue(field, P);

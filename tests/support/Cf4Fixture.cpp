@@ -1,8 +1,10 @@
 #include "support/Cf4Fixture.h"
 
+#include "data/Cf4Items.h"
 #include "data/Filters.h"
 
 #include <QUuid>
+#include <algorithm>
 
 namespace kiv::test {
 
@@ -72,22 +74,10 @@ Cf4Fixture::Cf4Fixture(const QVariantMap& admission, const QVariantMap& summary)
     MemTable& row = *dm_.tb_RFA;
     row.emptyTable();
     row.append();
-    const QStringList texts{"PAIN_SITE",
-                            "PERTINENT_OTHERS_STATE",
-                            "GENALTEREDSENSORIUMTXT",
-                            "VITALBP",
-                            "VITALHR",
-                            "VITALRR",
-                            "VITALTEMP",
-                            "HEENOTH",
-                            "CHESOTHERS",
-                            "CVSOTHERS",
-                            "ABDOTHERS",
-                            "GUOTHERS",
-                            "SKINOTHERS",
-                            "NEUROOTHERS"};
     for (const QString& field : row.fieldNames())
-        row.setValue(field, texts.contains(field) ? field.left(4) : QStringLiteral("P"));
+        row.setValue(field, std::ranges::find(cf4PrintedTexts(), field) != cf4PrintedTexts().end()
+                                ? field.left(4)
+                                : QStringLiteral("P"));
     row.post();
     dm_.tb_DocOrders->emptyTable();
     dm_.tb_Meds->emptyTable();
