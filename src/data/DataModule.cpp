@@ -18,39 +18,6 @@ QStringList selectAll(const QString& table, const QString& orderBy = {})
 
 const QString filterLine;
 
-// The print row's fields: one for every check item the CF4 prints ("P" when
-// ticked), then its printed free texts.
-QStringList printRowFields() {
-    static const char* const names[] = {
-        // Signs and symptoms.
-        "ALTEREDMENTALSENSORIUM", "ABDOMINALCRAMP", "ANOREXIA", "BLEEDINGGUMS", "BODYWEAKNESS",
-        "BLURREDVISION", "CHESTPAIN", "CONSTIPATION", "COUGH", "DIARRHEA", "DIZZINESS", "DYSPHAGIA",
-        "DYSPNEA", "DYSURIA", "EPISTAXIS", "FEVER", "FREQOFURINATION", "HEADACHE", "HEMATEMESIS",
-        "HEMATURIA", "HEMOPTYSIS", "IRRITABILITY", "JAUNDICE", "LOWEREXTREMITYEDEMA", "MYALGIA",
-        "ORTHOPNEA", "PAIN", "PALPITATIONS", "SEIZURES", "SKINRASHES", "STOOLBLOODY", "SWEATS",
-        "URGENCYOFURINATION", "VOMITING", "WEIGHTLOSS", "PERTINENT_OTHERS",
-        // General survey and HEENT.
-        "GENAWAKE", "GENALTEREDSENSORIUM", "HEENTEN", "HEENABNORMALPR", "HEENCERVICALLYMP",
-        "HEENDRYMUCUS", "HEENTICTERIC", "HEENTPALE", "HEENTSUNKENEB", "HEENSUNKENFON",
-        // Chest, heart, abdomen, genito-urinary, skin, neurological.
-        "CHESTEN", "CHESTASYM", "CHESTDECREASEDBS", "CHESTWHEEZING", "CHESTLUMPS", "CHESTRALES",
-        "CHESTINTER", "CVSEN", "CVSDISPLACED", "CVSHEAVES", "CVSPERI", "CVSIRREG", "CVSMUFFLED",
-        "CVSMURMUR", "ABDEN", "ABDRIGIDITY", "ABDTENDER", "ABDHYPERACTIVE", "ABDMASS",
-        "ABDLYMPANITIC", "ABDUTERINE", "GUEN", "GUBLOOD", "GUCERVICAL", "GUDISCHARGE", "SKINEN",
-        "SKINCLUBBING", "SKINCOLD", "SKINCYANOSIS", "SKINEDEMA", "SKINMUSCLES", "SKINPALE",
-        "SKINPOOR", "SKINPETECHIAE", "SKINWEAK", "NEUROEN", "NEUROGAIT", "NEUROPOSITION",
-        "NEUROSENSATION", "NEUROREFLEXES", "NEUROPOORMEMORY", "NEUROPOORMUSCLE",
-        "NEUROPOORCOORDINATION",
-        // Free texts.
-        "PAIN_SITE", "PERTINENT_OTHERS_STATE", "GENALTEREDSENSORIUMTXT", "VITALBP", "VITALHR",
-        "VITALRR", "VITALTEMP", "HEENOTH", "CHESOTHERS", "CVSOTHERS", "ABDOTHERS", "GUOTHERS",
-        "SKINOTHERS", "NEUROOTHERS"};
-    QStringList fields;
-    for (const char* name : names)
-        fields << QLatin1String(name);
-    return fields;
-}
-
 } // namespace
 
 Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
@@ -335,11 +302,6 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
          QStringLiteral("GENERATEDBY"),
          // "Y" when generation had to shorten the dosage to fit its column.
          QStringLiteral("DOSAGECUT")});
-    tb_Meds = memory(QStringLiteral("tb_Meds"), {QStringLiteral("TOTAL"), QStringLiteral("GENERIC"),
-                                                 QStringLiteral("MEDICINE"), QStringLiteral("COST")});
-    tb_RFA = memory(QStringLiteral("tb_RFA"), printRowFields());
-    tb_DocOrders = memory(QStringLiteral("tb_DocOrders"),
-                          {QStringLiteral("DESCRIPTION"), QStringLiteral("DATETIME")});
     tb_MedAbs = memory(QStringLiteral("tb_MedAbs"), {QStringLiteral("TITLE"), QStringLiteral("CONTENT")});
     tb_OrderType = memory(QStringLiteral("tb_OrderType"), {QStringLiteral("ORDER"), QStringLiteral("TYPE")});
     tb_gender = memory(QStringLiteral("tb_gender"), {QStringLiteral("ID"), QStringLiteral("SEX")});

@@ -50,6 +50,10 @@ public:
         PageCount
     };
 
+    // The admission the open sequence loaded made the editor's, and the
+    // pages' own rows loaded for it, without showing anything: what the
+    // editor's printouts need of it.
+    void load(AdmissionId admission);
     // Shows the editor for the admission the open sequence loaded, with the
     // pages' own rows loaded, and runs the show handling: header, CF4 pages,
     // visibility by rights, the first silent save with the record-holder mark.

@@ -5,18 +5,60 @@
 
 namespace kiv {
 
+namespace {
+
+// The print row's fields: one for every check item the CF4 prints ("P" when
+// ticked), then its printed free texts.
+QStringList printRowFields() {
+    static const char* const names[] = {
+        // Signs and symptoms.
+        "ALTEREDMENTALSENSORIUM", "ABDOMINALCRAMP", "ANOREXIA", "BLEEDINGGUMS", "BODYWEAKNESS",
+        "BLURREDVISION", "CHESTPAIN", "CONSTIPATION", "COUGH", "DIARRHEA", "DIZZINESS", "DYSPHAGIA",
+        "DYSPNEA", "DYSURIA", "EPISTAXIS", "FEVER", "FREQOFURINATION", "HEADACHE", "HEMATEMESIS",
+        "HEMATURIA", "HEMOPTYSIS", "IRRITABILITY", "JAUNDICE", "LOWEREXTREMITYEDEMA", "MYALGIA",
+        "ORTHOPNEA", "PAIN", "PALPITATIONS", "SEIZURES", "SKINRASHES", "STOOLBLOODY", "SWEATS",
+        "URGENCYOFURINATION", "VOMITING", "WEIGHTLOSS", "PERTINENT_OTHERS",
+        // General survey and HEENT.
+        "GENAWAKE", "GENALTEREDSENSORIUM", "HEENTEN", "HEENABNORMALPR", "HEENCERVICALLYMP",
+        "HEENDRYMUCUS", "HEENTICTERIC", "HEENTPALE", "HEENTSUNKENEB", "HEENSUNKENFON",
+        // Chest, heart, abdomen, genito-urinary, skin, neurological.
+        "CHESTEN", "CHESTASYM", "CHESTDECREASEDBS", "CHESTWHEEZING", "CHESTLUMPS", "CHESTRALES",
+        "CHESTINTER", "CVSEN", "CVSDISPLACED", "CVSHEAVES", "CVSPERI", "CVSIRREG", "CVSMUFFLED",
+        "CVSMURMUR", "ABDEN", "ABDRIGIDITY", "ABDTENDER", "ABDHYPERACTIVE", "ABDMASS",
+        "ABDLYMPANITIC", "ABDUTERINE", "GUEN", "GUBLOOD", "GUCERVICAL", "GUDISCHARGE", "SKINEN",
+        "SKINCLUBBING", "SKINCOLD", "SKINCYANOSIS", "SKINEDEMA", "SKINMUSCLES", "SKINPALE",
+        "SKINPOOR", "SKINPETECHIAE", "SKINWEAK", "NEUROEN", "NEUROGAIT", "NEUROPOSITION",
+        "NEUROSENSATION", "NEUROREFLEXES", "NEUROPOORMEMORY", "NEUROPOORMUSCLE",
+        "NEUROPOORCOORDINATION",
+        // Free texts.
+        "PAIN_SITE", "PERTINENT_OTHERS_STATE", "GENALTEREDSENSORIUMTXT", "VITALBP", "VITALHR",
+        "VITALRR", "VITALTEMP", "HEENOTH", "CHESOTHERS", "CVSOTHERS", "ABDOTHERS", "GUOTHERS",
+        "SKINOTHERS", "NEUROOTHERS"};
+    QStringList fields;
+    for (const char* name : names)
+        fields << QLatin1String(name);
+    return fields;
+}
+
+} // namespace
+
 Cf4Data::Cf4Data(const Tdm_1& dm)
-    : db_HCI(QStringLiteral("db_HCI"), *dm.brw_HCI)
+    : tb_RFA(QStringLiteral("tb_RFA"), printRowFields())
+    , tb_DocOrders(QStringLiteral("tb_DocOrders"),
+                   {QStringLiteral("DESCRIPTION"), QStringLiteral("DATETIME")})
+    , tb_Meds(QStringLiteral("tb_Meds"), {QStringLiteral("TOTAL"), QStringLiteral("GENERIC"),
+                                          QStringLiteral("MEDICINE"), QStringLiteral("COST")})
+    , db_HCI(QStringLiteral("db_HCI"), *dm.brw_HCI)
     , db_Patient(QStringLiteral("db_Patient"), *dm.brw_Patient)
     ,
     // The editor's own copy of the open admission, not the list's current
     // row, which the user may have moved since.
     db_IPD(QStringLiteral("db_IPD"), *dm.tb_OpenAdmission)
-    , db_RFA(QStringLiteral("db_RFA"), *dm.tb_RFA)
+    , db_RFA(QStringLiteral("db_RFA"), tb_RFA)
     , db_RFA1(QStringLiteral("db_RFA1"), *dm.qry_RFA)
-    , db_DocOrder(QStringLiteral("db_DocOrder"), *dm.tb_DocOrders)
-    , db_DocOrderCont(QStringLiteral("db_DocOrderCont"), *dm.tb_DocOrders)
-    , db_Drugs(QStringLiteral("db_Drugs"), *dm.tb_Meds) {}
+    , db_DocOrder(QStringLiteral("db_DocOrder"), tb_DocOrders)
+    , db_DocOrderCont(QStringLiteral("db_DocOrderCont"), tb_DocOrders)
+    , db_Drugs(QStringLiteral("db_Drugs"), tb_Meds) {}
 
 const report::ReportDataset& Cf4Data::byName(const QString& name) const {
     for (const report::ReportDataset* dataset : {&db_HCI, &db_Patient, &db_IPD, &db_RFA, &db_RFA1,
