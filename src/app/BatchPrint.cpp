@@ -60,8 +60,8 @@ bool BatchPrint::login(const QString& loginName) {
     return false;
 }
 
-// As the program opens it: the list row, then the open sequence's loads and
-// the editor pages' own (the saved drug record among them).
+// As the program opens it from the list, the editor loading it without
+// showing itself; a summary is never begun here.
 bool BatchPrint::loadAdmission(AdmissionId admission) {
     try {
         dm_.brw_IpdList->reopen(filters::listedAdmission(admission));
@@ -69,15 +69,12 @@ bool BatchPrint::loadAdmission(AdmissionId admission) {
             error_ = QStringLiteral("Admission %1 was not found.").arg(admission.value());
             return false;
         }
-        AdmissionOpening opening(dm_);
-        opening.loadAdmission(admission);
-        opening.keepListRow();
+        AdmissionOpening(dm_).loadAdmission(admission);
         if (dm_.brw_RFA->isEmpty()) {
             error_ = QStringLiteral("Admission %1 has no clinical summary to print.")
                          .arg(admission.value());
             return false;
         }
-        opening.loadSummary(admission);
         editor_.f_RFA.load(admission);
     } catch (const DatabaseError& failure) {
         error_ = failure.text();

@@ -6,6 +6,7 @@
 #include "data/Filters.h"
 #include "data/Session.h"
 #include "data/SummaryGuards.h"
+#include "editor/AdmissionOpening.h"
 #include "editor/DoctorsOrderPage.h"
 #include "editor/Documents.h"
 #include "editor/DrugsPage.h"
@@ -272,6 +273,9 @@ void Tf_RFA::showPosted() { chkPost->setChecked(isPosted()); }
 
 void Tf_RFA::load(AdmissionId admission)
 {
+    AdmissionOpening opening(dm_);
+    opening.keepListRow();
+    opening.loadSummary(admission);
     context_.admission = admission;
     emit admissionOpened(admission);
     for (EditorPage* page : std::as_const(pages))
