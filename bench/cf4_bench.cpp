@@ -63,7 +63,7 @@ const Cf4Data& busyAdmission() {
         for (int i = 1; i <= 60; ++i) {
             prepared->tb_DocOrders.append();
             prepared->tb_DocOrders.setValue(QStringLiteral("DATETIME"),
-                                           QStringLiteral("03/14/2026"));
+                                            QStringLiteral("03/14/2026"));
             prepared->tb_DocOrders.setValue(
                 QStringLiteral("DESCRIPTION"),
                 QStringLiteral(
@@ -76,9 +76,9 @@ const Cf4Data& busyAdmission() {
         for (int i = 1; i <= 80; ++i) {
             prepared->tb_Meds.append();
             prepared->tb_Meds.setValue(QStringLiteral("GENERIC"),
-                                      QStringLiteral("GENERIC DRUG %1").arg(i));
+                                       QStringLiteral("GENERIC DRUG %1").arg(i));
             prepared->tb_Meds.setValue(QStringLiteral("MEDICINE"),
-                                      QStringLiteral("10 TABLET(S), 500 MG, EVERY 6 HOURS, ORAL"));
+                                       QStringLiteral("10 TABLET(S), 500 MG, EVERY 6 HOURS, ORAL"));
             prepared->tb_Meds.setValue(QStringLiteral("TOTAL"), QStringLiteral("1,234.50"));
             prepared->tb_Meds.post();
         }

@@ -10,8 +10,8 @@ namespace kiv::test {
 
 // An admission with its hospital, patient, summary and list row loaded into
 // a data module as the editor has them when Print is pressed, and the CF4's
-// print data with its print tables filled directly: every check item ticked ("P") and every text set,
-// unless a test changes them.
+// print data with its print tables filled directly: every check item ticked
+// ("P") and every text set, unless a test changes them.
 class Cf4Fixture {
 public:
     // `admission` and `summary` columns override the defaults.
