@@ -4,6 +4,7 @@
 #include "data/DataModule.h"
 #include "data/Filters.h"
 #include "demo/DemoHospital.h"
+#include "forms/Cf4Data.h"
 #include "forms/Cf4Report.h"
 #include "forms/ReportOutput.h"
 
@@ -32,11 +33,12 @@ QString hospitalFile() {
     return file;
 }
 
-// A data module loaded as the editor has it when Print is pressed, with the
-// print tables filled.
-Tdm_1& busyAdmission() {
-    static Tdm_1* dm = [] {
+// The CF4's print data over a data module loaded as the editor has it when
+// Print is pressed, with the print tables filled.
+const Cf4Data& busyAdmission() {
+    static Cf4Data* data = [] {
         auto* module = new Tdm_1;
+        auto* prepared = new Cf4Data(*module);
         module->setDatabase(Database::openSqlite(hospitalFile(), QStringLiteral("cf4-bench")));
         QSqlQuery query = module->database()->exec(
             QStringLiteral("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 LIMIT 1"));
@@ -51,38 +53,38 @@ Tdm_1& busyAdmission() {
         open.takeFieldsOf(*module->brw_IpdList);
         open.open();
         open.appendCopy(*module->brw_IpdList, 0);
-        MemTable& row = *module->tb_RFA;
+        MemTable& row = prepared->tb_RFA;
         row.emptyTable();
         row.append();
         for (const QString& field : row.fieldNames())
             row.setValue(field, field.size() % 2 ? QStringLiteral("P") : QString());
         row.post();
-        module->tb_DocOrders->emptyTable();
+        prepared->tb_DocOrders.emptyTable();
         for (int i = 1; i <= 60; ++i) {
-            module->tb_DocOrders->append();
-            module->tb_DocOrders->setValue(QStringLiteral("DATETIME"),
-                                           QStringLiteral("03/14/2026"));
-            module->tb_DocOrders->setValue(
+            prepared->tb_DocOrders.append();
+            prepared->tb_DocOrders.setValue(QStringLiteral("DATETIME"),
+                                            QStringLiteral("03/14/2026"));
+            prepared->tb_DocOrders.setValue(
                 QStringLiteral("DESCRIPTION"),
                 QStringLiteral(
                     "ORDER %1: PARACETAMOL 500 MG TABLET, ONE TABLET EVERY FOUR HOURS FOR FEVER "
                     "ABOVE 38.5 C; MONITOR VITAL SIGNS EVERY FOUR HOURS")
                     .arg(i));
-            module->tb_DocOrders->post();
+            prepared->tb_DocOrders.post();
         }
-        module->tb_Meds->emptyTable();
+        prepared->tb_Meds.emptyTable();
         for (int i = 1; i <= 80; ++i) {
-            module->tb_Meds->append();
-            module->tb_Meds->setValue(QStringLiteral("GENERIC"),
-                                      QStringLiteral("GENERIC DRUG %1").arg(i));
-            module->tb_Meds->setValue(QStringLiteral("MEDICINE"),
-                                      QStringLiteral("10 TABLET(S), 500 MG, EVERY 6 HOURS, ORAL"));
-            module->tb_Meds->setValue(QStringLiteral("TOTAL"), QStringLiteral("1,234.50"));
-            module->tb_Meds->post();
+            prepared->tb_Meds.append();
+            prepared->tb_Meds.setValue(QStringLiteral("GENERIC"),
+                                       QStringLiteral("GENERIC DRUG %1").arg(i));
+            prepared->tb_Meds.setValue(QStringLiteral("MEDICINE"),
+                                       QStringLiteral("10 TABLET(S), 500 MG, EVERY 6 HOURS, ORAL"));
+            prepared->tb_Meds.setValue(QStringLiteral("TOTAL"), QStringLiteral("1,234.50"));
+            prepared->tb_Meds.post();
         }
-        return module;
+        return prepared;
     }();
-    return *dm;
+    return *data;
 }
 
 QString outputFile() {
@@ -91,10 +93,10 @@ QString outputFile() {
 }
 
 void Cf4ToPdf(benchmark::State& state) {
-    Tdm_1& dm = busyAdmission();
+    const Cf4Data& data = busyAdmission();
     int sheets = 0;
     for (auto _ : state) {
-        const report::Document document = cf4Report(dm, Cf4Layout::Normal);
+        const report::Document document = cf4Report(data, Cf4Layout::Normal);
         writePdf(document, outputFile());
         sheets = int(document.sheets.size());
     }
@@ -105,7 +107,8 @@ BENCHMARK(Cf4ToPdf)->Unit(benchmark::kMillisecond);
 // The four pages of the CF4 template (pages 1 and 2, 3 and 4) with no
 // admission behind them: the drawn form, headings and captions only.
 void EmptyCf4Pdf(benchmark::State& state) {
-    static Tdm_1 nothing; // no connection: every dataset closed, every field empty
+    static Tdm_1 module; // no connection: every dataset closed, every field empty
+    static const Cf4Data nothing(module);
     for (auto _ : state) {
         report::Document document = cf4Report(nothing, Cf4Layout::Normal);
         document.sheets << cf4Report(nothing, Cf4Layout::LongDiagnosis).sheets;

@@ -19,7 +19,8 @@ protected:
     Cf4PreparationTest() { summary.hospital.addCompany(); }
 
     AdmissionId admission() const { return AdmissionId(summary.admission); }
-    QString printed(const char* field) { return summary.dm.tb_RFA->value(0, field).toString(); }
+    QString printed(const char* field) { return data.tb_RFA.value(0, field).toString(); }
+    void manageCheckBox() { Cf4Preparation(summary.dm).manageCheckBox(data.tb_RFA); }
 
     void order(const QVariantMap& values) {
         QVariantMap row{
@@ -54,6 +55,8 @@ protected:
     }
 
     test::OpenSummary summary;
+    // The print row manageCheckBox fills.
+    Cf4Data data{summary.dm};
 };
 
 TEST_F(Cf4PreparationTest, OnlyYTicksAnItem) {
@@ -64,8 +67,8 @@ TEST_F(Cf4PreparationTest, OnlyYTicksAnItem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toString().toStdString());
         summary.open({{"FEVER", c.stored}, {"CHESTEN", c.stored}, {"GENAWAKE", c.stored}});
-        Cf4Preparation(summary.dm).manageCheckBox();
-        ASSERT_EQ(summary.dm.tb_RFA->rowCount(), 1);
+        manageCheckBox();
+        ASSERT_EQ(data.tb_RFA.rowCount(), 1);
         for (const char* field : {"FEVER", "CHESTEN", "GENAWAKE"})
             EXPECT_EQ(printed(field), c.printed) << field;
     }
@@ -85,11 +88,11 @@ TEST_F(Cf4PreparationTest, EveryCheckItemOfThePagesPrints) {
     for (const QString& item : items)
         all.insert(item, "Y");
     summary.open(all);
-    Cf4Preparation(summary.dm).manageCheckBox();
+    manageCheckBox();
 
     QStringList ticked;
-    for (const QString& field : summary.dm.tb_RFA->fieldNames())
-        if (summary.dm.tb_RFA->value(0, field).toString() == "P")
+    for (const QString& field : data.tb_RFA.fieldNames())
+        if (data.tb_RFA.value(0, field).toString() == "P")
             ticked << field;
     items.sort();
     ticked.sort();
@@ -105,7 +108,7 @@ TEST_F(Cf4PreparationTest, TextsAsTheyAreAndTheBloodPressureJoined) {
                   {"PAIN_SITE", "EPIGASTRIC"},
                   {"HEENOTH", "NASAL FLARING"},
                   {"NEUROOTHERS", "  TREMOR "}});
-    Cf4Preparation(summary.dm).manageCheckBox();
+    manageCheckBox();
     EXPECT_EQ(printed("VITALBP"), "120/80");
     EXPECT_EQ(printed("VITALHR"), "88");
     EXPECT_EQ(printed("VITALTEMP"), "37.5");
@@ -115,9 +118,9 @@ TEST_F(Cf4PreparationTest, TextsAsTheyAreAndTheBloodPressureJoined) {
     EXPECT_EQ(printed("VITALRR"), "");
 
     summary.open({});
-    Cf4Preparation(summary.dm).manageCheckBox();
+    manageCheckBox();
     EXPECT_EQ(printed("VITALBP"), "/") << "an empty blood pressure";
-    for (const QString& field : summary.dm.tb_RFA->fieldNames())
+    for (const QString& field : data.tb_RFA.fieldNames())
         if (field != "VITALBP") {
             EXPECT_EQ(printed(qPrintable(field)), "") << qPrintable(field);
         }
@@ -144,8 +147,8 @@ TEST_F(Cf4PreparationTest, ValidatedUncancelledOrdersByTimeOrdered) {
     order({{"DATEORDERED", QDateTime(QDate(2024, 12, 31), QTime(23, 59))},
            {"DOCTORSORDER", QString(600, QChar('X'))}});
 
-    Cf4Preparation(summary.dm).cf4(admission());
-    EXPECT_EQ(rows(*summary.dm.tb_DocOrders, {"DATETIME", "DESCRIPTION"}),
+    const auto prepared = Cf4Preparation(summary.dm).cf4(admission());
+    EXPECT_EQ(rows(prepared->tb_DocOrders, {"DATETIME", "DESCRIPTION"}),
               (QStringList{"03/11/2024 | ADMIT", "03/12/2024 | CBC",
                            "12/31/2024 | " + QString(600, QChar('X'))}));
 }
@@ -157,8 +160,8 @@ TEST_F(Cf4PreparationTest, DrugCostsWithSeparatorsAndTwoDecimals) {
     drug("ALBUMIN", 1234567);
     drug("WATER", QVariant());
     summary.dm.tb_Drugs->setCurrentRow(2);
-    Cf4Preparation(summary.dm).cf4(admission());
-    EXPECT_EQ(rows(*summary.dm.tb_Meds, {"GENERIC", "MEDICINE", "TOTAL"}),
+    const auto prepared = Cf4Preparation(summary.dm).cf4(admission());
+    EXPECT_EQ(rows(prepared->tb_Meds, {"GENERIC", "MEDICINE", "TOTAL"}),
               (QStringList{"PARACETAMOL | 2 TABLET(S), 500 MG, TID, ORAL | 7.50",
                            "CEFTRIAXONE | 2 TABLET(S), 500 MG, TID, ORAL | 1,234.50",
                            "ALBUMIN | 2 TABLET(S), 500 MG, TID, ORAL | 1,234,567.00",
@@ -172,17 +175,17 @@ TEST_F(Cf4PreparationTest, NoOrdersAndNoDrugsPrintNoRows) {
     summary.open({});
     order({{"DATEORDERED", QDateTime(QDate(2024, 3, 12), QTime(14, 30))}, {"DOCTORSORDER", "CBC"}});
     drug("PARACETAMOL", 7.5);
-    Cf4Preparation(summary.dm).cf4(admission());
-    ASSERT_EQ(summary.dm.tb_DocOrders->rowCount(), 1);
-    ASSERT_EQ(summary.dm.tb_Meds->rowCount(), 1);
+    const auto first = Cf4Preparation(summary.dm).cf4(admission());
+    ASSERT_EQ(first->tb_DocOrders.rowCount(), 1);
+    ASSERT_EQ(first->tb_Meds.rowCount(), 1);
 
     summary.open({});
     summary.dm.tb_Drugs->emptyTable();
-    Cf4Preparation(summary.dm).cf4(admission());
-    EXPECT_TRUE(summary.dm.tb_DocOrders->isOpen());
-    EXPECT_EQ(summary.dm.tb_DocOrders->rowCount(), 0);
-    EXPECT_TRUE(summary.dm.tb_Meds->isOpen());
-    EXPECT_EQ(summary.dm.tb_Meds->rowCount(), 0);
+    const auto second = Cf4Preparation(summary.dm).cf4(admission());
+    EXPECT_TRUE(second->tb_DocOrders.isOpen());
+    EXPECT_EQ(second->tb_DocOrders.rowCount(), 0);
+    EXPECT_TRUE(second->tb_Meds.isOpen());
+    EXPECT_EQ(second->tb_Meds.rowCount(), 0);
 }
 
 TEST_F(Cf4PreparationTest, TheHospitalsOwnRow) {

@@ -188,8 +188,8 @@ TEST(Cf4Report, EveryFrontFieldPrintsAtItsPlace) {
     Cf4Fixture first;
     Cf4Fixture second(otherWayRound());
     for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis}) {
-        const Document documents[] = {cf4Report(first.dm(), layout),
-                                      cf4Report(second.dm(), layout)};
+        const Document documents[] = {cf4Report(first.data(), layout),
+                                      cf4Report(second.data(), layout)};
         for (const Place& place : frontPlaces()) {
             const bool isLong = layout == Cf4Layout::LongDiagnosis;
             const QString name = QLatin1String(place.name);
@@ -209,7 +209,7 @@ TEST(Cf4Report, EveryFrontFieldPrintsAtItsPlace) {
 
 TEST(Cf4Report, FrontFieldsPrintTheirValues) {
     Cf4Fixture fixture;
-    const Document document = cf4Report(fixture.dm(), Cf4Layout::Normal);
+    const Document document = cf4Report(fixture.data(), Cf4Layout::Normal);
     const std::pair<const char*, const char*> values[] = {
         {"db_HCI.HOSPITAL", "ST. TEST GENERAL HOSPITAL"},
         {"db_HCI.ADDRESS", "12 RIZAL ST, POBLACION, TAGUM, DAVAO DEL NORTE"},
@@ -232,7 +232,7 @@ TEST(Cf4Report, FrontFieldsPrintTheirValues) {
 TEST(Cf4Report, WithoutDatabaseThePrintoutIsTheEmptyForm) {
     Tdm_1 nothing;
     for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis}) {
-        const Document document = cf4Report(nothing, layout);
+        const Document document = cf4Report(Cf4Data(nothing), layout);
         ASSERT_EQ(document.sheets.size(), 2);
         EXPECT_EQ(named(document, 0, "II. PATIENT'S DATA").size(), 1);
         EXPECT_EQ(named(document, 1, "VI. OUTCOME OF PATIENTS").size(), 1);
@@ -255,7 +255,7 @@ TEST(Cf4Report, OnlyPPrintsAMark) {
         Cf4Fixture fixture;
         fixture.setPrintRow(QStringLiteral("FEVER"), QLatin1String(value));
         fixture.setPrintRow(QStringLiteral("CHESTEN"), QLatin1String(value));
-        const Document document = cf4Report(fixture.dm(), Cf4Layout::Normal);
+        const Document document = cf4Report(fixture.data(), Cf4Layout::Normal);
         const QList<Item> front = named(document, 0, "db_RFA.FEVER");
         const QList<Item> chest = named(document, 1, "db_RFA.CHESTEN");
         EXPECT_EQ(front.size(), marked ? 1 : 0) << "front page, value \"" << value << "\"";
@@ -268,11 +268,11 @@ TEST(Cf4Report, OnlyPPrintsAMark) {
 
 TEST(Cf4Report, NullPrintRowFieldsPrintNothing) {
     Cf4Fixture fixture;
-    fixture.dm().tb_RFA->edit();
-    fixture.dm().tb_RFA->setValue(QStringLiteral("FEVER"), QVariant());
-    fixture.dm().tb_RFA->setValue(QStringLiteral("VITALHR"), QVariant());
-    fixture.dm().tb_RFA->post();
-    const Document document = cf4Report(fixture.dm(), Cf4Layout::Normal);
+    fixture.data().tb_RFA.edit();
+    fixture.data().tb_RFA.setValue(QStringLiteral("FEVER"), QVariant());
+    fixture.data().tb_RFA.setValue(QStringLiteral("VITALHR"), QVariant());
+    fixture.data().tb_RFA.post();
+    const Document document = cf4Report(fixture.data(), Cf4Layout::Normal);
     EXPECT_TRUE(named(document, 0, "db_RFA.FEVER").isEmpty());
     ASSERT_EQ(named(document, 0, "db_RFA.VITALHR").size(), 1);
     EXPECT_EQ(only(document, 0, "db_RFA.VITALHR").text, QString());
@@ -297,8 +297,8 @@ TEST(Cf4Report, LongFrontTextIsCutAtItsBoxAndMovesNothing) {
         QStringLiteral("SEVERE ABDOMINAL PAIN WITH VOMITING AND FEVER ").repeated(12);
     Cf4Fixture shortOne;
     Cf4Fixture longOne({{"CHIEFCOMPLAINT", longComplaint}});
-    const Document shortDocument = cf4Report(shortOne.dm(), Cf4Layout::Normal);
-    const Document longDocument = cf4Report(longOne.dm(), Cf4Layout::Normal);
+    const Document shortDocument = cf4Report(shortOne.data(), Cf4Layout::Normal);
+    const Document longDocument = cf4Report(longOne.data(), Cf4Layout::Normal);
 
     const Item complaint = only(longDocument, 0, "db_Patient.CHIEFCOMPLAINT");
     EXPECT_TRUE(near(complaint.rect, QRectF(14.0, 92.3, 131.0, 5.0))) << describe(complaint.rect);
@@ -332,14 +332,14 @@ TEST(Cf4Report, ScanFromConfigPrintsUnderTheFieldsInsteadOfTheDrawnForm) {
     Cf4Fixture fixture;
     const QString heading = QStringLiteral("I. HEALTH CARE INSTITUTION (HCI) INFORMATION");
 
-    const Document drawn = cf4Report(fixture.dm(), Cf4Layout::Normal);
+    const Document drawn = cf4Report(fixture.data(), Cf4Layout::Normal);
     EXPECT_EQ(drawn.itemsNamed(0, heading).size(), 1);
     EXPECT_TRUE(drawn.itemsNamed(0, QStringLiteral("background")).isEmpty());
 
     for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis}) {
         const Cf4Background background =
             layout == Cf4Layout::Normal ? Cf4Background{scan, {}} : Cf4Background{{}, scan};
-        const Document scanned = cf4Report(fixture.dm(), layout, background);
+        const Document scanned = cf4Report(fixture.data(), layout, background);
         const Item first = scanned.sheets.first().items.first();
         EXPECT_EQ(first.kind, Item::Kind::Image);
         EXPECT_EQ(first.text, scan);
@@ -357,7 +357,7 @@ TEST(Cf4Report, MissingScanIsAClearError) {
     const QString scan = dir.filePath(QStringLiteral("no-such-scan.png"));
     const QString pdf = dir.filePath(QStringLiteral("cf4.pdf"));
     try {
-        writePdf(cf4Report(fixture.dm(), Cf4Layout::Normal, {scan, {}}), pdf);
+        writePdf(cf4Report(fixture.data(), Cf4Layout::Normal, {scan, {}}), pdf);
         FAIL() << "no error";
     } catch (const ReportError& error) {
         EXPECT_EQ(error.text(), QStringLiteral("The picture %1 cannot be read.").arg(scan));
@@ -371,7 +371,7 @@ TEST(Cf4Report, ContinuationBandsInOrder) {
     fixture.addOrder(QStringLiteral("03/14/2026"), QStringLiteral("ADMIT TO WARD"));
     fixture.addDrug(QStringLiteral("PARACETAMOL"), QStringLiteral("10 TABLET(S), 500MG, Q4H, ORAL"),
                     QStringLiteral("7.50"));
-    const Document document = cf4Report(fixture.dm(), Cf4Layout::Normal);
+    const Document document = cf4Report(fixture.data(), Cf4Layout::Normal);
     const char* captions[] = {
         "5. Physical Examination continued (Pertinent Findings per System)",
         "CHEST/LUNGS:",
@@ -423,7 +423,7 @@ TEST(Cf4Report, ContinuationPlacesWithinItsBands) {
     fixture.addOrder(QStringLiteral("03/14/2026"), QStringLiteral("ADMIT TO WARD"));
     fixture.addDrug(QStringLiteral("PARACETAMOL"), QStringLiteral("10 TABLET(S)"),
                     QStringLiteral("7.50"));
-    const Document document = cf4Report(fixture.dm(), Cf4Layout::Normal);
+    const Document document = cf4Report(fixture.data(), Cf4Layout::Normal);
     const report::Sheet& page = document.sheets.at(1);
     EXPECT_EQ(page.page.paper, QSizeF(215.9, 330.2));
     EXPECT_EQ(page.page.margins, QMarginsF(5, 5, 5, 5));
@@ -494,7 +494,7 @@ TEST(Cf4Report, ContinuationCheckItemsInTheirColumns) {
     const double to[] = {34.0, 75.4, 119.0, 163.4};
     Cf4Fixture fixture;
     for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis}) {
-        const Document document = cf4Report(fixture.dm(), layout);
+        const Document document = cf4Report(fixture.data(), layout);
         for (const QList<QStringList>& rows : sections) {
             const double top = only(document, 1, qPrintable("db_RFA." + rows[0][0])).rect.top();
             for (int r = 0; r < rows.size(); ++r)
@@ -525,7 +525,7 @@ TEST(Cf4Report, ContinuationCheckItemsInTheirColumns) {
 
 TEST(Cf4Report, EmptyOrdersAndDrugsPrintTheirHeadingsOnly) {
     Cf4Fixture fixture;
-    const Document document = cf4Report(fixture.dm(), Cf4Layout::Normal);
+    const Document document = cf4Report(fixture.data(), Cf4Layout::Normal);
     ASSERT_EQ(document.sheets.size(), 2);
     for (const char* heading :
          {"IV. COURSE IN THE WARD (Attach photocopy of laboratory/imaging results)", "DATE",
@@ -559,7 +559,7 @@ TEST(Cf4Report, OrdersAndDrugsFlowOntoFurtherSheetsInsideTheMargins) {
         fixture.addDrug(QStringLiteral("DRUG %1").arg(i), QStringLiteral("1 TABLET(S)"),
                         QStringLiteral("1.00"));
     const Document document =
-        cf4Report(fixture.dm(), Cf4Layout::Normal, {QStringLiteral("/nonexistent/scan.png"), {}});
+        cf4Report(fixture.data(), Cf4Layout::Normal, {QStringLiteral("/nonexistent/scan.png"), {}});
     ASSERT_GE(document.sheets.size(), 4);
 
     QStringList orders, drugs;
@@ -604,7 +604,7 @@ TEST(Cf4Report, LongOrderGrowsItsRow) {
             .repeated(10);
     fixture.addOrder(QStringLiteral("03/14/2026"), longOrder);
     fixture.addOrder(QStringLiteral("03/15/2026"), QStringLiteral("DISCHARGE"));
-    const Document document = cf4Report(fixture.dm(), Cf4Layout::Normal);
+    const Document document = cf4Report(fixture.data(), Cf4Layout::Normal);
     int sheet = 1;
     while (named(document, sheet, "db_DocOrderCont.DESCRIPTION").size() < 1)
         ++sheet;
@@ -621,8 +621,8 @@ TEST(Cf4Report, LongOrderGrowsItsRow) {
 
 TEST(Cf4Report, LongLayoutPrintsHeentOthersAtTheTopOfPageFour) {
     Cf4Fixture fixture;
-    const Document normal = cf4Report(fixture.dm(), Cf4Layout::Normal);
-    const Document tall = cf4Report(fixture.dm(), Cf4Layout::LongDiagnosis);
+    const Document normal = cf4Report(fixture.data(), Cf4Layout::Normal);
+    const Document tall = cf4Report(fixture.data(), Cf4Layout::LongDiagnosis);
     EXPECT_EQ(named(normal, 0, "db_RFA.HEENOTH").size(), 1);
     EXPECT_TRUE(named(normal, 1, "db_RFA.HEENOTH").isEmpty());
     EXPECT_TRUE(named(tall, 0, "db_RFA.HEENOTH").isEmpty());
@@ -649,7 +649,7 @@ TEST(Cf4Report, LongLayoutPrintsHeentOthersAtTheTopOfPageFour) {
 
 TEST(Cf4Report, DrawnFormLabelsEveryFieldInTheFormsSectionOrder) {
     Cf4Fixture fixture;
-    const Document document = cf4Report(fixture.dm(), Cf4Layout::Normal);
+    const Document document = cf4Report(fixture.data(), Cf4Layout::Normal);
     const char* headings[] = {
         "PATIENT'S CLINICAL SUMMARY",
         "I. HEALTH CARE INSTITUTION (HCI) INFORMATION",
@@ -691,7 +691,7 @@ TEST(Cf4Report, PdfPlacesFieldsOnThePaper) {
     Cf4Fixture fixture({{"LASTNAME", "MAGSAYSAY"}, {"CHIEFCOMPLAINT", "COUGH"}, {"AGE", 42}});
     fixture.addOrder(QStringLiteral("03/14/2026"), QStringLiteral("ADMIT"));
     for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis}) {
-        const Document document = cf4Report(fixture.dm(), layout);
+        const Document document = cf4Report(fixture.data(), layout);
         writePdf(document, pdf);
         const QList<test::PdfWord> words = test::pdfWords(pdf);
         const bool isLong = layout == Cf4Layout::LongDiagnosis;
@@ -749,7 +749,7 @@ TEST(Cf4Report, AccentsAndDigitsPrintWholeInsideTheirBoxes) {
     Cf4Fixture fixture;
     QList<std::pair<report::TextStyle, qreal>> kinds; // style and box height
     for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis})
-        for (const report::Sheet& sheet : cf4Report(fixture.dm(), layout).sheets)
+        for (const report::Sheet& sheet : cf4Report(fixture.data(), layout).sheets)
             for (const Item& item : sheet.items) {
                 if (item.kind != Item::Kind::Text)
                     continue;
@@ -815,7 +815,7 @@ TEST(Cf4Report, DrawnBoxesShareTheirFieldsEdges) {
     const qreal pxPerMm = dpi / 25.4;
     Tdm_1 nothing;
     for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis}) {
-        const Document form{{cf4Report(nothing, layout).sheets.first()}};
+        const Document form{{cf4Report(Cf4Data(nothing), layout).sheets.first()}};
         const QList<QImage> pages = test::printedPages(form, dpi);
         ASSERT_EQ(pages.size(), 1);
         const QImage& page = pages.first();

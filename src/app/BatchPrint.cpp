@@ -10,26 +10,19 @@
 #include "forms/PrintSet.h"
 #include "forms/ReportOutput.h"
 #include "platform/TerminalPassword.h"
-#include "ui/Messages.h"
-#include "ward/DrugRecord.h"
 
 #include <cstdio>
 
 namespace kiv {
 
-namespace {
+bool StderrMessages::show(Kind, QWidget*, const QString&, const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return false;
+}
 
-// A task without windows has no boxes: what one would show goes to stderr,
-// and a question is answered No.
-class StderrMessages final : public Messages {
-protected:
-    bool show(Kind, QWidget*, const QString&, const QString& text) override {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        return false;
-    }
-};
-
-} // namespace
+BatchPrint::BatchPrint(QString configPath)
+    : configPath_(std::move(configPath))
+    , editor_(dm_, messages_, session_, clock_, {}, PrintSet::background(configPath_), {}) {}
 
 int BatchPrint::run(const BatchPrintRequest& request) {
     error_.clear();
@@ -67,8 +60,8 @@ bool BatchPrint::login(const QString& loginName) {
     return false;
 }
 
-// As the editor's open sequence loads it: the list row, the patient, the
-// summary and the saved drug record.
+// As the program opens it from the list, the editor loading it without
+// showing itself; a summary is never begun here.
 bool BatchPrint::loadAdmission(AdmissionId admission) {
     try {
         dm_.brw_IpdList->reopen(filters::listedAdmission(admission));
@@ -76,17 +69,13 @@ bool BatchPrint::loadAdmission(AdmissionId admission) {
             error_ = QStringLiteral("Admission %1 was not found.").arg(admission.value());
             return false;
         }
-        AdmissionOpening opening(dm_);
-        opening.loadAdmission(admission);
-        opening.keepListRow();
+        AdmissionOpening(dm_).loadAdmission(admission);
         if (dm_.brw_RFA->isEmpty()) {
             error_ = QStringLiteral("Admission %1 has no clinical summary to print.")
                          .arg(admission.value());
             return false;
         }
-        opening.loadSummary(admission);
-        StderrMessages messages;
-        DrugRecord(dm_, messages).viewDrugs(admission);
+        editor_.f_RFA.load(admission);
     } catch (const DatabaseError& failure) {
         error_ = failure.text();
         return false;
@@ -96,8 +85,7 @@ bool BatchPrint::loadAdmission(AdmissionId admission) {
 
 bool BatchPrint::writeFile(AdmissionId admission, const QString& file) {
     try {
-        const documents::Printout cf4 = documents::document(documents::CF4).print;
-        writePdf(cf4(dm_, admission, PrintSet::background(configPath_)), file);
+        writePdf(*documents::printout(documents::CF4, dm_, admission, editor_.printSet), file);
     } catch (const DatabaseError& failure) {
         error_ = failure.text();
         return false;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/EditorAssembly.h"
 #include "data/AdmissionId.h"
+#include "data/Clock.h"
 #include "data/DataModule.h"
+#include "data/Session.h"
+#include "ui/Messages.h"
 
 #include <QString>
 #include <optional>
@@ -17,14 +21,20 @@ struct BatchPrintRequest {
     QString user;
 };
 
+// A task without windows has no boxes: what one would show goes to stderr,
+// and a question is answered No.
+class StderrMessages final : public Messages {
+protected:
+    bool show(Kind kind, QWidget* parent, const QString& caption, const QString& text) override;
+};
+
 // Prints an admission's stored clinical summary (CF4) to a PDF file without
-// a window: the login of config.txt's database with the dialog's own check,
-// the Print right, the admission loaded as the editor opens it, the print
-// preparation and the report.
+// showing a window: the login of config.txt's database with the dialog's own
+// check, the Print right, the admission loaded into the editor as opening it
+// does, and the editor's own printout.
 class BatchPrint {
 public:
-    explicit BatchPrint(QString configPath)
-        : configPath_(std::move(configPath)) {}
+    explicit BatchPrint(QString configPath);
 
     // Exit codes.
     static constexpr int written = 0;
@@ -44,6 +54,11 @@ private:
 
     QString configPath_;
     Tdm_1 dm_;
+    StderrMessages messages_;
+    Session session_;
+    Clock clock_;
+    // Never shown: it loads the admission and prints as the program's does.
+    EditorAssembly editor_;
     QString error_;
 };
 

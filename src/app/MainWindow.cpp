@@ -172,8 +172,6 @@ void Tf_Main::openAdmission(AdmissionId admission)
     opening.loadAdmission(admission);
     patientList->tmr_Refresh->stop();
     hospid = admission.value();
-    opening.keepListRow();
-    opening.loadSummary(admission);
     editor_->present(admission);
 }
 

@@ -1,10 +1,8 @@
 #include "data/DataModule.h"
 
-#include "data/Cf4Items.h"
 #include "data/DatabaseError.h"
 #include "data/FieldRules.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kiv {
@@ -19,22 +17,6 @@ QStringList selectAll(const QString& table, const QString& orderBy = {})
 }
 
 const QString filterLine;
-
-// The print row's fields: one for every check item the CF4 prints ("P" when
-// ticked), then its printed free texts.
-QStringList printRowFields() {
-    QStringList fields;
-    const auto addPrinted = [&](const Cf4CheckItem& item) {
-        if (!item.printed.cf4.isEmpty())
-            fields << item.column;
-    };
-    std::ranges::for_each(signsAndSymptoms::signs(), addPrinted);
-    for (int system : cf4SystemOrder)
-        std::ranges::for_each(examSystem(system).boxes(), addPrinted);
-    for (QLatin1StringView text : cf4PrintedTexts())
-        fields << text;
-    return fields;
-}
 
 } // namespace
 
@@ -320,11 +302,6 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
          QStringLiteral("GENERATEDBY"),
          // "Y" when generation had to shorten the dosage to fit its column.
          QStringLiteral("DOSAGECUT")});
-    tb_Meds = memory(QStringLiteral("tb_Meds"), {QStringLiteral("TOTAL"), QStringLiteral("GENERIC"),
-                                                 QStringLiteral("MEDICINE"), QStringLiteral("COST")});
-    tb_RFA = memory(QStringLiteral("tb_RFA"), printRowFields());
-    tb_DocOrders = memory(QStringLiteral("tb_DocOrders"),
-                          {QStringLiteral("DESCRIPTION"), QStringLiteral("DATETIME")});
     tb_MedAbs = memory(QStringLiteral("tb_MedAbs"), {QStringLiteral("TITLE"), QStringLiteral("CONTENT")});
     tb_OrderType = memory(QStringLiteral("tb_OrderType"), {QStringLiteral("ORDER"), QStringLiteral("TYPE")});
     tb_gender = memory(QStringLiteral("tb_gender"), {QStringLiteral("ID"), QStringLiteral("SEX")});

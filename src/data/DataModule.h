@@ -120,11 +120,6 @@ public:
     // In-memory tables.
     MemTable* tb_TempID;
     MemTable* tb_Drugs;
-    MemTable* tb_Meds;
-    // The print row of the clinical summary: "P" for each ticked check item
-    // the CF4 prints, and the printed free texts.
-    MemTable* tb_RFA;
-    MemTable* tb_DocOrders;
     MemTable* tb_MedAbs;
     MemTable* tb_OrderType;
     MemTable* tb_gender;

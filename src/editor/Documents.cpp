@@ -9,17 +9,18 @@ namespace {
 constexpr int drugsPage = 5;
 
 // By code, from 1: button or drop-down item, pages, whether the button
-// saves the summary first, Print caption, printout (none until it arrives).
+// saves the summary first, Print caption, print preparation and template
+// (none until they arrive).
 // clang-format off
 const Document table[] = {
-    {CF4, "CF4", nullptr, {0, 5, 0}, true, "Print CF4", &PrintSet::cf4},
-    {DischargeSummary, "Discharge Summary", nullptr, {6, 6, 6}, true, "Print Discharge Summary", nullptr},
-    {MedicalAbstract, "Medical Abstract ", nullptr, {8, 8, 8}, true, "Print Medical Abstract", nullptr},
-    {ClinicalRecord, "Patient's Clinical Record", nullptr, {9, 10, 9}, true, "Print PCR", nullptr},
-    {ObHistory, "OB History and PE", nullptr, {7, 7, 7}, true, "Print OB History && PE", nullptr},
-    {CF3, "CF3", nullptr, {11, 12, 11}, true, "Print CF3", nullptr},
-    {ReferralForm, "Refferal", "Refferal Form", {13, 13, 13}, false, "Print Refferal Form", nullptr},
-    {ReferralLetter, nullptr, "Refferal Letter", {14, 14, 14}, false, "Print Refferal Letter", nullptr},
+    {CF4, "CF4", nullptr, {0, 5, 0}, true, "Print CF4", &PrintSet::cf4, &PrintSet::frp_CF4},
+    {DischargeSummary, "Discharge Summary", nullptr, {6, 6, 6}, true, "Print Discharge Summary", nullptr, nullptr},
+    {MedicalAbstract, "Medical Abstract ", nullptr, {8, 8, 8}, true, "Print Medical Abstract", nullptr, nullptr},
+    {ClinicalRecord, "Patient's Clinical Record", nullptr, {9, 10, 9}, true, "Print PCR", nullptr, nullptr},
+    {ObHistory, "OB History and PE", nullptr, {7, 7, 7}, true, "Print OB History && PE", nullptr, nullptr},
+    {CF3, "CF3", nullptr, {11, 12, 11}, true, "Print CF3", nullptr, nullptr},
+    {ReferralForm, "Refferal", "Refferal Form", {13, 13, 13}, false, "Print Refferal Form", nullptr, nullptr},
+    {ReferralLetter, nullptr, "Refferal Letter", {14, 14, 14}, false, "Print Refferal Letter", nullptr, nullptr},
 };
 // clang-format on
 
@@ -39,6 +40,16 @@ Pages pagesOf(int code, bool pharmacyAccess) {
     if (pharmacyAccess)
         return {drugsPage, drugsPage, drugsPage};
     return document(code).pages;
+}
+
+std::optional<report::Document> printout(int code, Tdm_1& dm, AdmissionId admission,
+                                         const PrintSet& set) {
+    if (!isDocument(code))
+        return std::nullopt;
+    const Document& row = document(code);
+    if (!row.preparation || !row.layOut)
+        return std::nullopt;
+    return row.layOut(*row.preparation(dm, admission), set);
 }
 
 QString drugsPageCaption(bool pharmacyAccess) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "data/AdmissionId.h"
-#include "forms/Cf4Report.h"
+#include "forms/PrintData.h"
+#include "forms/report/Document.h"
 
 #include <QString>
+#include <memory>
+#include <optional>
 
 namespace kiv {
+class PrintSet;
 class Tdm_1;
 }
 
@@ -34,10 +38,12 @@ struct Pages {
     bool contains(int page) const { return page >= first && page <= last; }
 };
 
-// The printout of a document: its print preparation for the admission
-// followed by its template. Throws DatabaseError or ReportError.
-using Printout = report::Document (*)(Tdm_1& dm, AdmissionId admission,
-                                      const Cf4Background& background);
+// A document's print preparation: its print data for the open admission,
+// prepared afresh. Throws DatabaseError.
+using Preparation = std::unique_ptr<PrintData> (*)(Tdm_1& dm, AdmissionId admission);
+// A document's template: the printout laid out from what its preparation
+// returned. Throws ReportError.
+using Template = report::Document (*)(const PrintData& data, const PrintSet& set);
 
 // One row of the document table: everything the selector, the page dispatch
 // and the print dispatch know of a document.
@@ -53,14 +59,21 @@ struct Document {
     bool savesSummaryFirst;
     // The Print button's caption once it is selected; "&&" shows one ampersand.
     const char* printCaption;
-    // Null while the document prints nothing.
-    Printout print;
+    // Both null while the document prints nothing.
+    Preparation preparation;
+    Template layOut;
 };
 
 // The row of a document code; the code must be a document's.
 const Document& document(int code);
 
 Pages pagesOf(int code, bool pharmacyAccess);
+
+// The document's printout for the open admission: its preparation, then its
+// template; none while the document prints nothing. Throws DatabaseError or
+// ReportError.
+std::optional<report::Document> printout(int code, Tdm_1& dm, AdmissionId admission,
+                                         const PrintSet& set);
 
 // The caption of the drug page (page 5) as the session sees it.
 QString drugsPageCaption(bool pharmacyAccess);

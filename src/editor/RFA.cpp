@@ -6,6 +6,7 @@
 #include "data/Filters.h"
 #include "data/Session.h"
 #include "data/SummaryGuards.h"
+#include "editor/AdmissionOpening.h"
 #include "editor/DoctorsOrderPage.h"
 #include "editor/Documents.h"
 #include "editor/DrugsPage.h"
@@ -270,13 +271,21 @@ bool Tf_RFA::isPosted() const
 
 void Tf_RFA::showPosted() { chkPost->setChecked(isPosted()); }
 
-void Tf_RFA::present(AdmissionId admission)
+void Tf_RFA::load(AdmissionId admission)
 {
+    AdmissionOpening opening(dm_);
+    opening.keepListRow();
+    opening.loadSummary(admission);
     context_.admission = admission;
     emit admissionOpened(admission);
     for (EditorPage* page : std::as_const(pages))
         if (page)
             page->load(admission);
+}
+
+void Tf_RFA::present(AdmissionId admission)
+{
+    load(admission);
     open_ = true;
     showMaximized();
     FormShow();
@@ -538,8 +547,8 @@ void Tf_RFA::KIVCloseUp(int index)
 }
 
 void Tf_RFA::printExecute() {
-    if (const documents::Printout print = documents::document(report).print)
-        printSet_.preview(print(dm_, context_.admission, printSet_.background()), this);
+    if (const auto printout = documents::printout(report, dm_, context_.admission, printSet_))
+        printSet_.preview(*printout, this);
 }
 
 void Tf_RFA::OverrideExecute()

@@ -50,8 +50,12 @@ public:
         PageCount
     };
 
-    // Shows the editor for the admission the open sequence loaded, with the
-    // pages' own rows loaded, and runs the show handling: header, CF4 pages,
+    // The admission whose rows the list loaded (AdmissionOpening's
+    // loadAdmission) made the editor's: the list row kept, the summary and
+    // its companions loaded, and the pages' own rows, without showing
+    // anything. All the editor's printouts need of the admission.
+    void load(AdmissionId admission);
+    // Shows the editor for the admission, loaded as above, and runs the show handling: header, CF4 pages,
     // visibility by rights, the first silent save with the record-holder mark.
     void present(AdmissionId admission);
     // The admission open in the editor; the editor's pages share it.

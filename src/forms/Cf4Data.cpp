@@ -1,22 +1,50 @@
 #include "forms/Cf4Data.h"
 
+#include "data/Cf4Items.h"
 #include "data/DataModule.h"
 #include "forms/report/ReportError.h"
 
+#include <algorithm>
+
 namespace kiv {
 
+namespace {
+
+// The print row's fields: one for every check item the CF4 prints ("P" when
+// ticked), then its printed free texts.
+QStringList printRowFields() {
+    QStringList fields;
+    const auto addPrinted = [&](const Cf4CheckItem& item) {
+        if (!item.printed.cf4.isEmpty())
+            fields << item.column;
+    };
+    std::ranges::for_each(signsAndSymptoms::signs(), addPrinted);
+    for (int system : cf4SystemOrder)
+        std::ranges::for_each(examSystem(system).boxes(), addPrinted);
+    for (QLatin1StringView text : cf4PrintedTexts())
+        fields << text;
+    return fields;
+}
+
+} // namespace
+
 Cf4Data::Cf4Data(const Tdm_1& dm)
-    : db_HCI(QStringLiteral("db_HCI"), *dm.brw_HCI)
+    : tb_RFA(QStringLiteral("tb_RFA"), printRowFields())
+    , tb_DocOrders(QStringLiteral("tb_DocOrders"),
+                   {QStringLiteral("DESCRIPTION"), QStringLiteral("DATETIME")})
+    , tb_Meds(QStringLiteral("tb_Meds"), {QStringLiteral("TOTAL"), QStringLiteral("GENERIC"),
+                                          QStringLiteral("MEDICINE"), QStringLiteral("COST")})
+    , db_HCI(QStringLiteral("db_HCI"), *dm.brw_HCI)
     , db_Patient(QStringLiteral("db_Patient"), *dm.brw_Patient)
     ,
     // The editor's own copy of the open admission, not the list's current
     // row, which the user may have moved since.
     db_IPD(QStringLiteral("db_IPD"), *dm.tb_OpenAdmission)
-    , db_RFA(QStringLiteral("db_RFA"), *dm.tb_RFA)
+    , db_RFA(QStringLiteral("db_RFA"), tb_RFA)
     , db_RFA1(QStringLiteral("db_RFA1"), *dm.qry_RFA)
-    , db_DocOrder(QStringLiteral("db_DocOrder"), *dm.tb_DocOrders)
-    , db_DocOrderCont(QStringLiteral("db_DocOrderCont"), *dm.tb_DocOrders)
-    , db_Drugs(QStringLiteral("db_Drugs"), *dm.tb_Meds) {}
+    , db_DocOrder(QStringLiteral("db_DocOrder"), tb_DocOrders)
+    , db_DocOrderCont(QStringLiteral("db_DocOrderCont"), tb_DocOrders)
+    , db_Drugs(QStringLiteral("db_Drugs"), tb_Meds) {}
 
 const report::ReportDataset& Cf4Data::byName(const QString& name) const {
     for (const report::ReportDataset* dataset : {&db_HCI, &db_Patient, &db_IPD, &db_RFA, &db_RFA1,

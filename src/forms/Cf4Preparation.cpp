@@ -26,16 +26,17 @@ bool isBlankOrControl(QChar c) {
 
 } // namespace
 
-void Cf4Preparation::cf4(AdmissionId admission) {
+std::unique_ptr<Cf4Data> Cf4Preparation::cf4(AdmissionId admission) {
+    auto data = std::make_unique<Cf4Data>(dm_);
     dm_.brw_HCI->reopen(filters::hospital());
-    manageCheckBox();
-    fillOrders(admission);
-    fillDrugs();
+    manageCheckBox(data->tb_RFA);
+    fillOrders(admission, data->tb_DocOrders);
+    fillDrugs(data->tb_Meds);
+    return data;
 }
 
-void Cf4Preparation::manageCheckBox() {
+void Cf4Preparation::manageCheckBox(MemTable& print) const {
     const Dataset& summary = *dm_.qry_RFA;
-    MemTable& print = *dm_.tb_RFA;
     print.emptyTable();
     print.append();
     for (const QString& field : print.fieldNames()) {
@@ -53,10 +54,9 @@ void Cf4Preparation::manageCheckBox() {
 
 // Orders not yet validated and cancelled orders are not printed; the query
 // sorts by the time ordered.
-void Cf4Preparation::fillOrders(AdmissionId admission) {
+void Cf4Preparation::fillOrders(AdmissionId admission, MemTable& print) {
     Query& orders = *dm_.brw_DocOrder;
     orders.reopen(filters::validatedOrders(admission));
-    MemTable& print = *dm_.tb_DocOrders;
     print.emptyTable();
     for (int row = 0; row < orders.rowCount(); ++row) {
         const QDateTime ordered = orders.value(row, QStringLiteral("DATEORDERED")).toDateTime();
@@ -69,8 +69,7 @@ void Cf4Preparation::fillOrders(AdmissionId admission) {
     }
 }
 
-void Cf4Preparation::fillDrugs() {
-    MemTable& print = *dm_.tb_Meds;
+void Cf4Preparation::fillDrugs(MemTable& print) {
     print.emptyTable();
     MemTable& drugs = *dm_.tb_Drugs;
     if (!drugs.isOpen() || drugs.isEmpty())

@@ -1,28 +1,31 @@
 #pragma once
 
 #include "data/AdmissionId.h"
+#include "forms/Cf4Data.h"
 
 #include <QString>
+#include <memory>
 
 namespace kiv {
 
 class Tdm_1;
 
-// What the CF4 printout reads besides the data module's own datasets, built
-// afresh before every print: the hospital's row (brw_HCI), the print row
-// (tb_RFA), the validated orders (tb_DocOrders) and the drugs (tb_Meds).
+// The CF4's print data, built afresh before every print from the rows the
+// open admission has loaded: the hospital's row (brw_HCI, reloaded), the
+// print row (tb_RFA), the validated orders (tb_DocOrders) and the drugs
+// (tb_Meds); and the layout its diagnoses need.
 class Cf4Preparation {
 public:
     explicit Cf4Preparation(Tdm_1& dm)
         : dm_(dm) {}
 
     // Everything above for the open admission. Throws DatabaseError, after
-    // which nothing may be printed from the tables.
-    void cf4(AdmissionId admission);
-    // tb_RFA from the clinical-summary row qry_RFA: "P" for every check item
-    // holding exactly "Y", the blood pressure as "systolic/diastolic", the
-    // printed texts as they are.
-    void manageCheckBox();
+    // which nothing may be printed.
+    std::unique_ptr<Cf4Data> cf4(AdmissionId admission);
+    // The print row `print` (tb_RFA) from the clinical-summary row qry_RFA:
+    // "P" for every check item holding exactly "Y", the blood pressure as
+    // "systolic/diastolic", the printed texts as they are.
+    void manageCheckBox(MemTable& print) const;
     // Whether a diagnosis of brw_Patient is too long for the normal boxes,
     // so that the long-diagnosis pages print.
     bool longDiagnosis() const;
@@ -34,8 +37,8 @@ public:
     static int printedLength(const QString& text);
 
 private:
-    void fillOrders(AdmissionId admission);
-    void fillDrugs();
+    void fillOrders(AdmissionId admission, MemTable& print);
+    void fillDrugs(MemTable& print);
 
     Tdm_1& dm_;
 };

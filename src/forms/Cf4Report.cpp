@@ -6,8 +6,7 @@
 
 namespace kiv {
 
-report::Document cf4Report(const Tdm_1& dm, Cf4Layout layout, const Cf4Background& background) {
-    const Cf4Data data(dm);
+report::Document cf4Report(const Cf4Data& data, Cf4Layout layout, const Cf4Background& background) {
     const QString& scan =
         layout == Cf4Layout::Normal ? background.frontPage : background.frontPageLong;
     report::Document document;

@@ -6,7 +6,7 @@
 
 namespace kiv {
 
-class Tdm_1;
+struct Cf4Data;
 
 enum class Cf4Layout { Normal, LongDiagnosis }; // pages 1+2, or pages 3+4
 
@@ -16,10 +16,9 @@ struct Cf4Background {
     QString frontPageLong;
 };
 
-// Lays out the CF4 from the data module's datasets, read by field name: brw_HCI (report dataset
-// db_HCI), brw_Patient (db_Patient), tb_OpenAdmission (db_IPD), tb_RFA (db_RFA), qry_RFA (db_RFA1),
-// tb_DocOrders (db_DocOrder and db_DocOrderCont), tb_Meds (db_Drugs). Throws ReportError when a
+// Lays out the CF4 from its print data on the pages of `layout`. Throws ReportError when a
 // dataset lacks a field the form prints.
-report::Document cf4Report(const Tdm_1& dm, Cf4Layout layout, const Cf4Background& background = {});
+report::Document cf4Report(const Cf4Data& data, Cf4Layout layout,
+                           const Cf4Background& background = {});
 
 } // namespace kiv

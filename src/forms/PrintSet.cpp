@@ -16,12 +16,16 @@ Cf4Background PrintSet::background(const QString& configPath) {
     return {config.cf4Front, config.cf4FrontLong};
 }
 
-report::Document PrintSet::cf4(Tdm_1& dm, AdmissionId admission, const Cf4Background& background) {
+std::unique_ptr<PrintData> PrintSet::cf4(Tdm_1& dm, AdmissionId admission) {
     Cf4Preparation preparation(dm);
-    preparation.cf4(admission);
-    const Cf4Layout layout =
-        preparation.longDiagnosis() ? Cf4Layout::LongDiagnosis : Cf4Layout::Normal;
-    return cf4Report(dm, layout, background);
+    std::unique_ptr<Cf4Data> data = preparation.cf4(admission);
+    data->layout = preparation.longDiagnosis() ? Cf4Layout::LongDiagnosis : Cf4Layout::Normal;
+    return data;
+}
+
+report::Document PrintSet::frp_CF4(const PrintData& data, const PrintSet& set) {
+    const auto& cf4 = dynamic_cast<const Cf4Data&>(data);
+    return cf4Report(cf4, cf4.layout, set.background());
 }
 
 } // namespace kiv

@@ -2,9 +2,11 @@
 
 #include "data/AdmissionId.h"
 #include "forms/Cf4Report.h"
+#include "forms/PrintData.h"
 #include "forms/ReportOutput.h"
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -12,8 +14,9 @@ namespace kiv {
 
 class Tdm_1;
 
-// What the editor's printouts share: the scans of the CF4 front page and the
-// modal preview a printout opens in.
+// What the editor's printouts share: the scans of the CF4 front page, the
+// modal preview a printout opens in, and each document's print preparation
+// and template.
 class PrintSet {
 public:
     using Preview = std::function<void(const report::Document& document, QWidget* parent)>;
@@ -24,9 +27,12 @@ public:
     // when the file names none or does not exist.
     static Cf4Background background(const QString& configPath);
 
-    // The admission's CF4, prepared afresh and laid out on the pages its
-    // diagnoses need. Throws DatabaseError or ReportError.
-    static report::Document cf4(Tdm_1& dm, AdmissionId admission, const Cf4Background& background);
+    // The CF4's print preparation for the open admission, its layout chosen
+    // by its diagnoses. Throws DatabaseError.
+    static std::unique_ptr<PrintData> cf4(Tdm_1& dm, AdmissionId admission);
+    // The CF4's template: `data` as `cf4` prepared it, laid out on the pages
+    // its layout names. Throws ReportError.
+    static report::Document frp_CF4(const PrintData& data, const PrintSet& set);
 
     const Cf4Background& background() const { return background_; }
     void preview(const report::Document& document, QWidget* parent) const {

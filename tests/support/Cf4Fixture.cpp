@@ -71,7 +71,7 @@ Cf4Fixture::Cf4Fixture(const QVariantMap& admission, const QVariantMap& summary)
     open.open();
     open.appendCopy(*dm_.brw_IpdList, 0);
 
-    MemTable& row = *dm_.tb_RFA;
+    MemTable& row = data_.tb_RFA;
     row.emptyTable();
     row.append();
     for (const QString& field : row.fieldNames())
@@ -79,29 +79,29 @@ Cf4Fixture::Cf4Fixture(const QVariantMap& admission, const QVariantMap& summary)
                                 ? field.left(4)
                                 : QStringLiteral("P"));
     row.post();
-    dm_.tb_DocOrders->emptyTable();
-    dm_.tb_Meds->emptyTable();
+    data_.tb_DocOrders.emptyTable();
+    data_.tb_Meds.emptyTable();
 }
 
 void Cf4Fixture::setPrintRow(const QString& field, const QString& value) {
-    dm_.tb_RFA->edit();
-    dm_.tb_RFA->setValue(field, value);
-    dm_.tb_RFA->post();
+    data_.tb_RFA.edit();
+    data_.tb_RFA.setValue(field, value);
+    data_.tb_RFA.post();
 }
 
 void Cf4Fixture::addOrder(const QString& date, const QString& description) {
-    dm_.tb_DocOrders->append();
-    dm_.tb_DocOrders->setValue(QStringLiteral("DATETIME"), date);
-    dm_.tb_DocOrders->setValue(QStringLiteral("DESCRIPTION"), description);
-    dm_.tb_DocOrders->post();
+    data_.tb_DocOrders.append();
+    data_.tb_DocOrders.setValue(QStringLiteral("DATETIME"), date);
+    data_.tb_DocOrders.setValue(QStringLiteral("DESCRIPTION"), description);
+    data_.tb_DocOrders.post();
 }
 
 void Cf4Fixture::addDrug(const QString& generic, const QString& medicine, const QString& total) {
-    dm_.tb_Meds->append();
-    dm_.tb_Meds->setValue(QStringLiteral("GENERIC"), generic);
-    dm_.tb_Meds->setValue(QStringLiteral("MEDICINE"), medicine);
-    dm_.tb_Meds->setValue(QStringLiteral("TOTAL"), total);
-    dm_.tb_Meds->post();
+    data_.tb_Meds.append();
+    data_.tb_Meds.setValue(QStringLiteral("GENERIC"), generic);
+    data_.tb_Meds.setValue(QStringLiteral("MEDICINE"), medicine);
+    data_.tb_Meds.setValue(QStringLiteral("TOTAL"), total);
+    data_.tb_Meds.post();
 }
 
 } // namespace kiv::test

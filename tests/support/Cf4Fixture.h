@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataModule.h"
+#include "forms/Cf4Data.h"
 #include "support/TestHospital.h"
 
 #include <QVariantMap>
@@ -8,15 +9,16 @@
 namespace kiv::test {
 
 // An admission with its hospital, patient, summary and list row loaded into
-// a data module as the editor has them when Print is pressed, and the print
-// tables filled directly: every check item ticked ("P") and every text set,
-// unless a test changes them.
+// a data module as the editor has them when Print is pressed, and the CF4's
+// print data with its print tables filled directly: every check item ticked
+// ("P") and every text set, unless a test changes them.
 class Cf4Fixture {
 public:
     // `admission` and `summary` columns override the defaults.
     explicit Cf4Fixture(const QVariantMap& admission = {}, const QVariantMap& summary = {});
 
     Tdm_1& dm() { return dm_; }
+    Cf4Data& data() { return data_; }
     TestHospital& hospital() { return hospital_; }
 
     // Sets one field of the print row.
@@ -27,6 +29,7 @@ public:
 private:
     TestHospital hospital_;
     Tdm_1 dm_;
+    Cf4Data data_{dm_};
 };
 
 } // namespace kiv::test
