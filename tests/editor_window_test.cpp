@@ -48,7 +48,7 @@ protected:
         dm.tb_TempID->setValue(QStringLiteral("TYPE"), QStringLiteral("D"));
         dm.tb_TempID->post();
         window.session = {7, QStringLiteral("DR. SEVEN"), 3};
-        dm.postCF4 = true;
+        window.session.postCF4 = true;
         window.setEditor(&editor);
         window.patientList->setDefaults({QDate(2024, 3, 1).startOfDay(), QDate(2024, 3, 31).endOfDay()});
         window.patientList->rbAdmitted->setChecked(true);
@@ -224,8 +224,8 @@ TEST_F(EditorWindow, ASummaryHeldElsewhereAsksFirst)
 TEST_F(EditorWindow, RightsDecideWhatTheHeaderAndPagesShow)
 {
     const qint64 admission = admit("CRUZ");
-    dm.postCF4 = false;
-    dm.pharmacyLoc = true;
+    window.session.postCF4 = false;
+    window.session.pharmacyLoc = true;
     open(admission);
     EXPECT_FALSE(editor.chkPost->isVisibleTo(&editor));
     EXPECT_FALSE(editor.btnPrint->isVisibleTo(&editor));

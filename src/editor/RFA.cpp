@@ -288,14 +288,14 @@ void Tf_RFA::FormShow()
     activateWindow();
     fillHeader();
     isShow = true;
-    cxPageControl1->setCurrentIndex(dm_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
+    cxPageControl1->setCurrentIndex(session_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
     shownPage_ = cxPageControl1->currentIndex();
     documentButtonClick(documents::CF4);
     isShow = false;
     for (QPushButton* button : documentButtons.mid(1))
-        button->setVisible(!dm_.pharmacyLoc);
-    chkPost->setVisible(dm_.postCF4);
-    btnPrint->setVisible(dm_.postCF4);
+        button->setVisible(!session_.pharmacyLoc);
+    chkPost->setVisible(session_.postCF4);
+    btnPrint->setVisible(session_.postCF4);
     dm_.promptSaveDrugs = true;
     prompt = false;
     SaveExecute();
@@ -343,14 +343,14 @@ void Tf_RFA::selectDocument(int code) {
 }
 
 void Tf_RFA::manageui2(int code) {
-    const documents::Pages shown = documents::pagesOf(code, dm_.pharmacyLoc);
+    const documents::Pages shown = documents::pagesOf(code, session_.pharmacyLoc);
     if (shown.active < 0)
         return;
     // The pharmacy sees the drug page's place even before the page is built.
     auto visible = [&](int page) {
-        return shown.contains(page) && (pages.at(page) || dm_.pharmacyLoc);
+        return shown.contains(page) && (pages.at(page) || session_.pharmacyLoc);
     };
-    cxPageControl1->setTabText(DrugsAndMedicine, documents::drugsPageCaption(dm_.pharmacyLoc));
+    cxPageControl1->setTabText(DrugsAndMedicine, documents::drugsPageCaption(session_.pharmacyLoc));
     // The new pages first, so that hiding the others never moves the active
     // page through pages in between: one page change, to the active page.
     for (int page = shown.first; page <= shown.last; ++page)
@@ -441,7 +441,7 @@ void Tf_RFA::PostExecute()
         return;
     }
     messages_.information(this, QStringLiteral("Patient Clinical Summary has been posted successfully!"));
-    cxPageControl1->setCurrentIndex(dm_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
+    cxPageControl1->setCurrentIndex(session_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
     refreshPages();
 }
 
