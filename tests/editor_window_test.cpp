@@ -106,7 +106,7 @@ TEST_F(EditorWindow, OpeningANewAdmissionStoresItsSummaryWithTheMark)
     EXPECT_EQ(summary(admission, "CREATEDBY").toInt(), 7);
     EXPECT_EQ(summary(admission, "RECORDHOLDERID").toInt(), 7);
     EXPECT_EQ(summary(admission, "RECORDHOLDERIP").toString(), "10.0.0.7");
-    EXPECT_EQ(window.hospid, admission);
+    EXPECT_EQ(window.patientList->lastOpened(), AdmissionId(admission));
     EXPECT_FALSE(window.patientList->tmr_Refresh->isActive());
     EXPECT_EQ(editor.cxPageControl1->currentIndex(), Tf_RFA::ReasonForAdmission);
     EXPECT_EQ(editor.focusWidget(), editor.reasonPage->firstField()) << "ready to type";
@@ -194,7 +194,7 @@ TEST_F(EditorWindow, TheEditorKeepsItsAdmissionWhileTheListMoves)
     EXPECT_EQ(editor.lblPatient->text(), QStringLiteral("(ER) %1-SANTOS, JUAN PAZ").arg(second));
     EXPECT_TRUE(summary(first, "RECORDHOLDERID").isNull()) << "the first one's mark is gone";
     EXPECT_EQ(summary(second, "RECORDHOLDERID").toInt(), 7);
-    EXPECT_EQ(window.hospid, second);
+    EXPECT_EQ(window.patientList->lastOpened(), AdmissionId(second));
     EXPECT_EQ(dm.qry_RFA->value("HOSPITALRECORDID").toLongLong(), second);
 }
 
@@ -211,7 +211,7 @@ TEST_F(EditorWindow, ASummaryHeldElsewhereAsksFirst)
     EXPECT_TRUE(asked.first().startsWith("confirm: This clinical summary is open on another workstation."));
     EXPECT_TRUE(asked.first().contains("User: NURSE NINE\nWorkstation: 10.0.0.9\nSince: "));
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_EQ(window.hospid, 0) << "the list as it was";
+    EXPECT_EQ(window.patientList->lastOpened(), AdmissionId()) << "the list as it was";
     EXPECT_EQ(summary(admission, "RECORDHOLDERID").toInt(), 9);
 
     messages.answerNext(true);
