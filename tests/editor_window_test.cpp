@@ -221,6 +221,16 @@ TEST_F(EditorWindow, ASummaryHeldElsewhereAsksFirst)
     EXPECT_EQ(summary(admission, "RECORDHOLDERID").toInt(), 7);
 }
 
+// Only the CF4 pages require anything: any other page, built or not, is complete.
+TEST_F(EditorWindow, PagesWithoutRequiredFieldsAreComplete)
+{
+    open(admit("CRUZ"));
+    messages.take();
+    for (int page : {6, 13, 14, -1})
+        EXPECT_TRUE(editor.manageui(page)) << page;
+    EXPECT_EQ(messages.take(), QStringList{});
+}
+
 TEST_F(EditorWindow, RightsDecideWhatTheHeaderAndPagesShow)
 {
     const qint64 admission = admit("CRUZ");

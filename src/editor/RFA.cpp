@@ -85,8 +85,7 @@ Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session, const Cloc
     , typing_(new TypingFilter(messages, this))
     , context_{dm, messages, *typing_}
     , header_(new FieldBinder(*dm.qry_RFA, this))
-    , save_(dm)
-    , completeness_(dm, messages) {
+    , save_(dm) {
     setObjectName(QStringLiteral("f_RFA"));
     context_.reloadSummary = [this] { reloadSummary(); };
     setWindowTitle(QStringLiteral("Patient's Clinical Summary"));
@@ -401,7 +400,8 @@ void Tf_RFA::btnSaveClick()
 }
 
 bool Tf_RFA::manageui(int page) {
-    return completeness_.check(page, context_.admission, this);
+    EditorPage* checked = pages.value(page);
+    return !checked || checked->isComplete();
 }
 
 void Tf_RFA::PostExecute()

@@ -1,6 +1,7 @@
 #include "editor/SignsPage.h"
 
 #include "data/DataModule.h"
+#include "editor/PageCompleteness.h"
 #include "editor/PageFields.h"
 #include "editor/SignsAndSymptoms.h"
 #include "ui/FieldBinder.h"
@@ -114,6 +115,10 @@ bool SignsPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && (watched == edtPainSite || watched == edtOthers))
         enter();
     return EditorPage::eventFilter(watched, event);
+}
+
+bool SignsPage::isComplete() {
+    return completeness().signsAndSymptoms(window());
 }
 
 } // namespace kiv
