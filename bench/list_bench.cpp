@@ -151,7 +151,7 @@ private:
 // then counted.
 struct ListWindow {
     explicit ListWindow(const PatientListSearch& search)
-        : list(dataModule(), messages, hospid) {
+        : list(dataModule(), messages) {
         list.resize(1280, 800);
         list.rbDischarged->setChecked(true);
         list.dtFrom->setDate(search.from);
@@ -170,7 +170,6 @@ struct ListWindow {
         return cpuSeconds() - start - count.seconds;
     }
     BoxMessages messages;
-    const qint64 hospid = 0;
     PatientList list;
     CountTimer count;
 };

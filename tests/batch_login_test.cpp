@@ -45,7 +45,7 @@ TEST_F(BatchLoginTest, TheDialogsCheckAndRights) {
     EXPECT_EQ(account->name, "ROSA REYES MD");
     EXPECT_EQ(account->pfid, 31);
     EXPECT_TRUE(account->mayPost);
-    EXPECT_TRUE(dm.postCF4);
+    EXPECT_TRUE(batch.session().postCF4);
     EXPECT_TRUE(batch.error().isEmpty());
 }
 
@@ -71,7 +71,7 @@ TEST_F(BatchLoginTest, RefusalsSayWhy) {
         BatchLogin batch(freshDm, dir.filePath("config.txt"));
         EXPECT_FALSE(batch.login(c.loginName, c.password));
         EXPECT_EQ(batch.error().toStdString(), c.error.toStdString());
-        EXPECT_FALSE(freshDm.postCF4);
+        EXPECT_FALSE(batch.session().postCF4);
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(BatchLoginTest, PostingTasksNeedThePostingRight)
     BatchLogin batch(dm, dir.filePath("config.txt"));
     EXPECT_FALSE(batch.loginToPost("NURSE", "pw", "print clinical summaries"));
     EXPECT_EQ(batch.error().toStdString(), "NURSE has no right to print clinical summaries.");
-    EXPECT_FALSE(dm.postCF4);
+    EXPECT_FALSE(batch.session().postCF4);
 }
 
 TEST(BatchPassword, ComesFromTheEnvironmentFirst) {

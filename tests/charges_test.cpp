@@ -27,6 +27,7 @@ protected:
     ChargesTest() {
         summary.hospital.addCompany();
         summary.open({});
+        actions.setAdmission(AdmissionId(summary.admission));
         summary.dm.tb_Drugs->open();
         otherAdmission = summary.hospital.insert("HIS_HOSPITALRECORD", {{"CANCELLED", "N"}});
     }
@@ -96,11 +97,7 @@ protected:
     Tf_Freq freq;
     Tf_Route route;
     Tf_Charges charges{summary.dm};
-    MedicineActions actions{summary.dm,
-                            summary.messages,
-                            session,
-                            [this] { return AdmissionId(summary.admission); },
-                            {meds, freq, route, charges}};
+    MedicineActions actions{summary.dm, summary.messages, session, {meds, freq, route, charges}};
 };
 
 TEST_F(ChargesTest, ShowsSalesAndReturnsOfTheRowsItem) {

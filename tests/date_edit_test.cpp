@@ -219,8 +219,7 @@ TEST_F(DateField, AnEmptyBoundFieldTakesAWholeDate) {
 TEST(DateFields, ThePatientListTypesDatesWhole) {
     test::ScriptedMessages messages;
     Tdm_1 dm;
-    const qint64 hospid = 0;
-    PatientList list(dm, messages, hospid);
+    PatientList list(dm, messages);
     for (QDateEdit* date : {list.dtFrom, list.dtTo}) {
         ASSERT_NE(qobject_cast<DateEdit*>(date), nullptr);
         EXPECT_EQ(date->displayFormat(), "MM/dd/yyyy");

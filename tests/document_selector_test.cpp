@@ -211,8 +211,8 @@ TEST_F(DocumentSelector, ThePrintButtonFollowsThePostingRight) {
     const qint64 admission = ui.admit("CRUZ");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.postCF4 << c.pharmacy);
-        ui.dm.postCF4 = c.postCF4;
-        ui.dm.pharmacyLoc = c.pharmacy;
+        ui.window.session.postCF4 = c.postCF4;
+        ui.window.session.pharmacyLoc = c.pharmacy;
         ui.open(admission);
         EXPECT_EQ(editor().btnPrint->isVisibleTo(&editor()), c.print);
         EXPECT_EQ(editor().btnPrint->text(), "Print CF4");

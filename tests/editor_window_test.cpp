@@ -48,7 +48,7 @@ protected:
         dm.tb_TempID->setValue(QStringLiteral("TYPE"), QStringLiteral("D"));
         dm.tb_TempID->post();
         window.session = {7, QStringLiteral("DR. SEVEN"), 3};
-        dm.postCF4 = true;
+        window.session.postCF4 = true;
         window.setEditor(&editor);
         window.patientList->setDefaults({QDate(2024, 3, 1).startOfDay(), QDate(2024, 3, 31).endOfDay()});
         window.patientList->rbAdmitted->setChecked(true);
@@ -106,7 +106,7 @@ TEST_F(EditorWindow, OpeningANewAdmissionStoresItsSummaryWithTheMark)
     EXPECT_EQ(summary(admission, "CREATEDBY").toInt(), 7);
     EXPECT_EQ(summary(admission, "RECORDHOLDERID").toInt(), 7);
     EXPECT_EQ(summary(admission, "RECORDHOLDERIP").toString(), "10.0.0.7");
-    EXPECT_EQ(window.hospid, admission);
+    EXPECT_EQ(window.patientList->lastOpened(), AdmissionId(admission));
     EXPECT_FALSE(window.patientList->tmr_Refresh->isActive());
     EXPECT_EQ(editor.cxPageControl1->currentIndex(), Tf_RFA::ReasonForAdmission);
     EXPECT_EQ(editor.focusWidget(), editor.reasonPage->firstField()) << "ready to type";
@@ -194,7 +194,7 @@ TEST_F(EditorWindow, TheEditorKeepsItsAdmissionWhileTheListMoves)
     EXPECT_EQ(editor.lblPatient->text(), QStringLiteral("(ER) %1-SANTOS, JUAN PAZ").arg(second));
     EXPECT_TRUE(summary(first, "RECORDHOLDERID").isNull()) << "the first one's mark is gone";
     EXPECT_EQ(summary(second, "RECORDHOLDERID").toInt(), 7);
-    EXPECT_EQ(window.hospid, second);
+    EXPECT_EQ(window.patientList->lastOpened(), AdmissionId(second));
     EXPECT_EQ(dm.qry_RFA->value("HOSPITALRECORDID").toLongLong(), second);
 }
 
@@ -211,7 +211,7 @@ TEST_F(EditorWindow, ASummaryHeldElsewhereAsksFirst)
     EXPECT_TRUE(asked.first().startsWith("confirm: This clinical summary is open on another workstation."));
     EXPECT_TRUE(asked.first().contains("User: NURSE NINE\nWorkstation: 10.0.0.9\nSince: "));
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_EQ(window.hospid, 0) << "the list as it was";
+    EXPECT_EQ(window.patientList->lastOpened(), AdmissionId()) << "the list as it was";
     EXPECT_EQ(summary(admission, "RECORDHOLDERID").toInt(), 9);
 
     messages.answerNext(true);
@@ -221,11 +221,21 @@ TEST_F(EditorWindow, ASummaryHeldElsewhereAsksFirst)
     EXPECT_EQ(summary(admission, "RECORDHOLDERID").toInt(), 7);
 }
 
+// Only the CF4 pages require anything: any other page, built or not, is complete.
+TEST_F(EditorWindow, PagesWithoutRequiredFieldsAreComplete)
+{
+    open(admit("CRUZ"));
+    messages.take();
+    for (int page : {6, 13, 14, -1})
+        EXPECT_TRUE(editor.manageui(page)) << page;
+    EXPECT_EQ(messages.take(), QStringList{});
+}
+
 TEST_F(EditorWindow, RightsDecideWhatTheHeaderAndPagesShow)
 {
     const qint64 admission = admit("CRUZ");
-    dm.postCF4 = false;
-    dm.pharmacyLoc = true;
+    window.session.postCF4 = false;
+    window.session.pharmacyLoc = true;
     open(admission);
     EXPECT_FALSE(editor.chkPost->isVisibleTo(&editor));
     EXPECT_FALSE(editor.btnPrint->isVisibleTo(&editor));

@@ -151,8 +151,8 @@ TEST_F(Login, EachKindOfAccountGetsItsOwnRights)
         EXPECT_EQ(main.session.username, c.name);
         EXPECT_EQ(main.session.pfid, c.pfid);
         EXPECT_EQ(main.userPanel->text(), QStringLiteral("User : ") + c.name);
-        EXPECT_EQ(dm.pharmacyLoc, c.pharmacyLoc);
-        EXPECT_EQ(dm.postCF4, c.postCF4);
+        EXPECT_EQ(main.session.pharmacyLoc, c.pharmacyLoc);
+        EXPECT_EQ(main.session.postCF4, c.postCF4);
         EXPECT_EQ(main.actUsers->isEnabled(), c.usersMenu);
         EXPECT_EQ(main.unpostAllowed(), c.unpost);
         ASSERT_EQ(dm.tb_TempID->rowCount(), 1);
@@ -193,7 +193,7 @@ TEST_F(Login, RefusedLoginsKeepTheDialogAndChangeNothing)
         EXPECT_EQ(login.focusWidget(), login.edtUserName);
         EXPECT_EQ(main.session.userid, 0);
         EXPECT_EQ(main.userPanel->text(), "");
-        EXPECT_FALSE(dm.pharmacyLoc);
+        EXPECT_FALSE(main.session.pharmacyLoc);
         EXPECT_EQ(dm.tb_TempID->rowCount(), 0);
         login.hide();
     }
@@ -219,7 +219,7 @@ TEST_F(Login, APhysicianWithSeveralFeeRecordsLogsInOnce)
     EXPECT_EQ(dm.brw_User->rowCount(), 2) << "one row per fee record";
     EXPECT_EQ(main.session.userid, id);
     EXPECT_EQ(main.session.pfid, 31);
-    EXPECT_TRUE(dm.postCF4);
+    EXPECT_TRUE(main.session.postCF4);
     EXPECT_EQ(dm.tb_TempID->rowCount(), 1);
 }
 
@@ -313,7 +313,7 @@ TEST_F(Login, LogOffKeepsTheSessionUntilAnotherLoginSucceeds)
     showDialog();
     typeLogin("RX", "pw");
     ASSERT_EQ(main.session.userid, pharmacist);
-    ASSERT_TRUE(dm.pharmacyLoc);
+    ASSERT_TRUE(main.session.pharmacyLoc);
 
     bool checked = false;
     QTimer::singleShot(0, &login, [&] {
@@ -323,7 +323,7 @@ TEST_F(Login, LogOffKeepsTheSessionUntilAnotherLoginSucceeds)
         EXPECT_EQ(messages.take(), QStringList{tryAgain});
         EXPECT_EQ(main.session.userid, pharmacist);
         EXPECT_EQ(main.userPanel->text(), "User : ROY PHARMACIST");
-        EXPECT_FALSE(dm.pharmacyLoc) << "a failed check clears the pharmacy right";
+        EXPECT_FALSE(main.session.pharmacyLoc) << "a failed check clears the pharmacy right";
         login.edtPassword->clear();
         typeLogin("", "pw"); // the name is still there; Enter in the password box
         checked = true;

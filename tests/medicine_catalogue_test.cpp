@@ -106,6 +106,7 @@ protected:
         h.addCompany();
         session.userid = h.insert("USERADMIN", {{"NAME", "JOY NURSE"}, {"CANCELLED", "N"}});
         summary.open({});
+        actions.setAdmission(admission());
         summary.dm.tb_Drugs->open();
         h.insert("LIB_MEDICINE", {{"DRUGCODE", "PCM500"},
                                   {"DRUGDESCRIPTION", "PARACETAMOL 500MG TABLET"},
@@ -173,11 +174,7 @@ protected:
     Tf_Freq freq;
     Tf_Route route;
     Tf_Charges charges{summary.dm};
-    MedicineActions actions{summary.dm,
-                            summary.messages,
-                            session,
-                            [this] { return admission(); },
-                            {meds, freq, route, charges}};
+    MedicineActions actions{summary.dm, summary.messages, session, {meds, freq, route, charges}};
 };
 
 TEST_F(CatalogueTest, ShowsItsTexts) {

@@ -20,13 +20,14 @@ struct Case {
 
 class PageCompletenessTest : public testing::Test {
 protected:
-    // The check of `page` over a summary holding `values`.
-    void expectCheck(int page, const Case& c,
+    using Check = bool (PageCompleteness::*)(QWidget*);
+
+    // A page's check over a summary holding `values`.
+    void expectCheck(Check check, const Case& c,
                      const QVariant& chiefComplaint = QStringLiteral("FEVER")) {
         summary.open(c.summary, chiefComplaint);
         PageCompleteness checks(summary.dm, summary.messages);
-        EXPECT_EQ(checks.check(page, AdmissionId(summary.admission), nullptr), c.complete)
-            << c.name;
+        EXPECT_EQ((checks.*check)(nullptr), c.complete) << c.name;
         EXPECT_EQ(summary.messages.take(), c.shown) << c.name;
     }
 
@@ -71,13 +72,14 @@ TEST_F(PageCompletenessTest, ReasonForAdmission) {
          {reasonWarning + "*PARITY\r\n"}},
     };
     for (const Case& c : cases)
-        expectCheck(0, c);
+        expectCheck(&PageCompleteness::reasonForAdmission, c);
 }
 
 TEST_F(PageCompletenessTest, ReasonForAdmissionWithoutChiefComplaint) {
-    expectCheck(
-        0, {"no chief complaint", reasonComplete, false, {reasonWarning + "*CHIEF COMPLAINT\r\n"}},
-        QStringLiteral("   "));
+    expectCheck(&PageCompleteness::reasonForAdmission,
+                {"no chief complaint", reasonComplete, false,
+                 {reasonWarning + "*CHIEF COMPLAINT\r\n"}},
+                QStringLiteral("   "));
 }
 
 TEST_F(PageCompletenessTest, SignsAndSymptoms) {
@@ -100,7 +102,7 @@ TEST_F(PageCompletenessTest, SignsAndSymptoms) {
         {"untick pain, site left", {{"PAIN", "N"}, {"PAIN_SITE", "BACK"}}, false, {nothing}},
     };
     for (const Case& c : cases)
-        expectCheck(1, c);
+        expectCheck(&PageCompleteness::signsAndSymptoms, c);
 }
 
 // Every system of the page with its normal box ticked, and the vitals.
@@ -152,7 +154,7 @@ TEST_F(PageCompletenessTest, ExaminationA) {
          {vitalsWarning + "*HEART RATE\r\n*TEMPERATURE\r\n"}},
     };
     for (const Case& c : cases)
-        expectCheck(2, c);
+        expectCheck(&PageCompleteness::examinationA, c);
 }
 
 TEST_F(PageCompletenessTest, ExaminationBHasNoVitals) {
@@ -164,7 +166,7 @@ TEST_F(PageCompletenessTest, ExaminationBHasNoVitals) {
          {systemsWarning("*ABDOMEN\r\n*GU (IE)\r\n*SKIN/EXTREMITIES\r\n*NEURO-EXAM\r\n")}},
     };
     for (const Case& c : cases)
-        expectCheck(3, c);
+        expectCheck(&PageCompleteness::examinationB, c);
 }
 
 TEST_F(PageCompletenessTest, CourseInTheWard) {
@@ -179,13 +181,13 @@ TEST_F(PageCompletenessTest, CourseInTheWard) {
                                                      {"CANCELLED", cancelled}});
     };
     order("N", "Y");
-    EXPECT_FALSE(checks.check(4, admission, nullptr)) << "a cancelled order is not listed";
+    EXPECT_FALSE(checks.courseInTheWard(admission, nullptr)) << "a cancelled order is not listed";
     EXPECT_EQ(summary.messages.take(), QStringList{title + "No data provided for Doctor's order!"});
     order("Y", "N");
-    EXPECT_TRUE(checks.check(4, admission, nullptr));
+    EXPECT_TRUE(checks.courseInTheWard(admission, nullptr));
     EXPECT_EQ(summary.messages.take(), QStringList{});
     order("N", "N");
-    EXPECT_FALSE(checks.check(4, admission, nullptr));
+    EXPECT_FALSE(checks.courseInTheWard(admission, nullptr));
     EXPECT_EQ(
         summary.messages.take(),
         QStringList{title +
@@ -226,17 +228,9 @@ TEST_F(PageCompletenessTest, DrugsAndMedicines) {
             drugs.post();
         }
         PageCompleteness checks(summary.dm, summary.messages);
-        EXPECT_EQ(checks.check(5, AdmissionId(summary.admission), nullptr), c.complete) << c.name;
+        EXPECT_EQ(checks.drugsAndMedicines(nullptr), c.complete) << c.name;
         EXPECT_EQ(summary.messages.take(), c.shown) << c.name;
     }
-}
-
-TEST_F(PageCompletenessTest, OtherPagesAreComplete) {
-    summary.open({});
-    PageCompleteness checks(summary.dm, summary.messages);
-    for (int page : {6, 13, 14, -1})
-        EXPECT_TRUE(checks.check(page, AdmissionId(summary.admission), nullptr)) << page;
-    EXPECT_EQ(summary.messages.take(), QStringList{});
 }
 
 } // namespace

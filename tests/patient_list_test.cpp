@@ -218,7 +218,7 @@ TEST(ListDefaults, FromTheMonthNinetyDaysBackToTheEndOfThisMonth) {
 class ListWindowTest : public ListTest {
 protected:
     ListWindowTest()
-        : list(dm, messages, hospid) {
+        : list(dm, messages) {
         list.setDefaults({march1.startOfDay(), march31.endOfDay()});
         list.resize(1200, 600);
     }
@@ -249,7 +249,6 @@ protected:
     }
 
     ScriptedMessages messages;
-    qint64 hospid = 0;
     PatientList list;
 };
 
@@ -344,12 +343,13 @@ TEST_F(ListWindowTest, ASearchReturnsTheCursorToTheLastOpenedAdmission) {
     const qint64 opened = admit({});
     admit({});
 
-    hospid = opened;
+    list.rememberOpened(AdmissionId(opened));
     list.search(QString());
     EXPECT_EQ(dm.brw_IpdList->value(QStringLiteral("ID")).toLongLong(), opened);
     EXPECT_EQ(list.grid->currentIndex().row(), 1);
 
-    hospid = first + 100; // no longer listed: the cursor stays on the newest
+    // No longer listed: the cursor stays on the newest.
+    list.rememberOpened(AdmissionId(first + 100));
     list.search(QString());
     EXPECT_EQ(dm.brw_IpdList->currentRow(), 0);
 }
@@ -358,17 +358,19 @@ TEST_F(ListWindowTest, ASearchReturnsTheCursorToTheLastOpenedAdmission) {
 TEST_F(ListWindowTest, ASearchReadsDownToTheLastOpenedAdmissionFarDownTheList) {
     const qint64 newest = admitMany(1234);
 
-    hospid = newest - 600;
+    const qint64 farDown = newest - 600;
+    list.rememberOpened(AdmissionId(farDown));
     list.search(QString());
-    EXPECT_EQ(dm.brw_IpdList->value(QStringLiteral("ID")).toLongLong(), hospid);
+    EXPECT_EQ(dm.brw_IpdList->value(QStringLiteral("ID")).toLongLong(), farDown);
     EXPECT_EQ(list.grid->currentIndex().row(), 600);
     EXPECT_EQ(dm.brw_IpdList->rowCount(), 2 * PatientListSearch::pageRows)
         << "read to it, not beyond";
 
-    hospid = newest - 1230;
-    addSummary(hospid, "Y");
+    const qint64 farther = newest - 1230;
+    list.rememberOpened(AdmissionId(farther));
+    addSummary(farther, "Y");
     list.search(QString());
-    EXPECT_EQ(dm.brw_IpdList->value(QStringLiteral("ID")).toLongLong(), hospid);
+    EXPECT_EQ(dm.brw_IpdList->value(QStringLiteral("ID")).toLongLong(), farther);
     EXPECT_EQ(list.grid->currentIndex().row(), 1230);
     EXPECT_EQ(nameBackground(1230).value<QColor>(), QColor(0, 128, 0))
         << "its colour on the first screen, before the legend is counted";

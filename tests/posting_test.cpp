@@ -69,7 +69,7 @@ protected:
         dm.tb_TempID->setValue(QStringLiteral("TYPE"), QStringLiteral("D"));
         dm.tb_TempID->post();
         window.session = {7, QStringLiteral("DR. SEVEN"), 3};
-        dm.postCF4 = true;
+        window.session.postCF4 = true;
         window.setEditor(&editor);
         window.patientList->setDefaults(
             {QDate(2024, 3, 1).startOfDay(), QDate(2024, 3, 31).endOfDay()});
@@ -197,7 +197,7 @@ TEST_F(Posting, PostsBothRowsAndLocksTheEditor) {
 }
 
 TEST_F(Posting, ThePharmacyLandsOnTheDrugPage) {
-    dm.pharmacyLoc = true;
+    window.session.pharmacyLoc = true;
     const qint64 admission = openAdmission(completeSummary());
     messages.answerNext(true);
     editor.chkPost->click();

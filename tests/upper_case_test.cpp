@@ -42,8 +42,7 @@ TEST(UpperCase, TypingKeepsTheTextAndTheCursorInEveryBox)
 {
     test::ScriptedMessages messages;
     Tdm_1 dm;
-    const qint64 hospid = 0;
-    PatientList list(dm, messages, hospid);
+    PatientList list(dm, messages);
     Tf_UserTemp credentials(dm);
     const struct Box {
         const char* what;

@@ -245,7 +245,8 @@ TEST_F(Users, AnAddedAccountIsStampedAndCanLogInAtOnce)
     EXPECT_TRUE(stored(id.toLongLong(), "UPDATEDBY").isNull());
     EXPECT_EQ(gridNames(), QStringList{"NEW NURSE"}) << "searched again with the box's text";
 
-    const std::optional<UserAccount> account = LoginCheck(dm).check("NURSE2", "Pw'1");
+    Session nurseSession;
+    const std::optional<UserAccount> account = LoginCheck(dm, nurseSession).check("NURSE2", "Pw'1");
     ASSERT_TRUE(account.has_value());
     EXPECT_TRUE(account->mayPost);
     EXPECT_EQ(account->pfid, doctor);
@@ -458,7 +459,7 @@ TEST_F(Users, OnlyAdministratorsReachTheList)
     Clock clock;
     Tf_Main main(dm, messages, clock);
     users.followRight(main.actUsers);
-    LoginCheck check(dm);
+    LoginCheck check(dm, main.session);
 
     main.beginSession(*check.check("NURSE", "pw"));
     ASSERT_EQ(main.session.userid, nurse);

@@ -1,14 +1,14 @@
 #include "admin/Unposting.h"
 
-#include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
+#include "data/SummaryDatasets.h"
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
 
 namespace kiv {
 
-Unposting::Unposting(Tdm_1& dm, Messages& messages, QWidget* parent)
+Unposting::Unposting(SummaryDatasets& dm, Messages& messages, QWidget* parent)
     : dm_(dm)
     , messages_(messages)
     , parent_(parent) {}

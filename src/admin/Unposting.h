@@ -12,7 +12,7 @@ namespace kiv {
 
 class Dataset;
 class Messages;
-class Tdm_1;
+struct SummaryDatasets;
 
 // Turns a posted clinical summary back into a draft, keeping the reason on
 // the summary. The summary row and the admission row's copy of the posting
@@ -28,7 +28,7 @@ public:
     // Why remarks longer than the column are refused; nothing when they fit.
     static std::optional<QString> lengthRefusal(const QString& remarks);
 
-    Unposting(Tdm_1& dm, Messages& messages, QWidget* parent);
+    Unposting(SummaryDatasets& dm, Messages& messages, QWidget* parent);
 
     // Unposts the summary of the admission `admissionId`; true when it was
     // unposted, false when the user or the database stopped it (with the
@@ -45,7 +45,7 @@ private:
     bool store(AdmissionId admissionId, const QString& remarks);
     void writeDraft(AdmissionId admissionId, const QString& remarks);
 
-    Tdm_1& dm_;
+    SummaryDatasets& dm_;
     Messages& messages_;
     QWidget* parent_;
 };

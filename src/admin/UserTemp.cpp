@@ -1,6 +1,6 @@
 #include "admin/UserTemp.h"
 
-#include "data/DataModule.h"
+#include "data/AccountDatasets.h"
 #include "ui/FieldBinder.h"
 #include "ui/WidthLimit.h"
 
@@ -15,7 +15,7 @@
 
 namespace kiv {
 
-Tf_UserTemp::Tf_UserTemp(Tdm_1& dm, QWidget* parent) : QDialog(parent)
+Tf_UserTemp::Tf_UserTemp(AccountDatasets& dm, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("f_UserTemp"));
     setWindowTitle(QStringLiteral("Credentials"));

@@ -12,14 +12,14 @@ class QToolButton;
 namespace kiv {
 
 class FieldBinder;
-class Tdm_1;
+struct AccountDatasets;
 
 // The credentials of one account, edited directly in the current row of
 // qry_User; "&Save" closes with OK, "&Close" with Cancel.
 class Tf_UserTemp : public QDialog {
     Q_OBJECT
 public:
-    explicit Tf_UserTemp(Tdm_1& dm, QWidget* parent = nullptr);
+    explicit Tf_UserTemp(AccountDatasets& dm, QWidget* parent = nullptr);
 
     // Shows the dialog modally. "&Save" runs `save` and closes the dialog only
     // when it succeeds, so a refused save keeps everything typed for another

@@ -28,7 +28,7 @@ std::optional<UserAccount> BatchLogin::login(const QString& loginName, const QSt
         return std::nullopt;
     std::optional<UserAccount> account;
     try {
-        account = LoginCheck(dm_).check(loginName, password);
+        account = LoginCheck(dm_, session_).check(loginName, password);
     } catch (const DatabaseError& failure) {
         error_ = failure.text();
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LoginCheck.h"
+#include "data/Session.h"
 
 #include <QString>
 #include <memory>
@@ -29,6 +30,8 @@ public:
     std::optional<UserAccount> loginToPost(const QString& loginName, const QString& password,
                                            const QString& task);
     const QString& error() const { return error_; }
+    // The rights the login gave.
+    const Session& session() const { return session_; }
 
 private:
     bool connect();
@@ -36,6 +39,7 @@ private:
     Tdm_1& dm_;
     QString configPath_;
     QString error_;
+    Session session_;
 };
 
 } // namespace kiv

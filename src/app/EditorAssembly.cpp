@@ -11,9 +11,10 @@ EditorAssembly::EditorAssembly(Tdm_1& dm, Messages& messages, const Session& ses
     , f_RFA(dm, messages, session, clock, printSet, std::move(address))
     , f_Meds(dm, messages, f_RFA.context().typing)
     , f_Charges(dm)
-    , medicineActions(dm, messages, session, [this] { return f_RFA.admission(); },
-                      {f_Meds, f_Freq, f_Route, f_Charges}) {
+    , medicineActions(dm, messages, session, {f_Meds, f_Freq, f_Route, f_Charges}) {
     f_RFA.drugsPage->attach(medicineActions);
+    QObject::connect(&f_RFA, &Tf_RFA::admissionOpened, &medicineActions,
+                     &MedicineActions::setAdmission);
 }
 
 } // namespace kiv

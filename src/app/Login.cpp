@@ -2,6 +2,7 @@
 
 #include "app/ChangePassword.h"
 #include "app/MainWindow.h"
+#include "data/DataModule.h"
 #include "ui/Messages.h"
 #include "ui/Placement.h"
 #include "ui/SafeAction.h"
@@ -26,7 +27,7 @@ Tf_Login::Tf_Login(Tdm_1& dm, Tf_Main& main, Tf_ChangePassword& changePassword, 
     , main_(main)
     , changePasswordDialog_(changePassword)
     , messages_(messages)
-    , check_(dm)
+    , check_(dm, main.session)
     , passwordChange_(dm)
 {
     setObjectName(QStringLiteral("f_Login"));

@@ -2,6 +2,7 @@
 
 #include "data/DataModule.h"
 #include "data/Filters.h"
+#include "data/Session.h"
 
 namespace kiv {
 
@@ -19,7 +20,7 @@ std::optional<UserAccount> LoginCheck::check(const QString& loginName, const QSt
 {
     Query& users = *dm_.brw_User;
     users.reopen(filters::activeLogin(loginName, password));
-    dm_.pharmacyLoc = false;
+    session_.pharmacyLoc = false;
     if (users.isEmpty())
         return std::nullopt;
 
@@ -27,8 +28,8 @@ std::optional<UserAccount> LoginCheck::check(const QString& loginName, const QSt
     users.first();
     const UserAccount account = readAccount();
     markUser(account.id);
-    dm_.pharmacyLoc = account.pharmacyAccess;
-    dm_.postCF4 = account.mayPost;
+    session_.pharmacyLoc = account.pharmacyAccess;
+    session_.postCF4 = account.mayPost;
     return account;
 }
 

@@ -6,6 +6,7 @@
 namespace kiv {
 
 class Tdm_1;
+struct Session;
 
 // What a successful login reads from the user's row.
 struct UserAccount {
@@ -18,11 +19,11 @@ struct UserAccount {
 };
 
 // The login check against the hospital system's user table. A success marks
-// the user in tb_TempID and sets the data module's rights; every check, even
-// a refused one, first clears pharmacyLoc.
+// the user in tb_TempID and sets the session's rights; every check, even a
+// refused one, first clears pharmacyLoc.
 class LoginCheck {
 public:
-    explicit LoginCheck(Tdm_1& dm) : dm_(dm) {}
+    LoginCheck(Tdm_1& dm, Session& session) : dm_(dm), session_(session) {}
 
     // The active account with exactly this name and password, or nothing.
     // Database failures throw DatabaseError.
@@ -33,6 +34,7 @@ private:
     void markUser(qint64 id);
 
     Tdm_1& dm_;
+    Session& session_;
 };
 
 } // namespace kiv

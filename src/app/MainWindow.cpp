@@ -52,7 +52,7 @@ Tf_Main::Tf_Main(Tdm_1& dm, Messages& messages, const Clock& clock, QWidget* par
     for (QAction* action : {actECF4Export, actECF4Check})
         action->setEnabled(false);
 
-    patientList = new PatientList(dm_, messages_, hospid, this);
+    patientList = new PatientList(dm_, messages_, this);
     setCentralWidget(patientList);
     actUnpost = new QAction(QStringLiteral("Unpost"), this);
     actUnpost->setEnabled(false);
@@ -135,6 +135,7 @@ void Tf_Main::setEditor(Tf_RFA* editor)
 {
     editor_ = editor;
     editor_->closed = [this] { editorClosed(); };
+    connect(editor_, &Tf_RFA::admissionOpened, patientList, &PatientList::rememberOpened);
 }
 
 AdmissionId Tf_Main::currentAdmission() const
@@ -171,7 +172,6 @@ void Tf_Main::openAdmission(AdmissionId admission)
             return;
     opening.loadAdmission(admission);
     patientList->tmr_Refresh->stop();
-    hospid = admission.value();
     editor_->present(admission);
 }
 

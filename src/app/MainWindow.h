@@ -62,8 +62,6 @@ public:
     void LogOffExecute();
     void ExitExecute();
 
-    // The last admission opened in the editor; searches return the cursor to it.
-    qint64 hospid = 0;
     // The patient-list search with the list's current settings.
     void search(const QString& text);
     // Unposts the summary of the list's current admission, asking for remarks.

@@ -1,7 +1,6 @@
 #include "app/PasswordChange.h"
 
-#include "data/DataModule.h"
-#include "data/DatabaseError.h"
+#include "data/AccountDatasets.h"
 #include "data/Filters.h"
 
 #include <stdexcept>
@@ -24,13 +23,8 @@ void PasswordChange::store(const QString& newPassword)
     accounts.edit();
     accounts.setValue(QStringLiteral("LOGINPASSWORD"), newPassword);
     accounts.post();
-    try {
-        accounts.applyUpdates();
-    } catch (const DatabaseError&) {
-        // A refused password must not be written by the next save of qry_User.
-        accounts.cancelUpdates();
-        throw;
-    }
+    // A refused password must not be written by the next save of qry_User.
+    storeOrDrop({&accounts}, [&accounts] { accounts.applyUpdates(); });
 }
 
 } // namespace kiv

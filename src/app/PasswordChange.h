@@ -4,14 +4,14 @@
 
 namespace kiv {
 
-class Tdm_1;
+struct AccountDatasets;
 
 // A user's own password change, started from the login dialog: the account
 // is found by its present name and password (cancelled accounts included)
 // and the new password is written back through qry_User.
 class PasswordChange {
 public:
-    explicit PasswordChange(Tdm_1& dm) : dm_(dm) {}
+    explicit PasswordChange(AccountDatasets& dm) : dm_(dm) {}
 
     // LOGINPASSWORD holds 10 characters; a longer password is refused, never cut.
     static constexpr int maxLength = 10;
@@ -25,7 +25,7 @@ public:
     void store(const QString& newPassword);
 
 private:
-    Tdm_1& dm_;
+    AccountDatasets& dm_;
 };
 
 } // namespace kiv

@@ -130,11 +130,10 @@ QString legendText(const char* state, int count) {
 
 } // namespace
 
-PatientList::PatientList(Tdm_1& dm, Messages& messages, const qint64& hospid, QWidget* parent)
+PatientList::PatientList(Tdm_1& dm, Messages& messages, QWidget* parent)
     : QWidget(parent)
     , dm_(dm)
-    , messages_(messages)
-    , hospid_(hospid) {
+    , messages_(messages) {
     setObjectName(QStringLiteral("patientList"));
     tmr_Refresh = new QTimer(this);
     tmr_Refresh->setInterval(refreshInterval);
@@ -316,7 +315,7 @@ void PatientList::search(const QString& text) {
     const bool opened = runSafely(messages_, this, [&] {
         if (!dm_.isConnected())
             throw DatabaseError::notConnected();
-        searched.open(dm_, hospid_);
+        searched.open(dm_, lastOpened_);
     });
     if (!opened)
         return;

@@ -27,9 +27,12 @@ class Tdm_1;
 class PatientList : public QWidget {
     Q_OBJECT
 public:
-    // `hospid` is the main window's last opened admission, to which every
-    // search returns the cursor.
-    PatientList(Tdm_1& dm, Messages& messages, const qint64& hospid, QWidget* parent = nullptr);
+    PatientList(Tdm_1& dm, Messages& messages, QWidget* parent = nullptr);
+
+    // The admission last opened in the editor (its admissionOpened), to
+    // which every search returns the cursor.
+    void rememberOpened(AdmissionId admission) { lastOpened_ = admission; }
+    AdmissionId lastOpened() const { return lastOpened_; }
 
     // The dates, filter column and choice a new session starts with.
     void setDefaults(const PatientListSearch::Range& range);
@@ -73,7 +76,7 @@ private:
 
     Tdm_1& dm_;
     Messages& messages_;
-    const qint64& hospid_;
+    AdmissionId lastOpened_;
     bool searching_ = false;
     // The search whose legend and footer are still to be counted.
     std::optional<PatientListSearch> pendingCount_;

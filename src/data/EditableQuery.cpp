@@ -227,4 +227,16 @@ void applyTogether(const QList<EditableQuery*>& queries, const SaveSteps& steps)
         queries[i]->settle(written[size_t(i)]);
 }
 
+void storeOrDrop(std::initializer_list<EditableQuery*> written, const std::function<void()>& store)
+{
+    try {
+        store();
+    } catch (const DatabaseError&) {
+        for (EditableQuery* query : written)
+            if (query->isOpen())
+                query->cancelUpdates();
+        throw;
+    }
+}
+
 } // namespace kiv

@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 class QSqlQuery;
@@ -86,5 +87,10 @@ struct SaveSteps {
 // query keeps all its pending changes (new rows stay new) and the error is
 // thrown as DatabaseError.
 void applyTogether(const QList<EditableQuery*>& queries, const SaveSteps& steps = {});
+
+// Runs a store into `written`; when the database refuses it, their pending
+// changes are dropped, so that no later save writes what was refused, and
+// the refusal is thrown on as DatabaseError.
+void storeOrDrop(std::initializer_list<EditableQuery*> written, const std::function<void()>& store);
 
 } // namespace kiv

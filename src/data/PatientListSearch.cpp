@@ -100,7 +100,7 @@ PatientListSearch::Tally PatientListSearch::tally(Database& db) const {
     return tally;
 }
 
-void PatientListSearch::open(Tdm_1& dm, qint64 locate) const {
+void PatientListSearch::open(Tdm_1& dm, AdmissionId locate) const {
     dm.listed = 0;
     dm.posted = 0;
     dm.draft = 0;
@@ -112,8 +112,8 @@ void PatientListSearch::open(Tdm_1& dm, qint64 locate) const {
                     [search = *this](const Dialect& dialect, qint64 below) {
                         return search.page(dialect, below);
                     }});
-    if (locate > 0)
-        list.locateId(locate);
+    if (locate.isValid())
+        list.locateId(locate.value());
     // The rows come in descending ID: the range of those read so far, so
     // the first screen shows its colours without the whole list's states.
     const int read = list.rowCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AdmissionId.h"
 #include "data/Query.h"
 
 #include <QDateTime>
@@ -36,10 +37,10 @@ struct PatientListSearch {
 
     // While a user is logged in, reopens brw_IpdList with its first page
     // (the grid reads the others as it scrolls), reading on to the admission
-    // `locate` (0 for none) and making it current when it is listed, and
+    // `locate` (none when invalid) and making it current when it is listed, and
     // opens the states (brw_ListState) of the rows read. Leaves the counts at
     // 0 for `count`. Throws DatabaseError.
-    void open(Tdm_1& dm, qint64 locate = 0) const;
+    void open(Tdm_1& dm, AdmissionId locate = {}) const;
     // While a user is logged in, counts the listed admissions and their
     // summary states into the data module's `listed`, `posted`, `draft` and
     // `empty`, and reopens the states for the whole listed ID range, so the

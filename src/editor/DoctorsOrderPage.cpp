@@ -6,6 +6,7 @@
 #include "data/Filters.h"
 #include "data/Session.h"
 #include "data/SummaryGuards.h"
+#include "editor/PageCompleteness.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Marks.h"
 #include "ui/Messages.h"
@@ -163,6 +164,10 @@ void DoctorsOrderPage::showStored(const QVariant& id) {
     search(1);
     if (!id.isNull())
         context_.dm.qry_DocOrder->locate(QStringLiteral("ID"), id);
+}
+
+bool DoctorsOrderPage::isComplete() {
+    return completeness().courseInTheWard(context_.admission, window());
 }
 
 } // namespace kiv

@@ -27,6 +27,7 @@ public:
     // Reloads the list and enables adding unless the summary is posted.
     void enter() override;
     QWidget* firstField() const override;
+    bool isComplete() override;
 
     // Reloads the open admission's orders.
     void search(int);

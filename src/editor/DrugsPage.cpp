@@ -3,6 +3,7 @@
 #include "data/DataModule.h"
 #include "data/Session.h"
 #include "data/SummaryGuards.h"
+#include "editor/PageCompleteness.h"
 #include "ui/BandHeader.h"
 #include "ui/DatasetGrid.h"
 #include "ui/FieldBinder.h"
@@ -316,6 +317,10 @@ void DrugsPage::gridDoubleClicked(const QModelIndex& index) {
 void DrugsPage::showLastGeneration() {
     lblLastGeneration->setText(record_.lastGeneration());
     lblLastGeneration->setVisible(!record_.lastGeneration().isEmpty());
+}
+
+bool DrugsPage::isComplete() {
+    return completeness().drugsAndMedicines(window());
 }
 
 } // namespace kiv

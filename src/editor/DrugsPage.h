@@ -38,6 +38,7 @@ public:
     // patient's discharge.
     void enter() override;
     QWidget* firstField() const override;
+    bool isComplete() override;
     QAbstractButton* saveButton() const override;
     // The record saved by "&Save", on closing and before posting, with or
     // without messages as dm_1.promptSaveDrugs says.

@@ -10,6 +10,7 @@ class QAbstractButton;
 namespace kiv {
 
 class Messages;
+class PageCompleteness;
 class PostedElsewhere;
 class Tdm_1;
 class TypingFilter;
@@ -57,6 +58,10 @@ public:
     virtual bool store() { return true; }
     // The field that has focus when the page is entered.
     virtual QWidget* firstField() const = 0;
+    // The page's completeness check, run when the page is left and before
+    // posting: shows the page's warnings over the editor and says whether the
+    // page is complete. A page that requires nothing is complete.
+    virtual bool isComplete() { return true; }
     // The page's own save, which Alt+S presses in place of the summary's
     // "&Save" while the page is shown; none by default.
     virtual QAbstractButton* saveButton() const { return nullptr; }
@@ -64,6 +69,8 @@ public:
 protected:
     // Whether the open summary is posted: its pages are read-only then.
     bool isPosted() const;
+    // The checks of the CF4 pages' required fields, for isComplete.
+    PageCompleteness completeness() const;
 
     EditorContext& context_;
 };

@@ -24,7 +24,7 @@ public:
     // The first control that takes input, in Tab order.
     QWidget* firstField() const override;
 
-    // The page's group of system `number` (see ExamSystems.h), or none.
+    // The page's group of system `number` (see data/Cf4Items.h), or none.
     ExamSystemGroup* system(int number) const;
 
 protected:

@@ -1,6 +1,7 @@
 #include "editor/ExamPageA.h"
 
 #include "data/DataModule.h"
+#include "editor/PageCompleteness.h"
 
 #include "data/Cf4Items.h"
 #include "editor/VitalSignFilter.h"
@@ -107,6 +108,10 @@ bool ExamPageA::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut)
         UIPEExecute();
     return ExamPage::eventFilter(watched, event);
+}
+
+bool ExamPageA::isComplete() {
+    return completeness().examinationA(window());
 }
 
 } // namespace kiv

@@ -24,6 +24,7 @@ public:
     // Reads the summary's height and weight, when the database keeps them.
     void load(AdmissionId admission) override;
     void enter() override;
+    bool isComplete() override;
 
     // The height and weight as typed, for the summary's save; none while the
     // database has no table for them.

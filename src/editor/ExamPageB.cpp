@@ -1,6 +1,7 @@
 #include "editor/ExamPageB.h"
 
 #include "data/Cf4Items.h"
+#include "editor/PageCompleteness.h"
 
 namespace kiv {
 
@@ -9,6 +10,10 @@ ExamPageB::ExamPageB(EditorContext& context, QWidget* parent)
     for (int number : examPageBSystems)
         addSystem(number);
     finishTabOrder();
+}
+
+bool ExamPageB::isComplete() {
+    return completeness().examinationB(window());
 }
 
 } // namespace kiv

@@ -10,6 +10,8 @@ class ExamPageB : public ExamPage {
     Q_OBJECT
 public:
     explicit ExamPageB(EditorContext& context, QWidget* parent = nullptr);
+
+    bool isComplete() override;
 };
 
 } // namespace kiv

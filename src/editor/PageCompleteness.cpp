@@ -30,24 +30,6 @@ bool isTicked(const Dataset& row, const QString& field) {
 
 } // namespace
 
-bool PageCompleteness::check(int page, AdmissionId admission, QWidget* parent) {
-    switch (page) {
-    case 0:
-        return reasonForAdmission(parent);
-    case 1:
-        return signsAndSymptoms(parent);
-    case 2:
-    case 3:
-        return examination(page, parent);
-    case 4:
-        return courseInTheWard(admission, parent);
-    case 5:
-        return drugsAndMedicines(parent);
-    default:
-        return true;
-    }
-}
-
 bool PageCompleteness::reasonForAdmission(QWidget* parent) {
     const Dataset& summary = *dm_.qry_RFA;
     QString items;
@@ -96,10 +78,18 @@ bool PageCompleteness::signsAndSymptoms(QWidget* parent) {
     return ticked > 0 && items.isEmpty();
 }
 
-bool PageCompleteness::examination(int page, QWidget* parent) {
+bool PageCompleteness::examinationA(QWidget* parent) {
+    return examination(true, parent);
+}
+
+bool PageCompleteness::examinationB(QWidget* parent) {
+    return examination(false, parent);
+}
+
+bool PageCompleteness::examination(bool withVitals, QWidget* parent) {
     const Dataset& summary = *dm_.qry_RFA;
     QString systems;
-    for (int system : page == 2 ? examPageASystems : examPageBSystems)
+    for (int system : withVitals ? examPageASystems : examPageBSystems)
         if (!isExamSystemComplete(summary, system))
             systems += item(examSystem(system).heading);
     if (!systems.isEmpty())
@@ -109,7 +99,7 @@ bool PageCompleteness::examination(int page, QWidget* parent) {
                            "field to be checked:") +
                 lineBreak + lineBreak + systems);
     QString vitals;
-    if (page == 2) {
+    if (withVitals) {
         for (const VitalSign& sign : vitalSigns())
             if (summary.value(sign.column).toString().isEmpty())
                 vitals += item(sign.item);

@@ -86,8 +86,7 @@ Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session, const Cloc
     , typing_(new TypingFilter(messages, this))
     , context_{dm, messages, *typing_}
     , header_(new FieldBinder(*dm.qry_RFA, this))
-    , save_(dm)
-    , completeness_(dm, messages) {
+    , save_(dm) {
     setObjectName(QStringLiteral("f_RFA"));
     context_.reloadSummary = [this] { reloadSummary(); };
     setWindowTitle(QStringLiteral("Patient's Clinical Summary"));
@@ -297,14 +296,14 @@ void Tf_RFA::FormShow()
     activateWindow();
     fillHeader();
     isShow = true;
-    cxPageControl1->setCurrentIndex(dm_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
+    cxPageControl1->setCurrentIndex(session_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
     shownPage_ = cxPageControl1->currentIndex();
     documentButtonClick(documents::CF4);
     isShow = false;
     for (QPushButton* button : documentButtons.mid(1))
-        button->setVisible(!dm_.pharmacyLoc);
-    chkPost->setVisible(dm_.postCF4);
-    btnPrint->setVisible(dm_.postCF4);
+        button->setVisible(!session_.pharmacyLoc);
+    chkPost->setVisible(session_.postCF4);
+    btnPrint->setVisible(session_.postCF4);
     dm_.promptSaveDrugs = true;
     prompt = false;
     SaveExecute();
@@ -352,14 +351,14 @@ void Tf_RFA::selectDocument(int code) {
 }
 
 void Tf_RFA::manageui2(int code) {
-    const documents::Pages shown = documents::pagesOf(code, dm_.pharmacyLoc);
+    const documents::Pages shown = documents::pagesOf(code, session_.pharmacyLoc);
     if (shown.active < 0)
         return;
     // The pharmacy sees the drug page's place even before the page is built.
     auto visible = [&](int page) {
-        return shown.contains(page) && (pages.at(page) || dm_.pharmacyLoc);
+        return shown.contains(page) && (pages.at(page) || session_.pharmacyLoc);
     };
-    cxPageControl1->setTabText(DrugsAndMedicine, documents::drugsPageCaption(dm_.pharmacyLoc));
+    cxPageControl1->setTabText(DrugsAndMedicine, documents::drugsPageCaption(session_.pharmacyLoc));
     // The new pages first, so that hiding the others never moves the active
     // page through pages in between: one page change, to the active page.
     for (int page = shown.first; page <= shown.last; ++page)
@@ -410,7 +409,8 @@ void Tf_RFA::btnSaveClick()
 }
 
 bool Tf_RFA::manageui(int page) {
-    return completeness_.check(page, context_.admission, this);
+    EditorPage* checked = pages.value(page);
+    return !checked || checked->isComplete();
 }
 
 void Tf_RFA::PostExecute()
@@ -450,7 +450,7 @@ void Tf_RFA::PostExecute()
         return;
     }
     messages_.information(this, QStringLiteral("Patient Clinical Summary has been posted successfully!"));
-    cxPageControl1->setCurrentIndex(dm_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
+    cxPageControl1->setCurrentIndex(session_.pharmacyLoc ? DrugsAndMedicine : ReasonForAdmission);
     refreshPages();
 }
 

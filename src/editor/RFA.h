@@ -2,7 +2,6 @@
 
 #include "data/AdmissionId.h"
 #include "editor/EditorPage.h"
-#include "editor/PageCompleteness.h"
 #include "editor/SummarySave.h"
 
 #include <QWidget>
@@ -65,8 +64,8 @@ public:
     // when the database refused it.
     bool SaveExecute();
     void btnSaveClick();
-    // The completeness check of CF4 page `page` with its warnings; true when
-    // the page is complete.
+    // The completeness check of page `page` (the page's own) with its
+    // warnings; true when the page is complete or has nothing required.
     bool manageui(int page);
     // Posting, when the box is ticked: the checks, the confirmation and the
     // posted state stored with the admission row's copy in one go.
@@ -160,7 +159,6 @@ private:
     EditorContext context_;
     FieldBinder* header_;
     SummarySave save_;
-    PageCompleteness completeness_;
     // The page shown last: the one a page change leaves.
     int shownPage_ = -1;
     bool open_ = false;

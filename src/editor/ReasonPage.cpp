@@ -2,6 +2,7 @@
 
 #include "data/DataModule.h"
 #include "editor/ObGynHistory.h"
+#include "editor/PageCompleteness.h"
 #include "editor/PageFields.h"
 #include "editor/PastHistory.h"
 #include "ui/DateEdit.h"
@@ -200,6 +201,10 @@ bool ReasonPage::eventFilter(QObject* watched, QEvent* event) {
             enter();
     }
     return EditorPage::eventFilter(watched, event);
+}
+
+bool ReasonPage::isComplete() {
+    return completeness().reasonForAdmission(window());
 }
 
 } // namespace kiv

@@ -27,6 +27,7 @@ public:
     // OB/GYN history. Ends with `refreshed`.
     void enter() override;
     QWidget* firstField() const override;
+    bool isComplete() override;
     // The PastMeds composition: runs the refresh, then, while the summary
     // row is being edited, writes the ticked conditions into
     // PERTINENTMEDHISTORY. Every save of the summary runs it first.

@@ -2,6 +2,7 @@
 
 #include "data/Cf4Items.h"
 #include "data/DataModule.h"
+#include "editor/PageCompleteness.h"
 #include "editor/PageFields.h"
 #include "ui/FieldBinder.h"
 #include "ui/RequiredMark.h"
@@ -114,6 +115,10 @@ bool SignsPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && (watched == edtPainSite || watched == edtOthers))
         enter();
     return EditorPage::eventFilter(watched, event);
+}
+
+bool SignsPage::isComplete() {
+    return completeness().signsAndSymptoms(window());
 }
 
 } // namespace kiv

@@ -24,6 +24,7 @@ public:
     // boxes are locked on a posted summary.
     void enter() override;
     QWidget* firstField() const override;
+    bool isComplete() override;
 
     QList<QCheckBox*> chkSigns;   // the 36 signs in form order
     QCheckBox* chkPain = nullptr; // two of them, which carry a text

@@ -144,12 +144,7 @@ void SummarySave::releaseMark(AdmissionId admission)
             holder.setValue(QLatin1String(field), QVariant());
         holder.post();
     }
-    try {
-        holder.applyUpdates();
-    } catch (const DatabaseError&) {
-        holder.cancelUpdates();
-        throw;
-    }
+    storeOrDrop({&holder}, [&holder] { holder.applyUpdates(); });
 }
 
 } // namespace kiv

@@ -24,12 +24,9 @@ bool storeOrCancel(Messages& messages, QWidget* parent,
                    std::initializer_list<EditableQuery*> written,
                    const std::function<void()>& store) {
     try {
-        store();
+        storeOrDrop(written, store);
         return true;
     } catch (const DatabaseError& error) {
-        for (EditableQuery* dataset : written)
-            if (dataset->isOpen())
-                dataset->cancelUpdates();
         messages.error(parent, error.text());
     }
     return false;

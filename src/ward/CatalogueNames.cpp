@@ -1,13 +1,12 @@
 #include "ward/CatalogueNames.h"
 
 #include "data/DataModule.h"
-#include "data/DatabaseError.h"
 #include "data/Filters.h"
 
 namespace kiv {
 
 void addCatalogueName(Tdm_1& dm, EditableQuery& writer, const QString& name, qint64 user) {
-    try {
+    storeOrDrop({&writer}, [&] {
         writer.reopen(filters::byId(0));
         writer.append();
         writer.setValue(QStringLiteral("NAME"), name);
@@ -16,11 +15,7 @@ void addCatalogueName(Tdm_1& dm, EditableQuery& writer, const QString& name, qin
         writer.setValue(QStringLiteral("CANCELLED"), QStringLiteral("N"));
         writer.post();
         writer.applyUpdates();
-    } catch (const DatabaseError&) {
-        if (writer.isOpen())
-            writer.cancelUpdates();
-        throw;
-    }
+    });
 }
 
 } // namespace kiv

@@ -130,20 +130,20 @@ bool DrugRecord::writeRows(AdmissionId admission, qint64 user) {
     EditableQuery& saved = *dm_.qry_Drugs;
     const SaveSteps guard = unpostedGuard(dm_, admission);
     try {
-        // The stored rows are read inside the save's transaction, which holds
-        // the write lock: what another workstation stored just before is seen.
-        applyTogether({&saved}, {[&] {
-                          if (guard.before)
-                              guard.before();
-                          fillStored(admission, user);
-                      }});
+        storeOrDrop({&saved}, [&] {
+            // The stored rows are read inside the save's transaction, which holds
+            // the write lock: what another workstation stored just before is seen.
+            applyTogether({&saved}, {[&] {
+                              if (guard.before)
+                                  guard.before();
+                              fillStored(admission, user);
+                          }});
+        });
     } catch (const PostedElsewhere&) {
-        saved.cancelUpdates();
+        // The editor says so and shows the summary posted.
         throw;
     } catch (const DatabaseError& error) {
         // The working table still holds every row and entry; nothing was kept.
-        if (saved.isOpen())
-            saved.cancelUpdates();
         messages_.error(parent_, error.text());
         return false;
     }

@@ -14,20 +14,18 @@
 namespace kiv {
 
 MedicineActions::MedicineActions(Tdm_1& dm, Messages& messages, const Session& session,
-                                 std::function<AdmissionId()> admission, Dialogs dialogs,
-                                 QObject* parent)
+                                 Dialogs dialogs, QObject* parent)
     : QObject(parent)
     , dm_(dm)
     , messages_(messages)
     , session_(session)
-    , admission_(std::move(admission))
     , dialogs_(dialogs) {
     dialogs_.meds.addFrequency = [this] { AddFreqExecute(); };
     dialogs_.meds.addRoute = [this] { AddRouteExecute(); };
 }
 
 void MedicineActions::AddMedsExecute() {
-    dialogs_.meds.run(admission_());
+    dialogs_.meds.run(admission_);
 }
 
 void MedicineActions::AddFreqExecute() {
@@ -82,7 +80,7 @@ void MedicineActions::ChargesExecute() {
     if (!working.isOpen() || working.currentRow() < 0)
         return;
     const qint64 item = working.value(QStringLiteral("INVID")).toLongLong();
-    if (!loadChargeLines(dm_, admission_(), item))
+    if (!loadChargeLines(dm_, admission_, item))
         return;
     dialogs_.charges.run(working.value(QStringLiteral("GENERICDESCRIPTION")).toString());
 }

@@ -3,7 +3,6 @@
 #include "data/AdmissionId.h"
 
 #include <QObject>
-#include <functional>
 #include <optional>
 
 namespace kiv {
@@ -31,10 +30,11 @@ public:
         Tf_Route& route;
         Tf_Charges& charges;
     };
-    // `admission` names the admission the editor has open.
-    MedicineActions(Tdm_1& dm, Messages& messages, const Session& session,
-                    std::function<AdmissionId()> admission, Dialogs dialogs,
+    MedicineActions(Tdm_1& dm, Messages& messages, const Session& session, Dialogs dialogs,
                     QObject* parent = nullptr);
+
+    // The admission the editor has open (its admissionOpened).
+    void setAdmission(AdmissionId admission) { admission_ = admission; }
 
     void AddMedsExecute();
     void AddFreqExecute();
@@ -56,7 +56,7 @@ private:
     Tdm_1& dm_;
     Messages& messages_;
     const Session& session_;
-    std::function<AdmissionId()> admission_;
+    AdmissionId admission_;
     Dialogs dialogs_;
 };
 

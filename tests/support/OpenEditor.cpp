@@ -23,7 +23,7 @@ OpenEditor::OpenEditor()
     dm.tb_TempID->setValue(QStringLiteral("TYPE"), QStringLiteral("D"));
     dm.tb_TempID->post();
     window.session = {7, QStringLiteral("DR. SEVEN"), 3};
-    dm.postCF4 = true;
+    window.session.postCF4 = true;
     window.setEditor(&editor);
     window.patientList->setDefaults(
         {QDate(2024, 3, 1).startOfDay(), QDate(2024, 3, 31).endOfDay()});

@@ -25,11 +25,11 @@ struct UnconnectedDrugsPage {
     Tf_Freq freq;
     Tf_Route route;
     Tf_Charges charges{dm};
-    MedicineActions actions{dm, messages, session, [] { return AdmissionId(1); },
-                            {meds, freq, route, charges}};
+    MedicineActions actions{dm, messages, session, {meds, freq, route, charges}};
 
     UnconnectedDrugsPage() {
         context.admission = AdmissionId(1);
+        actions.setAdmission(AdmissionId(1));
         page.attach(actions);
     }
 };

@@ -50,7 +50,23 @@ QString Workstation::save() {
 
 bool Workstation::leavePage(int page) {
     save();
-    return completeness_.check(page, admission, nullptr);
+    // The checks the editor's CF4 pages run, by page.
+    switch (page) {
+    case 0:
+        return completeness_.reasonForAdmission(nullptr);
+    case 1:
+        return completeness_.signsAndSymptoms(nullptr);
+    case 2:
+        return completeness_.examinationA(nullptr);
+    case 3:
+        return completeness_.examinationB(nullptr);
+    case 4:
+        return completeness_.courseInTheWard(admission, nullptr);
+    case 5:
+        return completeness_.drugsAndMedicines(nullptr);
+    default:
+        return true;
+    }
 }
 
 void Workstation::reload() {
