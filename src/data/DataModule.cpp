@@ -79,7 +79,7 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
                     QStringLiteral("HIS_PHICOB"));
     qry_PCR = edited(QStringLiteral("qry_PCR"), selectAll(QStringLiteral("HIS_PHICPCR"), QStringLiteral("ID")),
                      QStringLiteral("HIS_PHICPCR"));
-    qry_MedAbs = edited(QStringLiteral("qry_MedAbs"), selectAll(QStringLiteral("HIS_PHICMEDABSTRACT")),
+    qry_MedAbs = edited(QStringLiteral("qry_MedAbs"), selectAll(QStringLiteral("HIS_PHICMEDABSTRACT"), QStringLiteral("ID")),
                         QStringLiteral("HIS_PHICMEDABSTRACT"));
     qry_CF3 = edited(QStringLiteral("qry_CF3"), selectAll(QStringLiteral("HIS_PHICCF3"), QStringLiteral("ID")),
                      QStringLiteral("HIS_PHICCF3"));
