@@ -1,5 +1,6 @@
 #include "editor/Documents.h"
 
+#include "data/DataModule.h"
 #include "forms/PrintSet.h"
 
 namespace kiv::documents {
@@ -44,6 +45,23 @@ Pages pagesOf(int code, bool pharmacyAccess) {
 QString drugsPageCaption(bool pharmacyAccess) {
     return pharmacyAccess ? QStringLiteral("Drugs and Medicine (Rx Access)")
                           : QStringLiteral("Drugs and Medicine");
+}
+
+std::optional<SavedRow> savedRow(int code) {
+    switch (code) {
+    case DischargeSummary:
+        return SavedRow{&Tdm_1::qry_DisSum, &StampColumns::byId};
+    case MedicalAbstract:
+        return SavedRow{&Tdm_1::qry_MedAbs, &StampColumns::byId};
+    case ClinicalRecord:
+        return SavedRow{&Tdm_1::qry_PCR, &StampColumns::plain};
+    case ObHistory:
+        return SavedRow{&Tdm_1::qry_OB, &StampColumns::byId};
+    case CF3:
+        return SavedRow{&Tdm_1::qry_CF3, &StampColumns::plain};
+    default:
+        return std::nullopt;
+    }
 }
 
 QString printCaption(int code) {

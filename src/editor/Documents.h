@@ -1,11 +1,14 @@
 #pragma once
 
 #include "data/AdmissionId.h"
+#include "data/CompanionRow.h"
 #include "forms/Cf4Report.h"
 
 #include <QString>
+#include <optional>
 
 namespace kiv {
+class EditableQuery;
 class Tdm_1;
 }
 
@@ -64,6 +67,15 @@ Pages pagesOf(int code, bool pharmacyAccess);
 
 // The caption of the drug page (page 5) as the session sees it.
 QString drugsPageCaption(bool pharmacyAccess);
+
+// The row of its own that a document keeps edited on its pages, stored by
+// `SaveForms`: its dataset in the data module and its stamp columns.
+struct SavedRow {
+    EditableQuery* Tdm_1::*dataset;
+    StampColumns (*stamps)();
+};
+// None for the CF4 and the referral documents, whose saves are their own.
+std::optional<SavedRow> savedRow(int code);
 
 // The Print button's caption once the document is selected; "&&" shows one
 // ampersand.
