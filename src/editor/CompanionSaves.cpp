@@ -1,6 +1,7 @@
 #include "editor/CompanionSaves.h"
 
 #include "data/DataModule.h"
+#include "data/DatabaseError.h"
 #include "data/Filters.h"
 #include "data/Session.h"
 #include "data/WholeCharacters.h"
@@ -75,12 +76,15 @@ QString medication(const Dataset& drugs)
 
 CompanionRow CompanionSaves::row(int code)
 {
+    if (!dm_.isConnected())
+        throw DatabaseError::notConnected();
     const documents::SavedRow saved = *documents::savedRow(code);
     return CompanionRow(dm_, *(dm_.*saved.dataset), saved.stamps());
 }
 
 void CompanionSaves::SaveToDS(AdmissionId admission, bool overwrite)
 {
+    CompanionRow record = row(documents::DischargeSummary);
     Dataset& document = *dm_.qry_DisSum;
     document.edit();
     if (overwrite) {
@@ -89,11 +93,12 @@ void CompanionSaves::SaveToDS(AdmissionId admission, bool overwrite)
         put(document, QStringLiteral("COURSEINTHEWARD"), courseInTheWard(orders));
         copy(*dm_.qry_RFA, "HISTORYOFPRESENTILLNESS", document, "BRIEFCLINICALHISTORY");
     }
-    row(documents::DischargeSummary).store(admission, session_.userid);
+    record.store(admission, session_.userid);
 }
 
 void CompanionSaves::SaveToOB(AdmissionId admission, bool overwrite)
 {
+    CompanionRow record = row(documents::ObHistory);
     Dataset& document = *dm_.qry_OB;
     document.edit();
     if (overwrite) {
@@ -110,11 +115,12 @@ void CompanionSaves::SaveToOB(AdmissionId admission, bool overwrite)
             copy(summary, column, document, column);
         copyVitalSigns(summary, document);
     }
-    row(documents::ObHistory).store(admission, session_.userid);
+    record.store(admission, session_.userid);
 }
 
 void CompanionSaves::SaveToMedAbstract(AdmissionId admission, bool overwrite)
 {
+    CompanionRow record = row(documents::MedicalAbstract);
     Dataset& document = *dm_.qry_MedAbs;
     if (!document.isOpen())
         return;
@@ -133,11 +139,12 @@ void CompanionSaves::SaveToMedAbstract(AdmissionId admission, bool overwrite)
     const Dataset& opened = *dm_.tb_OpenAdmission;
     copyUnlessEmpty(textOf(opened, "ADMITINGDIAGNOSIS"), document, "IMPRESSION");
     copyUnlessEmpty(textOf(opened, "PRINCIPALDIAGNOSIS"), document, "FINALDIAGNOSIS");
-    row(documents::MedicalAbstract).store(admission, session_.userid);
+    record.store(admission, session_.userid);
 }
 
 void CompanionSaves::SaveToPCR(AdmissionId admission, bool overwrite)
 {
+    CompanionRow record = row(documents::ClinicalRecord);
     Dataset& document = *dm_.qry_PCR;
     document.edit();
     if (overwrite) {
@@ -148,7 +155,7 @@ void CompanionSaves::SaveToPCR(AdmissionId admission, bool overwrite)
         copyVitalSigns(summary, document);
     }
     copyUnlessEmpty(textOf(*dm_.qry_HospRec, "CHIEFCOMPLAINT"), document, "CHIEFCOMP");
-    row(documents::ClinicalRecord).store(admission, session_.userid);
+    record.store(admission, session_.userid);
 }
 
 void CompanionSaves::prepare(int code, AdmissionId admission)
@@ -169,9 +176,10 @@ void CompanionSaves::prepare(int code, AdmissionId admission)
 
 bool CompanionSaves::SaveForms(int code, AdmissionId admission)
 {
-    if (!documents::savedRow(code))
-        return false;
-    return row(code).storeChanges(admission, session_.userid);
+    // Without a connection no document is open, so none has edits.
+    const std::optional<documents::SavedRow> saved = documents::savedRow(code);
+    return saved && CompanionRow(dm_, *(dm_.*saved->dataset), saved->stamps())
+                        .storeChanges(admission, session_.userid);
 }
 
 } // namespace kiv

@@ -347,8 +347,10 @@ void Tf_RFA::documentButtonClick(int code) {
 
 void Tf_RFA::selectDocument(int code) {
     report = code;
-    saved = false;
     manageui2(code);
+    // The page change that shows the document is not the user's: the first
+    // one after it stores the document's edits.
+    saved = false;
     btnPrint->setText(documents::printCaption(code));
     const int selected = std::min(code, int(documents::ReferralForm)) - 1;
     for (int button = 0; button < documentButtons.size(); ++button)
