@@ -4,6 +4,7 @@
 #include "data/CompanionRow.h"
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
+#include "data/Filters.h"
 #include "support/TestHospital.h"
 
 #include <QUuid>
@@ -27,6 +28,32 @@ const Companion companions[] = {
     {"HIS_PHICPCR", &Tdm_1::qry_PCR, StampColumns::plain(), "FAMHISTORY"},
     {"HIS_PHICCF3", &Tdm_1::qry_CF3, StampColumns::plain(), "OBINDEX"},
 };
+
+// The admission is bound as each table's link column holds it, so that SQL
+// Server seeks the column's index instead of converting every row.
+TEST(CompanionLink, TheAdmissionIsBoundInTheLinkColumnsType)
+{
+    struct Case {
+        const char* table;
+        qint64 id;
+        QMetaType::Type bound;
+    } cases[] = {
+        {"HIS_PHICOB", 10001, QMetaType::LongLong},
+        {"HIS_PHICDISCHARGESUMMARY", 10001, QMetaType::LongLong},
+        {"HIS_PHICCF3", 10001, QMetaType::LongLong},
+        {"HIS_PHICPCR", 10001, QMetaType::Double},
+        {"HIS_PHICMEDABSTRACT", 10001, QMetaType::Int},
+        // Beyond an int column's range: found nowhere, refused when stored,
+        // never wrapped round into another admission's id.
+        {"HIS_PHICMEDABSTRACT", 3000000000LL, QMetaType::LongLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QVariant bound = filters::companionOf(AdmissionId(c.id), c.table).values.value(0);
+        EXPECT_EQ(bound.typeId(), c.bound);
+        EXPECT_EQ(AdmissionId::fromValue(bound), AdmissionId(c.id));
+    }
+}
 
 // A workstation's data module on the test hospital.
 struct Station {
