@@ -26,8 +26,7 @@ namespace {
 
 // One row in each companion table for every admission, as a hospital that
 // has used the documents for years has them.
-void addCompanionRows(Database& db)
-{
+void addCompanionRows(Database& db) {
     const char* const tables[][2] = {{"HIS_PHICDISCHARGESUMMARY", "CREATEDBYID"},
                                      {"HIS_PHICOB", "CREATEDBYID"},
                                      {"HIS_PHICMEDABSTRACT", "CREATEDBYID"},
@@ -41,8 +40,7 @@ void addCompanionRows(Database& db)
 }
 
 // Built once and kept in the temporary folder: the large one takes a while.
-QString hospitalFile(int admissions)
-{
+QString hospitalFile(int admissions) {
     const QString file =
         QDir::temp().filePath(QStringLiteral("kiv-companions-bench-%1.db").arg(admissions));
     if (!QFileInfo::exists(file)) {
@@ -58,8 +56,7 @@ QString hospitalFile(int admissions)
 }
 
 // A data module per hospital, never destroyed (it would outlive the application).
-Tdm_1& dataModule(int admissions)
-{
+Tdm_1& dataModule(int admissions) {
     static QHash<int, Tdm_1*> modules;
     if (!modules.contains(admissions)) {
         auto* dm = new Tdm_1;
@@ -71,18 +68,16 @@ Tdm_1& dataModule(int admissions)
 }
 
 // An admission in the middle of the hospital that has a clinical summary.
-AdmissionId middleAdmission(Tdm_1& dm)
-{
-    QSqlQuery query = dm.database()->exec(QStringLiteral(
-        "SELECT HOSPITALRECORDID FROM HIS_PHICCF4 ORDER BY ID LIMIT 1 OFFSET "
-        "(SELECT COUNT(*) / 2 FROM HIS_PHICCF4)"));
+AdmissionId middleAdmission(Tdm_1& dm) {
+    QSqlQuery query = dm.database()->exec(
+        QStringLiteral("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 ORDER BY ID LIMIT 1 OFFSET "
+                       "(SELECT COUNT(*) / 2 FROM HIS_PHICCF4)"));
     query.next();
     return AdmissionId::fromValue(query.value(0));
 }
 
 // The admission opened as the editor opens it.
-void open(Tdm_1& dm, AdmissionId admission)
-{
+void open(Tdm_1& dm, AdmissionId admission) {
     AdmissionOpening opening(dm);
     opening.loadAdmission(admission);
     dm.brw_IpdList->reopen(filters::listedAdmission(admission));
@@ -92,8 +87,7 @@ void open(Tdm_1& dm, AdmissionId admission)
 
 // Argument 0 the document code (1 CF4, 2 discharge summary, 3 medical
 // abstract, 4 clinical record, 5 OB history), 1 the hospital's admissions.
-void SelectDocument(benchmark::State& state)
-{
+void SelectDocument(benchmark::State& state) {
     const int code = int(state.range(0));
     Tdm_1& dm = dataModule(int(state.range(1)));
     const AdmissionId admission = middleAdmission(dm);
@@ -117,8 +111,7 @@ BENCHMARK(SelectDocument)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     readLocalTimeZoneOnce(); // as the program does
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

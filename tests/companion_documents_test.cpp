@@ -28,8 +28,7 @@ namespace {
 // A clinical-summary row holding only the examination's columns.
 class FindingsRow {
 public:
-    explicit FindingsRow(const QVariantMap& values)
-    {
+    explicit FindingsRow(const QVariantMap& values) {
         QStringList fields;
         for (const auto& system : physicalFindings::systems()) {
             for (const auto& entry : system.entries)
@@ -45,8 +44,7 @@ public:
             row->setValue(it.key(), it.value());
         row->post();
     }
-    QString ob(const QString& column) const
-    {
+    QString ob(const QString& column) const {
         for (const auto& [name, text] : physicalFindings::forObHistory(*row))
             if (name == column)
                 return text;
@@ -55,8 +53,7 @@ public:
     std::unique_ptr<MemTable> row;
 };
 
-TEST(PhysicalFindings, TheAbstractAndTheObHistoryComposeTheTickedPhrases)
-{
+TEST(PhysicalFindings, TheAbstractAndTheObHistoryComposeTheTickedPhrases) {
     struct Case {
         const char* what;
         QVariantMap ticks;
@@ -110,32 +107,27 @@ class CompanionDocuments : public testing::Test {
 protected:
     Tf_RFA& editor() const { return ui.editor; }
     void press(int code) { editor().documentButtons.at(code - 1)->click(); }
-    template <class Box = QPlainTextEdit>
-    Box* box(int page, const char* column) const
-    {
+    template <class Box = QPlainTextEdit> Box* box(int page, const char* column) const {
         Box* found = editor().pages.at(page)->findChild<Box*>(column);
         if (!found)
             throw std::runtime_error(std::string("no box ") + column);
         return found;
     }
-    QPushButton* copyButton(int page) const
-    {
+    QPushButton* copyButton(int page) const {
         return editor().pages.at(page)->findChild<QPushButton*>();
     }
-    QVariant stored(const char* table, const char* column)
-    {
-        return ui.hospital.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE HOSPRECID = ? ORDER BY ID")
-                                      .arg(column, table),
-                                  {admission});
+    QVariant stored(const char* table, const char* column) {
+        return ui.hospital.scalar(
+            QStringLiteral("SELECT %1 FROM %2 WHERE HOSPRECID = ? ORDER BY ID").arg(column, table),
+            {admission});
     }
-    int rows(const char* table)
-    {
+    int rows(const char* table) {
         return ui.hospital
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE HOSPRECID = ?").arg(table), {admission})
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE HOSPRECID = ?").arg(table),
+                    {admission})
             .toInt();
     }
-    void open(const QVariantMap& admissionColumns = {}, const QVariantMap& summary = {})
-    {
+    void open(const QVariantMap& admissionColumns = {}, const QVariantMap& summary = {}) {
         admission = ui.admit("CRUZ", admissionColumns);
         if (!summary.isEmpty()) {
             QVariantMap row = summary;
@@ -145,16 +137,14 @@ protected:
         ui.open(admission);
         ui.messages.take();
     }
-    void order(const QDate& date, const QString& text)
-    {
+    void order(const QDate& date, const QString& text) {
         ui.hospital.insert("HIS_DOCTORSORDER", {{"HOSPITALRECNO", double(admission)},
                                                 {"CANCELLED", "N"},
                                                 {"DATEORDERED", date.startOfDay()},
                                                 {"DOCTORSORDER", text}});
     }
     // Typed at the end of what the box holds.
-    void type(QWidget* box, const QString& text)
-    {
+    void type(QWidget* box, const QString& text) {
         box->setFocus();
         if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
             memo->moveCursor(QTextCursor::End);
@@ -163,8 +153,7 @@ protected:
         QTest::keyClicks(box, text);
     }
     // Alt+S with the focus still in the box typed into.
-    void saveByKey()
-    {
+    void saveByKey() {
         QApplication::setActiveWindow(&editor());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     }
@@ -173,8 +162,7 @@ protected:
     qint64 admission = 0;
 };
 
-TEST_F(CompanionDocuments, EachButtonCreatesItsDocumentOnceWithCreatorStamps)
-{
+TEST_F(CompanionDocuments, EachButtonCreatesItsDocumentOnceWithCreatorStamps) {
     struct Case {
         int code;
         const char* table;
@@ -182,13 +170,25 @@ TEST_F(CompanionDocuments, EachButtonCreatesItsDocumentOnceWithCreatorStamps)
         const char* updatedBy;
         QStringList tabs;
     } cases[] = {
-        {documents::DischargeSummary, "HIS_PHICDISCHARGESUMMARY", "CREATEDBYID", "UPDATEDBYID",
+        {documents::DischargeSummary,
+         "HIS_PHICDISCHARGESUMMARY",
+         "CREATEDBYID",
+         "UPDATEDBYID",
          {"Discharge Summary"}},
-        {documents::ObHistory, "HIS_PHICOB", "CREATEDBYID", "UPDATEDBYID",
+        {documents::ObHistory,
+         "HIS_PHICOB",
+         "CREATEDBYID",
+         "UPDATEDBYID",
          {"OB History and Physical Examination"}},
-        {documents::MedicalAbstract, "HIS_PHICMEDABSTRACT", "CREATEDBYID", "UPDATEDBYID",
+        {documents::MedicalAbstract,
+         "HIS_PHICMEDABSTRACT",
+         "CREATEDBYID",
+         "UPDATEDBYID",
          {"Medical Abstract"}},
-        {documents::ClinicalRecord, "HIS_PHICPCR", "CREATEDBY", "UPDATEDBY",
+        {documents::ClinicalRecord,
+         "HIS_PHICPCR",
+         "CREATEDBY",
+         "UPDATEDBY",
          {"Patient's Clinical Record I", "Patient's Clinical Record II"}},
     };
     open();
@@ -207,8 +207,7 @@ TEST_F(CompanionDocuments, EachButtonCreatesItsDocumentOnceWithCreatorStamps)
     EXPECT_EQ(ui.messages.take(), QStringList{});
 }
 
-TEST_F(CompanionDocuments, TheDischargeSummaryCopiesTheOrdersAndTheHistory)
-{
+TEST_F(CompanionDocuments, TheDischargeSummaryCopiesTheOrdersAndTheHistory) {
     open({}, {{"HISTORYOFPRESENTILLNESS", "3 DAYS FEVER"}});
     order(QDate(2024, 3, 10), "CBC");
     order(QDate(2024, 3, 11), "PARACETAMOL 500MG");
@@ -221,14 +220,14 @@ TEST_F(CompanionDocuments, TheDischargeSummaryCopiesTheOrdersAndTheHistory)
               QStringList{"confirm: Overwrite Brief Clinical History and Course in the Ward?"});
     EXPECT_EQ(stored("HIS_PHICDISCHARGESUMMARY", "COURSEINTHEWARD").toString(),
               "03/10/2024 - \nCBC\n03/11/2024 - \nPARACETAMOL 500MG\n");
-    EXPECT_EQ(stored("HIS_PHICDISCHARGESUMMARY", "BRIEFCLINICALHISTORY").toString(), "3 DAYS FEVER");
+    EXPECT_EQ(stored("HIS_PHICDISCHARGESUMMARY", "BRIEFCLINICALHISTORY").toString(),
+              "3 DAYS FEVER");
     EXPECT_EQ(box(Tf_RFA::DischargeSummary, "BRIEFCLINICALHISTORY")->toPlainText(), "3 DAYS FEVER");
 }
 
 // No stores the row with what was typed, copying nothing; Yes replaces the
 // texts, also with empty sources.
-TEST_F(CompanionDocuments, NoSavesWithoutCopyingAndYesReplacesEvenWithEmptySources)
-{
+TEST_F(CompanionDocuments, NoSavesWithoutCopyingAndYesReplacesEvenWithEmptySources) {
     struct Case {
         int code;
         int page;
@@ -264,8 +263,7 @@ TEST_F(CompanionDocuments, NoSavesWithoutCopyingAndYesReplacesEvenWithEmptySourc
     }
 }
 
-TEST_F(CompanionDocuments, TheObCopyFromAnEmptySummaryKeepsTheLmp)
-{
+TEST_F(CompanionDocuments, TheObCopyFromAnEmptySummaryKeepsTheLmp) {
     open();
     press(documents::ObHistory);
     type(box<QLineEdit>(Tf_RFA::ObHistory, "LMP"), "02/01/2024");
@@ -277,8 +275,7 @@ TEST_F(CompanionDocuments, TheObCopyFromAnEmptySummaryKeepsTheLmp)
     EXPECT_EQ(stored("HIS_PHICOB", "CHEST").toString(), "");
 }
 
-TEST_F(CompanionDocuments, TheObCopyTakesTheSummarysFigures)
-{
+TEST_F(CompanionDocuments, TheObCopyTakesTheSummarysFigures) {
     open({}, {{"LMP", QDateTime(QDate(2024, 1, 5), QTime(0, 0))},
               {"GRAVIDITY", "3"},
               {"PARITY", "2"},
@@ -292,43 +289,53 @@ TEST_F(CompanionDocuments, TheObCopyTakesTheSummarysFigures)
     ui.messages.answerNext(true);
     copyButton(Tf_RFA::ObHistory)->click();
     ui.messages.take();
-    const std::pair<const char*, const char*> expected[] = {
-        {"LMP", "01/05/2024"}, {"GRAVIDA", "3"}, {"PARAGRAVIDA", "2"},
-        {"LIVING", "2"},       {"BP", "120/80"}, {"TEMP", "37.1"},
-        {"CHEST", "Essentially normal;CLEAR"}};
+    const std::pair<const char*, const char*> expected[] = {{"LMP", "01/05/2024"},
+                                                            {"GRAVIDA", "3"},
+                                                            {"PARAGRAVIDA", "2"},
+                                                            {"LIVING", "2"},
+                                                            {"BP", "120/80"},
+                                                            {"TEMP", "37.1"},
+                                                            {"CHEST", "Essentially normal;CLEAR"}};
     for (const auto& [column, value] : expected)
         EXPECT_EQ(stored("HIS_PHICOB", column).toString(), value) << column;
 }
 
 // A copy longer than its column is cut at the column's width, so that the
 // server takes the save.
-TEST_F(CompanionDocuments, AnOverLongCopyIsCutAtTheColumnsWidth)
-{
+TEST_F(CompanionDocuments, AnOverLongCopyIsCutAtTheColumnsWidth) {
     const QString longText(600, QLatin1Char('X'));
-    QVariantMap summary{{"GUOTHERS", longText},        {"GENALTEREDSENSORIUMTXT", QString(200, 'S')},
-                        {"GENALTEREDSENSORIUM", "Y"},  {"NEUROOTHERS", longText},
-                        {"SYSTOLIC", "1234567890"},    {"DIALOTIC", "1234567890"},
-                        {"VITALHR", QString(100, '9')}};
+    QVariantMap summary{
+        {"GUOTHERS", longText},        {"GENALTEREDSENSORIUMTXT", QString(200, 'S')},
+        {"GENALTEREDSENSORIUM", "Y"},  {"NEUROOTHERS", longText},
+        {"SYSTOLIC", "1234567890"},    {"DIALOTIC", "1234567890"},
+        {"VITALHR", QString(100, '9')}};
     // Every other item ticked: the abstract's assessment outgrows its column.
     for (const auto& system : physicalFindings::systems())
         for (const auto& entry : system.entries)
             if (!summary.contains(entry.column))
                 summary.insert(entry.column, "Y");
     open({}, summary);
-    ui.hospital.db().exec("CREATE TRIGGER width BEFORE UPDATE ON HIS_PHICOB WHEN "
-                          "length(NEW.GENITOURINARY) > 200 OR length(NEW.BP) > 20 "
-                          "BEGIN SELECT RAISE(ABORT, 'String or binary data would be truncated'); END");
+    ui.hospital.db().exec(
+        "CREATE TRIGGER width BEFORE UPDATE ON HIS_PHICOB WHEN "
+        "length(NEW.GENITOURINARY) > 200 OR length(NEW.BP) > 20 "
+        "BEGIN SELECT RAISE(ABORT, 'String or binary data would be truncated'); END");
     struct Case {
         int code;
         int page;
         const char* table;
         QMap<QString, int> widths;
     } cases[] = {
-        {documents::ObHistory, Tf_RFA::ObHistory, "HIS_PHICOB",
+        {documents::ObHistory,
+         Tf_RFA::ObHistory,
+         "HIS_PHICOB",
          {{"GENITOURINARY", 200}, {"BP", 20}, {"HR", 20}}},
-        {documents::MedicalAbstract, Tf_RFA::MedicalAbstract, "HIS_PHICMEDABSTRACT",
+        {documents::MedicalAbstract,
+         Tf_RFA::MedicalAbstract,
+         "HIS_PHICMEDABSTRACT",
          {{"PHYSICALASSESSMENT", 500}}},
-        {documents::ClinicalRecord, Tf_RFA::ClinicalRecordI, "HIS_PHICPCR",
+        {documents::ClinicalRecord,
+         Tf_RFA::ClinicalRecordI,
+         "HIS_PHICPCR",
          {{"NEUROEXAM", 500}, {"BP", 20}, {"HR", 20}}},
     };
     for (const Case& c : cases) {
@@ -347,18 +354,17 @@ TEST_F(CompanionDocuments, AnOverLongCopyIsCutAtTheColumnsWidth)
 // Selecting the abstract takes the diagnoses of the admission the editor
 // opened, whatever row the list has moved to; an empty diagnosis keeps what
 // was typed.
-TEST_F(CompanionDocuments, TheAbstractTakesTheOpenAdmissionsDiagnoses)
-{
+TEST_F(CompanionDocuments, TheAbstractTakesTheOpenAdmissionsDiagnoses) {
     const qint64 other = ui.admit("SANTOS", {{"ADMITINGDIAGNOSIS", "OTHER PATIENT"},
                                              {"PRINCIPALDIAGNOSIS", "OTHER PATIENT"}});
     open({{"ADMITINGDIAGNOSIS", "PNEUMONIA"}, {"PRINCIPALDIAGNOSIS", ""}});
     ASSERT_TRUE(ui.dm.brw_IpdList->locate("ID", other)) << "the list moves on";
     press(documents::MedicalAbstract);
     EXPECT_EQ(stored("HIS_PHICMEDABSTRACT", "IMPRESSION").toString(), "PNEUMONIA");
-    EXPECT_EQ(ui.hospital.scalar("SELECT COUNT(*) FROM HIS_PHICMEDABSTRACT WHERE HOSPRECID = ?",
-                                 {other})
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        ui.hospital.scalar("SELECT COUNT(*) FROM HIS_PHICMEDABSTRACT WHERE HOSPRECID = ?", {other})
+            .toInt(),
+        0);
     type(box(Tf_RFA::MedicalAbstract, "FINALDIAGNOSIS"), "COMMUNITY ACQUIRED PNEUMONIA");
     type(box(Tf_RFA::MedicalAbstract, "IMPRESSION"), " LOW RISK");
     press(documents::CF4);
@@ -370,8 +376,7 @@ TEST_F(CompanionDocuments, TheAbstractTakesTheOpenAdmissionsDiagnoses)
         << "the admitting diagnosis replaces the impression";
 }
 
-TEST_F(CompanionDocuments, TheClinicalRecordTakesTheChiefComplaintUnlessEmpty)
-{
+TEST_F(CompanionDocuments, TheClinicalRecordTakesTheChiefComplaintUnlessEmpty) {
     open({{"CHIEFCOMPLAINT", "COUGH"}});
     press(documents::ClinicalRecord);
     EXPECT_EQ(stored("HIS_PHICPCR", "CHIEFCOMP").toString(), "COUGH");
@@ -391,8 +396,7 @@ TEST_F(CompanionDocuments, TheClinicalRecordTakesTheChiefComplaintUnlessEmpty)
 // The first page change after selecting stores the page's edits; a look
 // stores nothing; what is typed after it waits for "&Save" and is dropped
 // on closing.
-TEST_F(CompanionDocuments, PageChangesStoreOnlyWhatChanged)
-{
+TEST_F(CompanionDocuments, PageChangesStoreOnlyWhatChanged) {
     open();
     press(documents::ClinicalRecord);
     editor().cxPageControl1->setCurrentIndex(Tf_RFA::ClinicalRecordII);
@@ -413,8 +417,7 @@ TEST_F(CompanionDocuments, PageChangesStoreOnlyWhatChanged)
 }
 
 // Alt+S stores what was typed last, with the focus still in its box.
-TEST_F(CompanionDocuments, SaveStoresTheLastFieldTyped)
-{
+TEST_F(CompanionDocuments, SaveStoresTheLastFieldTyped) {
     open();
     press(documents::ObHistory);
     QLineEdit* year = box<QLineEdit>(Tf_RFA::ObHistory, "YEAR1");
@@ -434,8 +437,7 @@ TEST_F(CompanionDocuments, SaveStoresTheLastFieldTyped)
 
 // After posting, the companion documents stay editable; only the chief
 // complaint, which is the CF4's, is read-only.
-TEST_F(CompanionDocuments, APostedSummaryLeavesTheDocumentsEditable)
-{
+TEST_F(CompanionDocuments, APostedSummaryLeavesTheDocumentsEditable) {
     open({{"CHIEFCOMPLAINT", "COUGH"}}, {{"CF4POSTED", "Y"}});
     press(documents::DischargeSummary);
     EXPECT_TRUE(box(Tf_RFA::DischargeSummary, "CHIEFCOMPLAINT")->isReadOnly());
@@ -451,24 +453,22 @@ TEST_F(CompanionDocuments, APostedSummaryLeavesTheDocumentsEditable)
     EXPECT_FALSE(box(Tf_RFA::ClinicalRecordI, "FAMHISTORY")->isReadOnly());
 }
 
-TEST_F(CompanionDocuments, AnUnpostedSummaryLeavesTheChiefComplaintEditable)
-{
+TEST_F(CompanionDocuments, AnUnpostedSummaryLeavesTheChiefComplaintEditable) {
     open({{"CHIEFCOMPLAINT", "COUGH"}});
     press(documents::DischargeSummary);
     QPlainTextEdit* complaint = box(Tf_RFA::DischargeSummary, "CHIEFCOMPLAINT");
     EXPECT_FALSE(complaint->isReadOnly());
     type(complaint, " AND COLDS");
     press(documents::CF4);
-    EXPECT_EQ(ui.hospital.scalar("SELECT CHIEFCOMPLAINT FROM HIS_HOSPITALRECORD WHERE ID = ?",
-                                 {admission})
+    EXPECT_EQ(ui.hospital
+                  .scalar("SELECT CHIEFCOMPLAINT FROM HIS_HOSPITALRECORD WHERE ID = ?", {admission})
                   .toString(),
               "COUGH AND COLDS");
 }
 
 // A store the database refuses: the error box, nothing of it written, the
 // page keeps what was typed, and the next "&Save" stores it.
-TEST_F(CompanionDocuments, ARefusedStoreKeepsTheEditsForTheNextSave)
-{
+TEST_F(CompanionDocuments, ARefusedStoreKeepsTheEditsForTheNextSave) {
     struct Case {
         int code;
         int page;
@@ -508,8 +508,7 @@ TEST_F(CompanionDocuments, ARefusedStoreKeepsTheEditsForTheNextSave)
     }
 }
 
-TEST_F(CompanionDocuments, ARefusedCopyKeepsTheDocumentAsItWas)
-{
+TEST_F(CompanionDocuments, ARefusedCopyKeepsTheDocumentAsItWas) {
     open({}, {{"HISTORYOFPRESENTILLNESS", "3 DAYS FEVER"}});
     press(documents::MedicalAbstract);
     type(box(Tf_RFA::MedicalAbstract, "PATPROCEDURE"), "NONE");
@@ -536,8 +535,7 @@ namespace {
 
 // Without a database no admission can be open; each page's copy button and
 // each document button still answer with an error box.
-TEST(CompanionDocumentsAlone, WithoutADatabaseAnErrorBox)
-{
+TEST(CompanionDocumentsAlone, WithoutADatabaseAnErrorBox) {
     Tdm_1 unconnected;
     test::ScriptedMessages messages;
     Session session;

@@ -31,8 +31,7 @@ const Companion companions[] = {
 
 // The admission is bound as each table's link column holds it, so that SQL
 // Server seeks the column's index instead of converting every row.
-TEST(CompanionLink, TheAdmissionIsBoundInTheLinkColumnsType)
-{
+TEST(CompanionLink, TheAdmissionIsBoundInTheLinkColumnsType) {
     struct Case {
         const char* table;
         qint64 id;
@@ -57,8 +56,7 @@ TEST(CompanionLink, TheAdmissionIsBoundInTheLinkColumnsType)
 
 // A workstation's data module on the test hospital.
 struct Station {
-    explicit Station(test::TestHospital& hospital)
-    {
+    explicit Station(test::TestHospital& hospital) {
         dm.setDatabase(Database::openSqlite(hospital.file(), QUuid::createUuid().toString(),
                                             hospital.viaOdbc() ? Database::SqliteDriver::Odbc
                                                                : Database::SqliteDriver::Native));
@@ -68,17 +66,14 @@ struct Station {
 
 class CompanionRows : public testing::Test {
 protected:
-    CompanionRows()
-    {
+    CompanionRows() {
         hospital.addCompany();
         admission = AdmissionId(hospital.insert("HIS_HOSPITALRECORD", {{"LASTNAME", "CRUZ"}}));
     }
-    int rows(const char* table)
-    {
+    int rows(const char* table) {
         return hospital.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
     }
-    QVariant stored(const char* table, const QString& column)
-    {
+    QVariant stored(const char* table, const QString& column) {
         return hospital.scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY ID").arg(column, table));
     }
 
@@ -86,8 +81,7 @@ protected:
     AdmissionId admission;
 };
 
-TEST_F(CompanionRows, CreatorStampsANewRowAndUpdaterAStoredOne)
-{
+TEST_F(CompanionRows, CreatorStampsANewRowAndUpdaterAStoredOne) {
     Station station(hospital);
     for (const Companion& c : companions) {
         SCOPED_TRACE(c.table);
@@ -120,8 +114,7 @@ TEST_F(CompanionRows, CreatorStampsANewRowAndUpdaterAStoredOne)
 
 // Leaving a page after only looking stores nothing; a new row is left to the
 // routine that creates it.
-TEST_F(CompanionRows, OnlyAStoredRowChangedSinceItsStoreIsStoredAgain)
-{
+TEST_F(CompanionRows, OnlyAStoredRowChangedSinceItsStoreIsStoredAgain) {
     Station station(hospital);
     EditableQuery& query = *station.dm.qry_OB;
     CompanionRow row(station.dm, query, StampColumns::byId());
@@ -141,10 +134,9 @@ TEST_F(CompanionRows, OnlyAStoredRowChangedSinceItsStoreIsStoredAgain)
     EXPECT_FALSE(row.storeChanges(admission, 8)) << "stored";
 }
 
-TEST_F(CompanionRows, WithSeveralRowsTheLowestIdIsEdited)
-{
-    const qint64 first = hospital.insert("HIS_PHICMEDABSTRACT",
-                                         {{"HOSPRECID", int(admission.value())}, {"IMPRESSION", "FIRST"}});
+TEST_F(CompanionRows, WithSeveralRowsTheLowestIdIsEdited) {
+    const qint64 first = hospital.insert(
+        "HIS_PHICMEDABSTRACT", {{"HOSPRECID", int(admission.value())}, {"IMPRESSION", "FIRST"}});
     hospital.insert("HIS_PHICMEDABSTRACT",
                     {{"HOSPRECID", int(admission.value())}, {"IMPRESSION", "SECOND"}});
     Station station(hospital);
@@ -155,15 +147,15 @@ TEST_F(CompanionRows, WithSeveralRowsTheLowestIdIsEdited)
     query.setValue("RECOMMENDATION", "REST");
     row.store(admission, 7);
     EXPECT_EQ(rows("HIS_PHICMEDABSTRACT"), 2) << "none added";
-    EXPECT_EQ(hospital.scalar("SELECT RECOMMENDATION FROM HIS_PHICMEDABSTRACT WHERE ID = ?", {first})
-                  .toString(),
-              "REST");
+    EXPECT_EQ(
+        hospital.scalar("SELECT RECOMMENDATION FROM HIS_PHICMEDABSTRACT WHERE ID = ?", {first})
+            .toString(),
+        "REST");
 }
 
 // Both workstations opened the admission before either stored the document:
 // the second store finds the first one's row and stores onto it.
-TEST_F(CompanionRows, TwoWorkstationsCreatingOneDocumentEndWithOneRow)
-{
+TEST_F(CompanionRows, TwoWorkstationsCreatingOneDocumentEndWithOneRow) {
     Station a(hospital);
     Station b(hospital);
     CompanionRow rowA(a.dm, *a.dm.qry_PCR, StampColumns::plain());
@@ -183,8 +175,7 @@ TEST_F(CompanionRows, TwoWorkstationsCreatingOneDocumentEndWithOneRow)
     EXPECT_EQ(b.dm.qry_PCR->value("FAMHISTORY").toString(), "DIABETES") << "B shows the row stored";
 }
 
-TEST_F(CompanionRows, ARefusedWriteKeepsTheEditsForARetry)
-{
+TEST_F(CompanionRows, ARefusedWriteKeepsTheEditsForARetry) {
     Station station(hospital);
     EditableQuery& query = *station.dm.qry_DisSum;
     CompanionRow row(station.dm, query, StampColumns::byId());
@@ -204,13 +195,13 @@ TEST_F(CompanionRows, ARefusedWriteKeepsTheEditsForARetry)
 
     hospital.db().exec("DROP TRIGGER refuse");
     EXPECT_TRUE(row.storeChanges(admission, 8)) << "the retry";
-    EXPECT_EQ(stored("HIS_PHICDISCHARGESUMMARY", "PERTINENTLABFINDINGS").toString(), "CBC ABNORMAL");
+    EXPECT_EQ(stored("HIS_PHICDISCHARGESUMMARY", "PERTINENTLABFINDINGS").toString(),
+              "CBC ABNORMAL");
     EXPECT_EQ(stored("HIS_PHICDISCHARGESUMMARY", "BRIEFCLINICALHISTORY").toString(), "FEVER");
     EXPECT_EQ(stored("HIS_PHICDISCHARGESUMMARY", "UPDATEDBYID").toInt(), 8);
 }
 
-TEST_F(CompanionRows, ARefusedFirstStoreStaysNew)
-{
+TEST_F(CompanionRows, ARefusedFirstStoreStaysNew) {
     Station station(hospital);
     EditableQuery& query = *station.dm.qry_OB;
     CompanionRow row(station.dm, query, StampColumns::byId());

@@ -11,12 +11,12 @@ namespace kiv {
 
 ClinicalRecordPageI::ClinicalRecordPageI(EditorContext& context, CompanionSaves& saves,
                                          QWidget* parent)
-    : CompanionPage(context, *context.dm.qry_PCR, parent)
-{
+    : CompanionPage(context, *context.dm.qry_PCR, parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
-        copyButton(QStringLiteral("Overwrite Past Medical History, Neuro Examination and Vital Signs?"),
-                   saves, &CompanionSaves::SaveToPCR),
+        copyButton(
+            QStringLiteral("Overwrite Past Medical History, Neuro Examination and Vital Signs?"),
+            saves, &CompanionSaves::SaveToPCR),
         0, Qt::AlignLeft);
     const std::pair<const char*, const char*> sections[] = {
         {"Past Medical History", "PASTMEDHISTORY"},

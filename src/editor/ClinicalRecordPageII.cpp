@@ -12,10 +12,10 @@
 namespace kiv {
 
 ClinicalRecordPageII::ClinicalRecordPageII(EditorContext& context, QWidget* parent)
-    : CompanionPage(context, *context.dm.qry_PCR, parent)
-{
+    : CompanionPage(context, *context.dm.qry_PCR, parent) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Brief History of Present Illness/Medico Legal Case"), this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Brief History of Present Illness/Medico Legal Case"), this));
     layout->addWidget(memo(QStringLiteral("NOI"), 8));
     auto* vitals = new QGroupBox(QStringLiteral("Vital Signs"), this);
     auto* row = new QHBoxLayout(vitals);

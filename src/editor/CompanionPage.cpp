@@ -12,18 +12,15 @@
 namespace kiv {
 
 CompanionPage::CompanionPage(EditorContext& context, Dataset& document, QWidget* parent)
-    : EditorPage(context, parent), document_(new FieldBinder(document, this))
-{
-}
+    : EditorPage(context, parent)
+    , document_(new FieldBinder(document, this)) {}
 
-QWidget* CompanionPage::firstField() const
-{
+QWidget* CompanionPage::firstField() const {
     return fields_.value(0);
 }
 
 QPlainTextEdit* CompanionPage::memo(const QString& column, int lines, CharCase charCase,
-                                    FieldBinder* binder)
-{
+                                    FieldBinder* binder) {
     auto* edit = new QPlainTextEdit(this);
     edit->setObjectName(column);
     edit->setTabChangesFocus(true); // Tab moves on; the pages are filled by keyboard
@@ -34,8 +31,7 @@ QPlainTextEdit* CompanionPage::memo(const QString& column, int lines, CharCase c
     return edit;
 }
 
-QLineEdit* CompanionPage::line(const QString& column, CharCase charCase)
-{
+QLineEdit* CompanionPage::line(const QString& column, CharCase charCase) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(column);
     document_->bindText(edit, column, charCase);
@@ -45,8 +41,7 @@ QLineEdit* CompanionPage::line(const QString& column, CharCase charCase)
 }
 
 QPushButton* CompanionPage::copyButton(const QString& question, CompanionSaves& saves,
-                                       Routine routine)
-{
+                                       Routine routine) {
     btnCopy = new QPushButton(QStringLiteral("Copy Info from CF4"), this);
     connect(btnCopy, &QPushButton::clicked, this, [this, question, &saves, routine] {
         const bool overwrite = context_.messages.confirm(this, question);
@@ -56,8 +51,7 @@ QPushButton* CompanionPage::copyButton(const QString& question, CompanionSaves& 
     return btnCopy;
 }
 
-void CompanionPage::chainFields()
-{
+void CompanionPage::chainFields() {
     setTabChain(fields_);
 }
 

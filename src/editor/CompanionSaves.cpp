@@ -17,34 +17,29 @@ const QString dateFormat = QStringLiteral("MM/dd/yyyy");
 
 // A copy longer than its column is cut at the column's width: the server
 // would refuse the whole save, and every later one, for it.
-void put(Dataset& document, const QString& column, const QString& text)
-{
+void put(Dataset& document, const QString& column, const QString& text) {
     const int width = document.fieldWidth(column);
     document.setValue(column, width > 0 ? text::leftWhole(text, width) : text);
 }
 
-QString textOf(const Dataset& dataset, const char* column)
-{
+QString textOf(const Dataset& dataset, const char* column) {
     return dataset.value(QLatin1String(column)).toString();
 }
 
-void copy(const Dataset& from, const char* source, Dataset& to, const char* column)
-{
+void copy(const Dataset& from, const char* source, Dataset& to, const char* column) {
     put(to, QLatin1String(column), textOf(from, source));
 }
 
 // The copies made on every selection: an empty source leaves what the
 // document holds.
-void copyUnlessEmpty(const QString& source, Dataset& to, const char* column)
-{
+void copyUnlessEmpty(const QString& source, Dataset& to, const char* column) {
     if (!source.trimmed().isEmpty())
         put(to, QLatin1String(column), source);
 }
 
 // "SYSTOLIC/DIALOTIC" and the other vital signs, into the document's BP, HR,
 // RR and TEMP.
-void copyVitalSigns(const Dataset& summary, Dataset& document)
-{
+void copyVitalSigns(const Dataset& summary, Dataset& document) {
     put(document, QStringLiteral("BP"),
         textOf(summary, "SYSTOLIC") + QLatin1Char('/') + textOf(summary, "DIALOTIC"));
     copy(summary, "VITALHR", document, "HR");
@@ -52,8 +47,7 @@ void copyVitalSigns(const Dataset& summary, Dataset& document)
     copy(summary, "VITALTEMP", document, "TEMP");
 }
 
-QString courseInTheWard(const Dataset& orders)
-{
+QString courseInTheWard(const Dataset& orders) {
     QString course;
     for (int row = 0; row < orders.rowCount(); ++row)
         course += orders.value(row, QStringLiteral("DATEORDERED")).toDate().toString(dateFormat) +
@@ -62,8 +56,7 @@ QString courseInTheWard(const Dataset& orders)
     return course;
 }
 
-QString medication(const Dataset& drugs)
-{
+QString medication(const Dataset& drugs) {
     QString given;
     for (int row = 0; row < drugs.rowCount(); ++row)
         given += drugs.value(row, QStringLiteral("GENERICDESCRIPTION")).toString() +
@@ -74,16 +67,14 @@ QString medication(const Dataset& drugs)
 
 } // namespace
 
-CompanionRow CompanionSaves::row(int code)
-{
+CompanionRow CompanionSaves::row(int code) {
     if (!dm_.isConnected())
         throw DatabaseError::notConnected();
     const documents::SavedRow saved = *documents::savedRow(code);
     return CompanionRow(dm_, *(dm_.*saved.dataset), saved.stamps());
 }
 
-void CompanionSaves::SaveToDS(AdmissionId admission, bool overwrite)
-{
+void CompanionSaves::SaveToDS(AdmissionId admission, bool overwrite) {
     CompanionRow record = row(documents::DischargeSummary);
     Dataset& document = *dm_.qry_DisSum;
     document.edit();
@@ -96,8 +87,7 @@ void CompanionSaves::SaveToDS(AdmissionId admission, bool overwrite)
     record.store(admission, session_.userid);
 }
 
-void CompanionSaves::SaveToOB(AdmissionId admission, bool overwrite)
-{
+void CompanionSaves::SaveToOB(AdmissionId admission, bool overwrite) {
     CompanionRow record = row(documents::ObHistory);
     Dataset& document = *dm_.qry_OB;
     document.edit();
@@ -118,8 +108,7 @@ void CompanionSaves::SaveToOB(AdmissionId admission, bool overwrite)
     record.store(admission, session_.userid);
 }
 
-void CompanionSaves::SaveToMedAbstract(AdmissionId admission, bool overwrite)
-{
+void CompanionSaves::SaveToMedAbstract(AdmissionId admission, bool overwrite) {
     CompanionRow record = row(documents::MedicalAbstract);
     Dataset& document = *dm_.qry_MedAbs;
     if (!document.isOpen())
@@ -142,8 +131,7 @@ void CompanionSaves::SaveToMedAbstract(AdmissionId admission, bool overwrite)
     record.store(admission, session_.userid);
 }
 
-void CompanionSaves::SaveToPCR(AdmissionId admission, bool overwrite)
-{
+void CompanionSaves::SaveToPCR(AdmissionId admission, bool overwrite) {
     CompanionRow record = row(documents::ClinicalRecord);
     Dataset& document = *dm_.qry_PCR;
     document.edit();
@@ -158,8 +146,7 @@ void CompanionSaves::SaveToPCR(AdmissionId admission, bool overwrite)
     record.store(admission, session_.userid);
 }
 
-void CompanionSaves::prepare(int code, AdmissionId admission)
-{
+void CompanionSaves::prepare(int code, AdmissionId admission) {
     switch (code) {
     case documents::DischargeSummary:
         return SaveToDS(admission, false);
@@ -174,8 +161,7 @@ void CompanionSaves::prepare(int code, AdmissionId admission)
     }
 }
 
-bool CompanionSaves::SaveForms(int code, AdmissionId admission)
-{
+bool CompanionSaves::SaveForms(int code, AdmissionId admission) {
     // Without a connection no document is open, so none has edits.
     const std::optional<documents::SavedRow> saved = documents::savedRow(code);
     return saved && CompanionRow(dm_, *(dm_.*saved->dataset), saved->stamps())

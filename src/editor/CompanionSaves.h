@@ -16,7 +16,9 @@ struct Session;
 // throw DatabaseError with the document's edits kept.
 class CompanionSaves {
 public:
-    CompanionSaves(Tdm_1& dm, const Session& session) : dm_(dm), session_(session) {}
+    CompanionSaves(Tdm_1& dm, const Session& session)
+        : dm_(dm)
+        , session_(session) {}
 
     // The course in the ward from the admission's doctor's orders and the
     // brief clinical history from the summary.

@@ -11,12 +11,12 @@ namespace kiv {
 
 DischargeSummaryPage::DischargeSummaryPage(EditorContext& context, CompanionSaves& saves,
                                            QWidget* parent)
-    : CompanionPage(context, *context.dm.qry_DisSum, parent)
-{
+    : CompanionPage(context, *context.dm.qry_DisSum, parent) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(copyButton(QStringLiteral("Overwrite Brief Clinical History and Course in the Ward?"),
-                                 saves, &CompanionSaves::SaveToDS),
-                      0, Qt::AlignLeft);
+    layout->addWidget(
+        copyButton(QStringLiteral("Overwrite Brief Clinical History and Course in the Ward?"),
+                   saves, &CompanionSaves::SaveToDS),
+        0, Qt::AlignLeft);
     auto add = [&](const char* caption, QWidget* field) {
         layout->addWidget(new QLabel(QString::fromUtf8(caption), this));
         layout->addWidget(field);
@@ -36,8 +36,7 @@ DischargeSummaryPage::DischargeSummaryPage(EditorContext& context, CompanionSave
     connect(context.dm.qry_RFA, &Dataset::reset, this, &DischargeSummaryPage::enter);
 }
 
-void DischargeSummaryPage::enter()
-{
+void DischargeSummaryPage::enter() {
     mmoChiefComplaint->setReadOnly(isPosted());
 }
 

@@ -12,8 +12,7 @@ namespace kiv {
 
 MedicalAbstractPage::MedicalAbstractPage(EditorContext& context, CompanionSaves& saves,
                                          QWidget* parent)
-    : CompanionPage(context, *context.dm.qry_MedAbs, parent)
-{
+    : CompanionPage(context, *context.dm.qry_MedAbs, parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(copyButton(QStringLiteral("Overwrite Physical Assessment and Brief History?"),
                                  saves, &CompanionSaves::SaveToMedAbstract),

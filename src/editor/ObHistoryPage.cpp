@@ -20,29 +20,29 @@ namespace {
 constexpr int yearDigits = 4;
 constexpr int pregnancyRows = 5;
 
-QString column(const QString& name, int pregnancy)
-{
+QString column(const QString& name, int pregnancy) {
     return name + QString::number(pregnancy);
+}
+
+// The pregnancies' columns, in the order of the grid's headings.
+const QStringList& pregnancyColumns() {
+    static const QStringList columns{
+        QStringLiteral("YEAR"),         QStringLiteral("PLACEOFCONF"),
+        QStringLiteral("AOG"),          QStringLiteral("MANNEROFDEL"),
+        QStringLiteral("PRESENTATION"), QStringLiteral("COMPLICATIONS")};
+    return columns;
 }
 
 } // namespace
 
-const QStringList& ObHistoryPage::pregnancyColumns()
-{
-    static const QStringList columns{QStringLiteral("YEAR"),        QStringLiteral("PLACEOFCONF"),
-                                     QStringLiteral("AOG"),         QStringLiteral("MANNEROFDEL"),
-                                     QStringLiteral("PRESENTATION"), QStringLiteral("COMPLICATIONS")};
-    return columns;
-}
-
 ObHistoryPage::ObHistoryPage(EditorContext& context, CompanionSaves& saves, QWidget* parent)
-    : CompanionPage(context, *context.dm.qry_OB, parent)
-{
+    : CompanionPage(context, *context.dm.qry_OB, parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
-        copyButton(QStringLiteral("Overwrite Physical Examination, Vital Signs, OB/GYN History, and "
-                                  "History of Present Illness.?"),
-                   saves, &CompanionSaves::SaveToOB),
+        copyButton(
+            QStringLiteral("Overwrite Physical Examination, Vital Signs, OB/GYN History, and "
+                           "History of Present Illness.?"),
+            saves, &CompanionSaves::SaveToOB),
         0, Qt::AlignLeft);
     auto* dates = new QHBoxLayout;
     for (const char* caption : {"LMP:", "EDC:", "AOG:"}) {
@@ -62,15 +62,14 @@ ObHistoryPage::ObHistoryPage(EditorContext& context, CompanionSaves& saves, QWid
     chainFields();
 }
 
-QWidget* ObHistoryPage::score()
-{
+QWidget* ObHistoryPage::score() {
     auto* group = new QGroupBox(QStringLiteral("OB"), this);
     auto* grid = new QGridLayout(group);
     grid->addWidget(new QLabel(QStringLiteral("SCORE"), group), 1, 0);
     const std::pair<const char*, const char*> numbers[] = {
-        {"G (GRAVIDA)", "GRAVIDA"},   {"P (PARAGRAVIDA)", "PARAGRAVIDA"},
+        {"G (GRAVIDA)", "GRAVIDA"},    {"P (PARAGRAVIDA)", "PARAGRAVIDA"},
         {"F (FULL TERM)", "FULLTERM"}, {"P (PREMATURE)", "PREMATURE"},
-        {"A (ABORTION)", "ABORTION"}, {"L (CHILDREN ALIVE)", "LIVING"}};
+        {"A (ABORTION)", "ABORTION"},  {"L (CHILDREN ALIVE)", "LIVING"}};
     int at = 1;
     for (const auto& [caption, name] : numbers) {
         grid->addWidget(new QLabel(QString::fromLatin1(caption), group), 0, at);
@@ -79,8 +78,7 @@ QWidget* ObHistoryPage::score()
     return group;
 }
 
-QWidget* ObHistoryPage::vitalSigns()
-{
+QWidget* ObHistoryPage::vitalSigns() {
     auto* group = new QGroupBox(QStringLiteral("VITAL SIGNS"), this);
     auto* row = new QHBoxLayout(group);
     const std::pair<const char*, const char*> signs[] = {
@@ -92,28 +90,31 @@ QWidget* ObHistoryPage::vitalSigns()
     return group;
 }
 
-QWidget* ObHistoryPage::systems()
-{
+QWidget* ObHistoryPage::systems() {
     auto* box = new QWidget(this);
     auto* form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char*, const char*> systems[] = {
-        {"SKIN:", "SKIN"},       {"HEENT:", "HEENT"},     {"CHEST/LUNGS:", "CHEST"},
-        {"CARDIOVASCULAR:", "CVS"}, {"ABDOMEN:", "ABDOMEN"}, {"GENITOURINARY:", "GENITOURINARY"},
-        {"EXTREMITIES:", "EXTRMITIES"}};
+    const std::pair<const char*, const char*> systems[] = {{"SKIN:", "SKIN"},
+                                                           {"HEENT:", "HEENT"},
+                                                           {"CHEST/LUNGS:", "CHEST"},
+                                                           {"CARDIOVASCULAR:", "CVS"},
+                                                           {"ABDOMEN:", "ABDOMEN"},
+                                                           {"GENITOURINARY:", "GENITOURINARY"},
+                                                           {"EXTREMITIES:", "EXTRMITIES"}};
     for (const auto& [caption, name] : systems)
-        form->addRow(QString::fromLatin1(caption), line(QString::fromLatin1(name), CharCase::Upper));
+        form->addRow(QString::fromLatin1(caption),
+                     line(QString::fromLatin1(name), CharCase::Upper));
     return box;
 }
 
 // One row per earlier pregnancy; Tab goes along a pregnancy, then to the next.
-QWidget* ObHistoryPage::pregnancies()
-{
+QWidget* ObHistoryPage::pregnancies() {
     auto* group = new QGroupBox(QStringLiteral("OB/HISTORY:"), this);
     auto* grid = new QGridLayout(group);
-    const QStringList headings{QStringLiteral("YEAR"), QStringLiteral("PLACE OF CONFINEMENT"),
-                               QStringLiteral("AOG"), QStringLiteral("MANNER OF DELIVERY"),
-                               QStringLiteral("PRESENTATION"), QStringLiteral("COMPLICATIONS")};
+    const QStringList headings{
+        QStringLiteral("YEAR"),         QStringLiteral("PLACE OF CONFINEMENT"),
+        QStringLiteral("AOG"),          QStringLiteral("MANNER OF DELIVERY"),
+        QStringLiteral("PRESENTATION"), QStringLiteral("COMPLICATIONS")};
     for (int at = 0; at < headings.size(); ++at)
         grid->addWidget(new QLabel(headings.at(at), group), 0, at + 1);
     for (int pregnancy = 1; pregnancy <= pregnancyRows; ++pregnancy) {

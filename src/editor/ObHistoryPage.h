@@ -11,9 +11,6 @@ class ObHistoryPage : public CompanionPage {
 public:
     ObHistoryPage(EditorContext& context, CompanionSaves& saves, QWidget* parent = nullptr);
 
-    // The pregnancies' columns, in the order of the grid's headings.
-    static const QStringList& pregnancyColumns();
-
 private:
     QWidget* score();
     QWidget* vitalSigns();

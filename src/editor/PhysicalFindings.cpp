@@ -8,14 +8,12 @@ namespace {
 
 const QString lineBreak = QStringLiteral("\n");
 
-bool isTicked(const Dataset& summary, const char* column)
-{
+bool isTicked(const Dataset& summary, const char* column) {
     return summary.value(QLatin1String(column)).toString() == QLatin1String("Y");
 }
 
 // The phrases of the system's ticked items, each ended by ";".
-QString phrasesOf(const Dataset& summary, const System& system)
-{
+QString phrasesOf(const Dataset& summary, const System& system) {
     QString phrases;
     for (const Entry& entry : system.entries)
         if (isTicked(summary, entry.column))
@@ -25,8 +23,7 @@ QString phrasesOf(const Dataset& summary, const System& system)
 
 } // namespace
 
-const std::vector<System>& systems()
-{
+const std::vector<System>& systems() {
     // clang-format off
     static const std::vector<System> table{
         {"ABDOMINAL: ", "ABDOMEN", "ABDOTHERS",
@@ -76,8 +73,7 @@ const std::vector<System>& systems()
     return table;
 }
 
-QString forAbstract(const Dataset& summary)
-{
+QString forAbstract(const Dataset& summary) {
     QString assessment;
     for (const System& system : systems()) {
         const QString phrases = phrasesOf(summary, system);
@@ -87,8 +83,7 @@ QString forAbstract(const Dataset& summary)
     return assessment;
 }
 
-QList<std::pair<QString, QString>> forObHistory(const Dataset& summary)
-{
+QList<std::pair<QString, QString>> forObHistory(const Dataset& summary) {
     QList<std::pair<QString, QString>> columns;
     for (const System& system : systems()) {
         QString text = phrasesOf(summary, system);
