@@ -376,6 +376,37 @@ TEST_F(CompanionDocuments, TheAbstractTakesTheOpenAdmissionsDiagnoses) {
         << "the admitting diagnosis replaces the impression";
 }
 
+// The abstract's medication is the drug record, when it has rows; without
+// any it keeps what was typed.
+TEST_F(CompanionDocuments, TheAbstractsMedicationComesFromTheDrugRecord)
+{
+    open();
+    press(documents::MedicalAbstract);
+    type(box(Tf_RFA::MedicalAbstract, "MEDICATION"), "NONE GIVEN");
+    ui.messages.answerNext(true);
+    copyButton(Tf_RFA::MedicalAbstract)->click();
+    EXPECT_EQ(stored("HIS_PHICMEDABSTRACT", "MEDICATION").toString(), "NONE GIVEN");
+
+    MemTable& drugs = *ui.dm.tb_Drugs;
+    for (const char* generic : {"PARACETAMOL", "AMOXICILLIN"}) {
+        drugs.append();
+        drugs.setValue("GENERICDESCRIPTION", generic);
+        drugs.setValue("QTY", 10);
+        drugs.setValue("FORMDESCRIPTION", "capsule");
+        drugs.setValue("DOSAGE", "500mg");
+        drugs.setValue("FREQ", "q6");
+        drugs.setValue("ROUTE", "oral");
+        drugs.post();
+    }
+    ui.messages.answerNext(true);
+    copyButton(Tf_RFA::MedicalAbstract)->click();
+    EXPECT_EQ(ui.messages.take().size(), 2);
+    EXPECT_EQ(stored("HIS_PHICMEDABSTRACT", "MEDICATION").toString(),
+              "PARACETAMOL 10 CAPSULE(S), 500MG, Q6, ORAL\n"
+              "AMOXICILLIN 10 CAPSULE(S), 500MG, Q6, ORAL\n");
+    EXPECT_EQ(drugs.currentRow(), 0) << "the drug record back on its first row";
+}
+
 TEST_F(CompanionDocuments, TheClinicalRecordTakesTheChiefComplaintUnlessEmpty) {
     open({{"CHIEFCOMPLAINT", "COUGH"}});
     press(documents::ClinicalRecord);
