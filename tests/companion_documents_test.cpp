@@ -378,8 +378,7 @@ TEST_F(CompanionDocuments, TheAbstractTakesTheOpenAdmissionsDiagnoses) {
 
 // The abstract's medication is the drug record, when it has rows; without
 // any it keeps what was typed.
-TEST_F(CompanionDocuments, TheAbstractsMedicationComesFromTheDrugRecord)
-{
+TEST_F(CompanionDocuments, TheAbstractsMedicationComesFromTheDrugRecord) {
     open();
     press(documents::MedicalAbstract);
     type(box(Tf_RFA::MedicalAbstract, "MEDICATION"), "NONE GIVEN");
@@ -464,6 +463,45 @@ TEST_F(CompanionDocuments, SaveStoresTheLastFieldTyped) {
     saveByKey();
     ui.messages.take();
     EXPECT_TRUE(stored("HIS_PHICOB", "YEAR1").isNull()) << "empty is null, not 0";
+}
+
+// Every box of the pages takes at most its column's width.
+TEST_F(CompanionDocuments, EveryBoxTakesAtMostItsColumnsWidth) {
+    struct Case {
+        int page;
+        Dataset* document;
+    } cases[] = {
+        {Tf_RFA::DischargeSummary, ui.dm.qry_DisSum}, {Tf_RFA::ObHistory, ui.dm.qry_OB},
+        {Tf_RFA::MedicalAbstract, ui.dm.qry_MedAbs},  {Tf_RFA::ClinicalRecordI, ui.dm.qry_PCR},
+        {Tf_RFA::ClinicalRecordII, ui.dm.qry_PCR},
+    };
+    open();
+    const QString pasted(2500, QLatin1Char('A'));
+    int boxes = 0;
+    for (const Case& c : cases) {
+        for (QLineEdit* line : editor().pages.at(c.page)->findChildren<QLineEdit*>()) {
+            if (line->objectName().startsWith("YEAR"))
+                continue;
+            SCOPED_TRACE(line->objectName().toStdString());
+            const int width = c.document->fieldWidth(line->objectName());
+            ASSERT_GT(width, 0);
+            line->insert(pasted);
+            EXPECT_EQ(line->text().size(), width);
+            EXPECT_EQ(c.document->text(line->objectName()).size(), width);
+            ++boxes;
+        }
+        for (QPlainTextEdit* memo : editor().pages.at(c.page)->findChildren<QPlainTextEdit*>()) {
+            if (memo->objectName() == "CHIEFCOMPLAINT")
+                continue; // the admission's, as the CF4 page has it
+            SCOPED_TRACE(memo->objectName().toStdString());
+            const int width = c.document->fieldWidth(memo->objectName());
+            memo->insertPlainText(pasted);
+            EXPECT_EQ(memo->toPlainText().size(), width > 0 ? width : pasted.size());
+            ++boxes;
+        }
+    }
+    EXPECT_EQ(boxes, 73) << "every box of the five pages";
+    ui.messages.take();
 }
 
 // After posting, the companion documents stay editable; only the chief
