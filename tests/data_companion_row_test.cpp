@@ -16,17 +16,22 @@ namespace {
 
 struct Companion {
     const char* table;
-    EditableQuery* Tdm_1::*dataset;
+    EditableQuery& (*dataset)(Tdm_1& dm);
     StampColumns stamps;
     const char* text; // a text column of the table
 };
 
 const Companion companions[] = {
-    {"HIS_PHICDISCHARGESUMMARY", &Tdm_1::qry_DisSum, StampColumns::byId(), "PERTINENTLABFINDINGS"},
-    {"HIS_PHICOB", &Tdm_1::qry_OB, StampColumns::byId(), "PRENATALHISTORY"},
-    {"HIS_PHICMEDABSTRACT", &Tdm_1::qry_MedAbs, StampColumns::byId(), "IMPRESSION"},
-    {"HIS_PHICPCR", &Tdm_1::qry_PCR, StampColumns::plain(), "FAMHISTORY"},
-    {"HIS_PHICCF3", &Tdm_1::qry_CF3, StampColumns::plain(), "OBINDEX"},
+    {"HIS_PHICDISCHARGESUMMARY", [](Tdm_1& dm) -> EditableQuery& { return *dm.qry_DisSum; },
+     StampColumns::byId(), "PERTINENTLABFINDINGS"},
+    {"HIS_PHICOB", [](Tdm_1& dm) -> EditableQuery& { return *dm.qry_OB; }, StampColumns::byId(),
+     "PRENATALHISTORY"},
+    {"HIS_PHICMEDABSTRACT", [](Tdm_1& dm) -> EditableQuery& { return *dm.qry_MedAbs; },
+     StampColumns::byId(), "IMPRESSION"},
+    {"HIS_PHICPCR", [](Tdm_1& dm) -> EditableQuery& { return *dm.qry_PCR; }, StampColumns::plain(),
+     "FAMHISTORY"},
+    {"HIS_PHICCF3", [](Tdm_1& dm) -> EditableQuery& { return *dm.qry_CF3; }, StampColumns::plain(),
+     "OBINDEX"},
 };
 
 // The admission is bound as each table's link column holds it, so that SQL
@@ -85,7 +90,7 @@ TEST_F(CompanionRows, CreatorStampsANewRowAndUpdaterAStoredOne) {
     Station station(hospital);
     for (const Companion& c : companions) {
         SCOPED_TRACE(c.table);
-        EditableQuery& query = *(station.dm.*c.dataset);
+        EditableQuery& query = c.dataset(station.dm);
         CompanionRow row(station.dm, query, c.stamps);
         row.load(admission);
         ASSERT_TRUE(row.isNew());

@@ -70,8 +70,8 @@ QString medication(const Dataset& drugs) {
 CompanionRow CompanionSaves::row(int code) {
     if (!dm_.isConnected())
         throw DatabaseError::notConnected();
-    const documents::SavedRow saved = *documents::savedRow(code);
-    return CompanionRow(dm_, *(dm_.*saved.dataset), saved.stamps());
+    const documents::SavedRow saved = *documents::savedRow(dm_, code);
+    return CompanionRow(dm_, saved.dataset, saved.stamps);
 }
 
 void CompanionSaves::SaveToDS(AdmissionId admission, bool overwrite) {
@@ -163,8 +163,8 @@ void CompanionSaves::prepare(int code, AdmissionId admission) {
 
 bool CompanionSaves::SaveForms(int code, AdmissionId admission) {
     // Without a connection no document is open, so none has edits.
-    const std::optional<documents::SavedRow> saved = documents::savedRow(code);
-    return saved && CompanionRow(dm_, *(dm_.*saved->dataset), saved->stamps())
+    const std::optional<documents::SavedRow> saved = documents::savedRow(dm_, code);
+    return saved && CompanionRow(dm_, saved->dataset, saved->stamps)
                         .storeChanges(admission, session_.userid);
 }
 

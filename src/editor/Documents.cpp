@@ -47,18 +47,18 @@ QString drugsPageCaption(bool pharmacyAccess) {
                           : QStringLiteral("Drugs and Medicine");
 }
 
-std::optional<SavedRow> savedRow(int code) {
+std::optional<SavedRow> savedRow(Tdm_1& dm, int code) {
     switch (code) {
     case DischargeSummary:
-        return SavedRow{&Tdm_1::qry_DisSum, &StampColumns::byId};
+        return SavedRow{*dm.qry_DisSum, StampColumns::byId()};
     case MedicalAbstract:
-        return SavedRow{&Tdm_1::qry_MedAbs, &StampColumns::byId};
+        return SavedRow{*dm.qry_MedAbs, StampColumns::byId()};
     case ClinicalRecord:
-        return SavedRow{&Tdm_1::qry_PCR, &StampColumns::plain};
+        return SavedRow{*dm.qry_PCR, StampColumns::plain()};
     case ObHistory:
-        return SavedRow{&Tdm_1::qry_OB, &StampColumns::byId};
+        return SavedRow{*dm.qry_OB, StampColumns::byId()};
     case CF3:
-        return SavedRow{&Tdm_1::qry_CF3, &StampColumns::plain};
+        return SavedRow{*dm.qry_CF3, StampColumns::plain()};
     default:
         return std::nullopt;
     }

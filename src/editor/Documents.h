@@ -71,11 +71,11 @@ QString drugsPageCaption(bool pharmacyAccess);
 // The row of its own that a document keeps edited on its pages, stored by
 // `SaveForms`: its dataset in the data module and its stamp columns.
 struct SavedRow {
-    EditableQuery* Tdm_1::*dataset;
-    StampColumns (*stamps)();
+    EditableQuery& dataset;
+    StampColumns stamps;
 };
 // None for the CF4 and the referral documents, whose saves are their own.
-std::optional<SavedRow> savedRow(int code);
+std::optional<SavedRow> savedRow(Tdm_1& dm, int code);
 
 // The Print button's caption once the document is selected; "&&" shows one
 // ampersand.
