@@ -504,6 +504,35 @@ TEST_F(CompanionDocuments, EveryBoxTakesAtMostItsColumnsWidth) {
     ui.messages.take();
 }
 
+// Tab goes along one earlier pregnancy of the OB history, then to the next.
+TEST_F(CompanionDocuments, TabGoesAlongAPregnancyThenToTheNext) {
+    open();
+    press(documents::ObHistory);
+    QApplication::setActiveWindow(&editor());
+    box<QLineEdit>(Tf_RFA::ObHistory, "COMPLICATIONS4")->setFocus();
+    QStringList visited;
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, (QStringList{"YEAR5", "PLACEOFCONF5", "AOG5", "MANNEROFDEL5",
+                                    "PRESENTATION5", "COMPLICATIONS5"}));
+}
+
+// The discharge summary's stamp is the server's time read by the store, not
+// the time of the summary's last save.
+TEST_F(CompanionDocuments, EachStoreReadsTheServerTimeAnew) {
+    open();
+    press(documents::DischargeSummary);
+    int reads = 0;
+    QObject::connect(ui.dm.brw_ServerDateTime, &Dataset::reset, [&reads] { ++reads; });
+    ui.messages.answerNext(true);
+    copyButton(Tf_RFA::DischargeSummary)->click();
+    ui.messages.take();
+    EXPECT_GT(reads, 0);
+    EXPECT_FALSE(stored("HIS_PHICDISCHARGESUMMARY", "UPDATEDDATETIME").isNull());
+}
+
 // After posting, the companion documents stay editable; only the chief
 // complaint, which is the CF4's, is read-only.
 TEST_F(CompanionDocuments, APostedSummaryLeavesTheDocumentsEditable) {
