@@ -26,6 +26,7 @@ public:
 
     CompanionPage(EditorContext& context, Dataset& document, QWidget* parent = nullptr);
 
+    // Nothing to lock: the document stays editable after the CF4 is posted.
     void enter() override {}
     QWidget* firstField() const override;
 
