@@ -127,9 +127,10 @@ TEST_F(DocumentSelector, EachButtonSelectsItsDocument) {
         EXPECT_EQ(editor().btnPrint->text(), c.print);
         EXPECT_EQ(flatButtons(), QStringList{c.flat});
         EXPECT_EQ(editor().cxPageControl1->currentIndex(), c.active);
-        if (c.code != documents::CF4) {
-            EXPECT_EQ(ui.visibleTabs(), QStringList{}) << "its pages are not built yet";
-        }
+        const documents::Pages pages = documents::pagesOf(c.code, false);
+        const bool built = c.code <= documents::ObHistory;
+        EXPECT_EQ(ui.visibleTabs().size(), built ? pages.last - pages.first + 1 : 0)
+            << "the pages built so far";
         EXPECT_EQ(ui.messages.take(), QStringList{});
     }
     EXPECT_EQ(ui.visibleTabs().size(), 6);

@@ -1,6 +1,7 @@
 // Every statement the program sends to SQL Server, parsed as T-SQL: SQLite
 // runs the tests, so nothing else would notice a statement only SQLite takes.
 #include "data/Cf4Vitals.h"
+#include "data/CompanionRow.h"
 #include "data/DataModule.h"
 #include "data/Dialect.h"
 #include "data/ManualMedicines.h"
@@ -244,6 +245,33 @@ TEST(TsqlStatements, TheSummaryGuardsAreTsql) {
                                         QDateTime(QDate(2024, 3, 10), QTime(8, 0)));
     ASSERT_EQ(recorded->statements().size(), 7);
     EXPECT_EQ(test::tsqlFaults(recorded->statements()), QStringList(7, QString()));
+}
+
+// A companion document's first store: the check that no workstation stored
+// the admission's row meanwhile, the insert, and the row read back.
+TEST(TsqlStatements, TheCompanionRowsFirstStoreIsTsql) {
+    test::TestHospital hospital;
+    hospital.addCompany(); // the source of the server time
+    auto recorder = std::make_unique<RecordingDialect>();
+    const RecordingDialect* recorded = recorder.get();
+    const QString connection = QStringLiteral("tsql-companion");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(hospital.file());
+        ASSERT_TRUE(db.open());
+    }
+    Tdm_1 dm;
+    dm.setDatabase(std::make_unique<Database>(connection, std::move(recorder)));
+    CompanionRow row(dm, *dm.qry_OB, StampColumns::byId());
+    row.load(AdmissionId(5));
+    dm.qry_OB->setValue(QStringLiteral("LMP"), QStringLiteral("03/01/2024"));
+    row.store(AdmissionId(5), 1);
+    const QStringList& statements = recorded->statements();
+    EXPECT_EQ(countContaining(statements, {QStringLiteral("SELECT ID FROM HIS_PHICOB"),
+                                           QStringLiteral(" WHERE HOSPRECID = ?")}),
+              1);
+    EXPECT_EQ(countContaining(statements, {QStringLiteral("INSERT INTO HIS_PHICOB")}), 1);
+    EXPECT_EQ(test::tsqlFaults(statements), QStringList(statements.size(), QString()));
 }
 
 // The manual medicines' count holds its lock on SQL Server until the insert

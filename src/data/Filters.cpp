@@ -1,6 +1,10 @@
 #include "data/Filters.h"
 
 #include "data/Dialect.h"
+#include "data/Schema.h"
+
+#include <limits>
+#include <stdexcept>
 
 namespace kiv::filters {
 
@@ -99,7 +103,30 @@ Filter hospitalRecord(AdmissionId id, bool activeOnly)
             {id.bound()}};
 }
 
-Filter companionOf(AdmissionId id) { return {QStringLiteral("WHERE HOSPRECID = ?"), {id.bound()}}; }
+QVariant companionLink(AdmissionId id, const QString& table)
+{
+    const schema::Table* described = schema::findTable(table);
+    const schema::Column* link = described ? described->column(QStringLiteral("HOSPRECID")) : nullptr;
+    if (!link)
+        throw std::logic_error(table.toStdString() + " has no HOSPRECID");
+    switch (link->type) {
+    case schema::Type::Float:
+        return id.linked();
+    case schema::Type::Int:
+        // An id beyond the column's range stays whole: it finds no row, and
+        // the server refuses to store it rather than storing another id.
+        if (id.value() <= std::numeric_limits<int>::max())
+            return QVariant(int(id.value()));
+        return id.bound();
+    default:
+        return id.bound();
+    }
+}
+
+Filter companionOf(AdmissionId id, const QString& table)
+{
+    return {QStringLiteral("WHERE HOSPRECID = ?"), {companionLink(id, table)}};
+}
 
 namespace {
 

@@ -63,8 +63,12 @@ Filter namedNotCancelled();
 // qry_HospRec: the admission row under the alias H; `activeOnly` adds that
 // it is not cancelled (as the editor opens it).
 Filter hospitalRecord(AdmissionId id, bool activeOnly);
-// The companion documents: HOSPRECID of the admission.
-Filter companionOf(AdmissionId id);
+// The companion documents of `table`: HOSPRECID of the admission, bound in
+// the link column's own type (bigint, int or float by table), so that the
+// server seeks its index instead of converting every row.
+Filter companionOf(AdmissionId id, const QString& table);
+// The admission as `table`'s HOSPRECID holds it.
+QVariant companionLink(AdmissionId id, const QString& table);
 
 // The drug record (HIS_PHICDRUGS) of an admission: its live rows (CANCELLED
 // 'N' or null), every row whatever its state, and the rows counted as

@@ -71,9 +71,9 @@ void SummaryDatasets::build(DatasetMaker& make) {
     qry_PCR = make.edited(QStringLiteral("qry_PCR"),
                           selectAll(QStringLiteral("HIS_PHICPCR"), QStringLiteral("ID")),
                           QStringLiteral("HIS_PHICPCR"));
-    qry_MedAbs =
-        make.edited(QStringLiteral("qry_MedAbs"), selectAll(QStringLiteral("HIS_PHICMEDABSTRACT")),
-                    QStringLiteral("HIS_PHICMEDABSTRACT"));
+    qry_MedAbs = make.edited(QStringLiteral("qry_MedAbs"),
+                             selectAll(QStringLiteral("HIS_PHICMEDABSTRACT"), QStringLiteral("ID")),
+                             QStringLiteral("HIS_PHICMEDABSTRACT"));
     qry_CF3 = make.edited(QStringLiteral("qry_CF3"),
                           selectAll(QStringLiteral("HIS_PHICCF3"), QStringLiteral("ID")),
                           QStringLiteral("HIS_PHICCF3"));

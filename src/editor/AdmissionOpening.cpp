@@ -57,7 +57,7 @@ void AdmissionOpening::loadSummary(AdmissionId admission)
         summary.setValue(QStringLiteral("OBAPPLICABLE"), QStringLiteral("Y"));
     for (EditableQuery* companion :
          {dm_.qry_DisSum, dm_.qry_OB, dm_.qry_MedAbs, dm_.qry_PCR, dm_.qry_CF3}) {
-        companion->reopen(filters::companionOf(admission));
+        companion->reopen(filters::companionOf(admission, companion->updateTable()));
         const bool isNew = companion->isEmpty();
         companion->edit();
         if (isNew && companion == dm_.qry_CF3)

@@ -1,5 +1,6 @@
 #include "editor/Documents.h"
 
+#include "data/DataModule.h"
 #include "forms/PrintSet.h"
 
 namespace kiv::documents {
@@ -55,6 +56,23 @@ std::optional<report::Document> printout(int code, Tdm_1& dm, AdmissionId admiss
 QString drugsPageCaption(bool pharmacyAccess) {
     return pharmacyAccess ? QStringLiteral("Drugs and Medicine (Rx Access)")
                           : QStringLiteral("Drugs and Medicine");
+}
+
+std::optional<SavedRow> savedRow(Tdm_1& dm, int code) {
+    switch (code) {
+    case DischargeSummary:
+        return SavedRow{*dm.qry_DisSum, StampColumns::byId()};
+    case MedicalAbstract:
+        return SavedRow{*dm.qry_MedAbs, StampColumns::byId()};
+    case ClinicalRecord:
+        return SavedRow{*dm.qry_PCR, StampColumns::plain()};
+    case ObHistory:
+        return SavedRow{*dm.qry_OB, StampColumns::byId()};
+    case CF3:
+        return SavedRow{*dm.qry_CF3, StampColumns::plain()};
+    default:
+        return std::nullopt;
+    }
 }
 
 QString printCaption(int code) {

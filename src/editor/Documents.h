@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/AdmissionId.h"
+#include "data/CompanionRow.h"
 #include "forms/PrintData.h"
 #include "forms/report/Document.h"
 
@@ -9,6 +10,7 @@
 #include <optional>
 
 namespace kiv {
+class EditableQuery;
 class PrintSet;
 class Tdm_1;
 }
@@ -77,6 +79,15 @@ std::optional<report::Document> printout(int code, Tdm_1& dm, AdmissionId admiss
 
 // The caption of the drug page (page 5) as the session sees it.
 QString drugsPageCaption(bool pharmacyAccess);
+
+// The row of its own that a document keeps edited on its pages, stored by
+// `SaveForms`: its dataset in the data module and its stamp columns.
+struct SavedRow {
+    EditableQuery& dataset;
+    StampColumns stamps;
+};
+// None for the CF4 and the referral documents, whose saves are their own.
+std::optional<SavedRow> savedRow(Tdm_1& dm, int code);
 
 // The Print button's caption once the document is selected; "&&" shows one
 // ampersand.

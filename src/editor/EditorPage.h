@@ -48,9 +48,9 @@ public:
     // The page's own rows of the admission being opened, loaded before the
     // editor shows it; the summary's rows are loaded by the open sequence.
     virtual void load(AdmissionId) {}
-    // Runs when the page becomes active with the CF4 document selected, and
-    // after posting: the page's refresh of what is enabled and marked, the
-    // lock of a posted summary included.
+    // Runs when the page becomes active, and after posting: the page's
+    // refresh of what is enabled and marked, its rule for a posted summary
+    // included.
     virtual void enter() = 0;
     // Stores the page's own rows with the summary's save ("&Save", posting,
     // closing); false when the database refused them (the box has been

@@ -7,11 +7,16 @@
 #include "data/Session.h"
 #include "data/SummaryGuards.h"
 #include "editor/AdmissionOpening.h"
+#include "editor/ClinicalRecordPageI.h"
+#include "editor/ClinicalRecordPageII.h"
+#include "editor/DischargeSummaryPage.h"
 #include "editor/DoctorsOrderPage.h"
 #include "editor/Documents.h"
 #include "editor/DrugsPage.h"
 #include "editor/ExamPageA.h"
 #include "editor/ExamPageB.h"
+#include "editor/MedicalAbstractPage.h"
+#include "editor/ObHistoryPage.h"
 #include "editor/ReasonPage.h"
 #include "editor/SignsPage.h"
 #include "forms/PrintSet.h"
@@ -86,7 +91,8 @@ Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session, const Cloc
     , typing_(new TypingFilter(messages, this))
     , context_{dm, messages, *typing_}
     , header_(new FieldBinder(*dm.qry_RFA, this))
-    , save_(dm) {
+    , save_(dm)
+    , companions_(dm, session) {
     setObjectName(QStringLiteral("f_RFA"));
     context_.reloadSummary = [this] { reloadSummary(); };
     setWindowTitle(QStringLiteral("Patient's Clinical Summary"));
@@ -218,7 +224,12 @@ void Tf_RFA::createPages(const Clock& clock) {
              new ExamPageA(context_, cxPageControl1),
              new ExamPageB(context_, cxPageControl1),
              new DoctorsOrderPage(context_, session_, clock, cxPageControl1),
-             drugsPage};
+             drugsPage,
+             new DischargeSummaryPage(context_, companions_, cxPageControl1),
+             new ObHistoryPage(context_, companions_, cxPageControl1),
+             new MedicalAbstractPage(context_, companions_, cxPageControl1),
+             new ClinicalRecordPageI(context_, companions_, cxPageControl1),
+             new ClinicalRecordPageII(context_, cxPageControl1)};
     pages.resize(PageCount);
     for (int page = 0; page < PageCount; ++page) {
         QWidget* widget = pages.at(page) ? static_cast<QWidget*>(pages.at(page)) : new QWidget(cxPageControl1);
@@ -336,14 +347,18 @@ void Tf_RFA::documentButtonClick(int code) {
         if (!(code == documents::CF4 && isShow) && !SaveExecute())
             return;
     }
-    // The companion documents' own preparations arrive with their pages.
+    // The document's own row, created or refreshed; a refusal keeps the
+    // document selected before, with what was typed.
+    companions_.prepare(code, context_.admission);
     selectDocument(code);
 }
 
 void Tf_RFA::selectDocument(int code) {
     report = code;
-    saved = false;
     manageui2(code);
+    // The page change that shows the document is not the user's: the first
+    // one after it stores the document's edits.
+    saved = false;
     btnPrint->setText(documents::printCaption(code));
     const int selected = std::min(code, int(documents::ReferralForm)) - 1;
     for (int button = 0; button < documentButtons.size(); ++button)
@@ -403,9 +418,21 @@ void Tf_RFA::btnSaveClick()
         // has said so and shown it posted: nothing more to store.
         if (!isPosted())
             SaveExecute();
-        return;
+    } else {
+        messages_.information(this, QStringLiteral("Saved successfully"));
     }
-    messages_.information(this, QStringLiteral("Saved successfully"));
+    SaveForms(report);
+}
+
+bool Tf_RFA::SaveForms(int code)
+{
+    try {
+        companions_.SaveForms(code, context_.admission);
+    } catch (const DatabaseError& error) {
+        messages_.error(this, error.text());
+        return false;
+    }
+    return true;
 }
 
 bool Tf_RFA::manageui(int page) {
@@ -502,15 +529,16 @@ void Tf_RFA::cxPageControl1PageChanging(int page)
         EditableQuery& orders = *dm_.qry_DocOrder;
         orders.reopen(filters::doctorsOrders(context_.admission));
     }
-    // The companion documents bring their own saves; the CF4 has none.
-    saved = true;
+    // A refused store is tried again at the next change.
+    if (!saved && SaveForms(report))
+        saved = true;
     Query& user = *dm_.brw_user1;
     user.reopen(filters::byId(session_.userid));
 }
 
 void Tf_RFA::cxPageControl1Change(int page)
 {
-    if (report != 1 || page < 0 || page >= pages.size() || !pages.at(page))
+    if (page < 0 || page >= pages.size() || !pages.at(page))
         return;
     pages.at(page)->enter();
     if (QWidget* first = pages.at(page)->firstField())

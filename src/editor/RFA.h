@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/AdmissionId.h"
+#include "editor/CompanionSaves.h"
 #include "editor/EditorPage.h"
 #include "editor/SummarySave.h"
 
@@ -80,6 +81,9 @@ public:
     // Selects a document (code of `report`): its pages, a fresh `saved`, the
     // Print button's caption, its button drawn flat.
     void selectDocument(int code);
+    // Stores the pending edits of the selected companion document (code of
+    // `report`); false when the database refused them (the box has been shown).
+    bool SaveForms(int code);
     // Shows the pages of a document and makes its first page active; pages
     // not built yet stay hidden.
     void manageui2(int code);
@@ -159,6 +163,7 @@ private:
     EditorContext context_;
     FieldBinder* header_;
     SummarySave save_;
+    CompanionSaves companions_;
     // The page shown last: the one a page change leaves.
     int shownPage_ = -1;
     bool open_ = false;

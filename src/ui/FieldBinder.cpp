@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QTextCursor>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -120,6 +121,23 @@ void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field, CharCase 
         const QString text = current(field).toString();
         if (edit && edit->toPlainText() != text)
             edit->setPlainText(text);
+    });
+}
+
+void FieldBinder::bindNumber(QLineEdit* edit, const QString& field, int digits)
+{
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), edit));
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        write(field, text.isEmpty() ? QVariant() : QVariant(text.toInt()));
+    });
+    addShow([this, field, edit = QPointer(edit)] {
+        if (!edit)
+            return;
+        const QVariant value = current(field);
+        const QString text = value.isNull() ? QString() : QString::number(value.toLongLong());
+        if (edit->text() != text)
+            edit->setText(text);
     });
 }
 

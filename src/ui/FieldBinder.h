@@ -29,6 +29,9 @@ public:
     // brings beyond is left out, with a note under the box.
     void bindText(QLineEdit* edit, const QString& field, CharCase charCase = CharCase::AsTyped);
     void bindMemo(QPlainTextEdit* edit, const QString& field, CharCase charCase = CharCase::AsTyped);
+    // A whole number of at most `digits` digits for an integer column; an
+    // empty box writes null, never 0.
+    void bindNumber(QLineEdit* edit, const QString& field, int digits);
     // Ticked writes "Y", unticked "N". Any other value, null included, shows
     // unticked and stays as it is until the box is clicked.
     void bindFlag(QCheckBox* box, const QString& field);

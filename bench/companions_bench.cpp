@@ -1,0 +1,121 @@
+// Selecting a document in the editor: the summary's save, then the
+// document's own routine, which stores its row and reads it back, in the
+// 300-admission demo hospital and in one of 100 000 admissions where every
+// admission has its companion rows. Selecting must not grow with the hospital.
+#include "data/Clock.h"
+#include "data/DataModule.h"
+#include "data/Filters.h"
+#include "data/Session.h"
+#include "demo/DemoHospital.h"
+#include "editor/AdmissionOpening.h"
+#include "editor/CompanionSaves.h"
+#include "editor/Documents.h"
+#include "editor/SummarySave.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QUuid>
+#include <benchmark/benchmark.h>
+
+using namespace kiv;
+
+namespace {
+
+// One row in each companion table for every admission, as a hospital that
+// has used the documents for years has them.
+void addCompanionRows(Database& db) {
+    const char* const tables[][2] = {{"HIS_PHICDISCHARGESUMMARY", "CREATEDBYID"},
+                                     {"HIS_PHICOB", "CREATEDBYID"},
+                                     {"HIS_PHICMEDABSTRACT", "CREATEDBYID"},
+                                     {"HIS_PHICPCR", "CREATEDBY"}};
+    db.transaction();
+    for (const auto& [table, createdBy] : tables)
+        db.exec(QStringLiteral("INSERT INTO %1 (HOSPRECID, %2, CREATEDDATETIME) "
+                               "SELECT ID, 1, DATETIMEADMITTED FROM HIS_HOSPITALRECORD")
+                    .arg(QLatin1String(table), QLatin1String(createdBy)));
+    db.commit();
+}
+
+// Built once and kept in the temporary folder: the large one takes a while.
+QString hospitalFile(int admissions) {
+    const QString file =
+        QDir::temp().filePath(QStringLiteral("kiv-companions-bench-%1.db").arg(admissions));
+    if (!QFileInfo::exists(file)) {
+        const QString building = file + QStringLiteral(".building");
+        QFile::remove(building);
+        DemoOptions options;
+        options.admissions = admissions;
+        createDemoHospital(building, options);
+        addCompanionRows(*Database::openSqlite(building, QUuid::createUuid().toString()));
+        QFile::rename(building, file);
+    }
+    return file;
+}
+
+// A data module per hospital, never destroyed (it would outlive the application).
+Tdm_1& dataModule(int admissions) {
+    static QHash<int, Tdm_1*> modules;
+    if (!modules.contains(admissions)) {
+        auto* dm = new Tdm_1;
+        dm->setDatabase(Database::openSqlite(hospitalFile(admissions),
+                                             QStringLiteral("companions-%1").arg(admissions)));
+        modules.insert(admissions, dm);
+    }
+    return *modules.value(admissions);
+}
+
+// An admission in the middle of the hospital that has a clinical summary.
+AdmissionId middleAdmission(Tdm_1& dm) {
+    QSqlQuery query = dm.database()->exec(
+        QStringLiteral("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 ORDER BY ID LIMIT 1 OFFSET "
+                       "(SELECT COUNT(*) / 2 FROM HIS_PHICCF4)"));
+    query.next();
+    return AdmissionId::fromValue(query.value(0));
+}
+
+// The admission opened as the editor opens it.
+void open(Tdm_1& dm, AdmissionId admission) {
+    AdmissionOpening opening(dm);
+    opening.loadAdmission(admission);
+    dm.brw_IpdList->reopen(filters::listedAdmission(admission));
+    opening.keepListRow();
+    opening.loadSummary(admission);
+}
+
+// Argument 0 the document code (1 CF4, 2 discharge summary, 3 medical
+// abstract, 4 clinical record, 5 OB history), 1 the hospital's admissions.
+void SelectDocument(benchmark::State& state) {
+    const int code = int(state.range(0));
+    Tdm_1& dm = dataModule(int(state.range(1)));
+    const AdmissionId admission = middleAdmission(dm);
+    open(dm, admission);
+    const Session session{1, QStringLiteral("BENCH"), 0};
+    const Saver saver{1, QStringLiteral("BENCH"), QStringLiteral("127.0.0.1")};
+    CompanionSaves companions(dm, session);
+    for (auto _ : state) {
+        SummarySave(dm).run(admission, saver, [] {});
+        companions.prepare(code, admission);
+    }
+    state.SetLabel(documents::printCaption(code).mid(6).toStdString());
+}
+
+BENCHMARK(SelectDocument)
+    ->ArgsProduct({{documents::CF4, documents::DischargeSummary, documents::MedicalAbstract,
+                    documents::ClinicalRecord, documents::ObHistory},
+                   {300, 100000}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    readLocalTimeZoneOnce(); // as the program does
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
