@@ -83,6 +83,12 @@ Tdm_1::Tdm_1(QObject* parent) : QObject(parent)
                         QStringLiteral("HIS_PHICMEDABSTRACT"));
     qry_CF3 = edited(QStringLiteral("qry_CF3"), selectAll(QStringLiteral("HIS_PHICCF3"), QStringLiteral("ID")),
                      QStringLiteral("HIS_PHICCF3"));
+    // The visits' temperatures are one character wide unless the hospital
+    // widens them.
+    QStringList temperatures;
+    for (int visit = 2; visit <= 12; ++visit)
+        temperatures << QStringLiteral("TEMP_%1").arg(visit);
+    qry_CF3->takeWidthsFromDatabase(temperatures);
     qry_refLetter = edited(QStringLiteral("qry_refLetter"), selectAll(QStringLiteral("HIS_REFFERALLETTER")),
                            QStringLiteral("HIS_REFFERALLETTER"));
     qry_refForm = edited(QStringLiteral("qry_refForm"), selectAll(QStringLiteral("HIS_REFFERALFORM")),

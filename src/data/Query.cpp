@@ -93,6 +93,8 @@ std::vector<FieldSpec> Query::specsOf(const QStringList& fetched) const
             if (column && skip-- == 0)
                 spec = {column->type, column->width};
         }
+        if (const int declared = declaredWidths_.value(name))
+            spec.width = declared;
         specs.push_back(spec);
     }
     return specs;
@@ -110,6 +112,7 @@ void Query::openWith(const QString& statement)
 {
     if (!database_)
         throw DatabaseError::notConnected();
+    readDeclaredWidths();
     QSqlQuery query = database_->exec(statement, filter_.values);
     fill(query);
     if (afterOpen_) {
@@ -123,6 +126,19 @@ void Query::openWith(const QString& statement)
         }
     }
     endFill();
+}
+
+void Query::readDeclaredWidths()
+{
+    if (widthsFromDatabase_.isEmpty() || !declaredWidths_.isEmpty())
+        return;
+    for (const QString& field : std::as_const(widthsFromDatabase_)) {
+        // None, or the -1 of an unbounded text, leaves the description's width.
+        const int width = database_->scalar(database_->dialect().declaredWidthQuery(),
+                                            {tables_.value(0), field})
+                              .toInt();
+        declaredWidths_.insert(field, width > 0 ? width : 0);
+    }
 }
 
 void Query::fill(QSqlQuery& query)
