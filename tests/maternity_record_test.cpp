@@ -10,6 +10,7 @@
 #include "support/OpenEditor.h"
 #include "support/Workstation.h"
 #include "ui/DateEdit.h"
+#include "ui/TimeEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimeEdit>
 #include <gtest/gtest.h>
 
 using namespace kiv;
@@ -180,7 +180,7 @@ TEST_F(MaternityRecord, ThePagesStoreTheirAnswersAlsoOnAPostedSummary) {
     yes->click();
 
     editor().cxPageControl1->setCurrentIndex(Tf_RFA::DeliveryOutcome);
-    QTimeEdit* time = static_cast<DeliveryOutcomePage*>(editor().pages.at(Tf_RFA::DeliveryOutcome))
+    TimeEdit* time = static_cast<DeliveryOutcomePage*>(editor().pages.at(Tf_RFA::DeliveryOutcome))
                           ->tmeDelivery;
     EXPECT_EQ(time->text().trimmed(), "") << "no time yet";
     time->setTime(QTime(14, 35));
@@ -212,11 +212,11 @@ TEST_F(MaternityRecord, ThePagesStoreTheirAnswersAlsoOnAPostedSummary) {
 }
 
 // A delivery at midnight is a time like any other, not an empty box; a
-// record opened without a time shows none.
-TEST_F(MaternityRecord, MidnightShowsAsTwelveAm) {
+// record opened without a time shows none, and takes one typed.
+TEST_F(MaternityRecord, TheDeliveryTimeIsEmptyUntilTypedAndMidnightIsATime) {
     open();
     pressCf3();
-    QTimeEdit* time = static_cast<DeliveryOutcomePage*>(editor().pages.at(Tf_RFA::DeliveryOutcome))
+    TimeEdit* time = static_cast<DeliveryOutcomePage*>(editor().pages.at(Tf_RFA::DeliveryOutcome))
                           ->tmeDelivery;
     time->setTime(QTime(0, 1));
     time->setTime(QTime(0, 0));
@@ -225,10 +225,24 @@ TEST_F(MaternityRecord, MidnightShowsAsTwelveAm) {
     ui.messages.take();
     EXPECT_EQ(stored("DELIVERYTIME").toTime(), QTime(0, 0));
 
+    editor().cxPageControl1->setCurrentIndex(Tf_RFA::DeliveryOutcome);
     const qint64 other = ui.admit("SANTOS");
     editor().close();
     ui.open(other);
     EXPECT_EQ(time->text().trimmed(), "") << "the next admission has no time";
+
+    // Typed into the empty box as people type a time.
+    pressCf3();
+    editor().cxPageControl1->setCurrentIndex(Tf_RFA::DeliveryOutcome);
+    QApplication::setActiveWindow(&editor());
+    time->setFocus();
+    QTest::keyClicks(time, "0945PM");
+    EXPECT_EQ(time->text(), "09:45 PM");
+    saveByKey();
+    ui.messages.take();
+    EXPECT_EQ(ui.hospital.scalar("SELECT DELIVERYTIME FROM HIS_PHICCF3 WHERE HOSPRECID = ?", {other})
+                  .toTime(),
+              QTime(21, 45));
 }
 
 // A refused store: the error box, nothing of it written, the edits kept, and

@@ -2,6 +2,7 @@
 
 #include "data/DataModule.h"
 #include "ui/DateEdit.h"
+#include "ui/TimeEdit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace kiv {
@@ -29,9 +29,8 @@ QWidget* DeliveryOutcomePage::outcome() {
     auto* form = new QFormLayout(group);
     auto* when = new QHBoxLayout;
     when->addWidget(date(QStringLiteral("DELIVERYDATE")));
-    tmeDelivery = new QTimeEdit(group);
+    tmeDelivery = new TimeEdit(group);
     tmeDelivery->setObjectName(QStringLiteral("DELIVERYTIME"));
-    tmeDelivery->setDisplayFormat(QStringLiteral("hh:mm AP"));
     document_->bindTime(tmeDelivery, QStringLiteral("DELIVERYTIME"));
     fields_ << tmeDelivery;
     when->addWidget(tmeDelivery);

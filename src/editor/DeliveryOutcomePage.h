@@ -3,9 +3,10 @@
 #include "editor/CompanionPage.h"
 
 class QGridLayout;
-class QTimeEdit;
 
 namespace kiv {
+
+class TimeEdit;
 
 // Page 12, "Delivery Outcome && Postpartum Care", the second page of the
 // maternity record (CF3): the delivery and its outcome on the left, the
@@ -15,7 +16,7 @@ class DeliveryOutcomePage : public CompanionPage {
 public:
     explicit DeliveryOutcomePage(EditorContext& context, QWidget* parent = nullptr);
 
-    QTimeEdit* tmeDelivery;
+    TimeEdit* tmeDelivery;
 
 private:
     QWidget* outcome();
