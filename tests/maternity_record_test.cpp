@@ -39,11 +39,13 @@ protected:
     }
     QVariant stored(const char* column) {
         return ui.hospital.scalar(
-            QStringLiteral("SELECT %1 FROM HIS_PHICCF3 WHERE HOSPRECID = ? ORDER BY ID").arg(column),
+            QStringLiteral("SELECT %1 FROM HIS_PHICCF3 WHERE HOSPRECID = ? ORDER BY ID")
+                .arg(column),
             {admission});
     }
     int rows() {
-        return ui.hospital.scalar("SELECT COUNT(*) FROM HIS_PHICCF3 WHERE HOSPRECID = ?", {admission})
+        return ui.hospital
+            .scalar("SELECT COUNT(*) FROM HIS_PHICCF3 WHERE HOSPRECID = ?", {admission})
             .toInt();
     }
     void open(const QVariantMap& summary = {}) {
@@ -180,8 +182,8 @@ TEST_F(MaternityRecord, ThePagesStoreTheirAnswersAlsoOnAPostedSummary) {
     yes->click();
 
     editor().cxPageControl1->setCurrentIndex(Tf_RFA::DeliveryOutcome);
-    TimeEdit* time = static_cast<DeliveryOutcomePage*>(editor().pages.at(Tf_RFA::DeliveryOutcome))
-                          ->tmeDelivery;
+    TimeEdit* time =
+        static_cast<DeliveryOutcomePage*>(editor().pages.at(Tf_RFA::DeliveryOutcome))->tmeDelivery;
     EXPECT_EQ(time->text().trimmed(), "") << "no time yet";
     time->setTime(QTime(14, 35));
     EXPECT_EQ(time->text(), "02:35 PM");
@@ -216,8 +218,8 @@ TEST_F(MaternityRecord, ThePagesStoreTheirAnswersAlsoOnAPostedSummary) {
 TEST_F(MaternityRecord, TheDeliveryTimeIsEmptyUntilTypedAndMidnightIsATime) {
     open();
     pressCf3();
-    TimeEdit* time = static_cast<DeliveryOutcomePage*>(editor().pages.at(Tf_RFA::DeliveryOutcome))
-                          ->tmeDelivery;
+    TimeEdit* time =
+        static_cast<DeliveryOutcomePage*>(editor().pages.at(Tf_RFA::DeliveryOutcome))->tmeDelivery;
     time->setTime(QTime(0, 1));
     time->setTime(QTime(0, 0));
     EXPECT_EQ(time->text(), "12:00 AM");
@@ -240,9 +242,10 @@ TEST_F(MaternityRecord, TheDeliveryTimeIsEmptyUntilTypedAndMidnightIsATime) {
     EXPECT_EQ(time->text(), "09:45 PM");
     saveByKey();
     ui.messages.take();
-    EXPECT_EQ(ui.hospital.scalar("SELECT DELIVERYTIME FROM HIS_PHICCF3 WHERE HOSPRECID = ?", {other})
-                  .toTime(),
-              QTime(21, 45));
+    EXPECT_EQ(
+        ui.hospital.scalar("SELECT DELIVERYTIME FROM HIS_PHICCF3 WHERE HOSPRECID = ?", {other})
+            .toTime(),
+        QTime(21, 45));
 }
 
 // A refused store: the error box, nothing of it written, the edits kept, and

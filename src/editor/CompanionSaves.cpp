@@ -156,9 +156,9 @@ void CompanionSaves::SaveCF3(AdmissionId admission, bool copy) {
         if (!lmp.isNull())
             document.setValue(QStringLiteral("CLIN_C_LMP"), lmp);
         const std::pair<const char*, const char*> figures[] = {
-            {"GRAVIDITY", "CLIN_GRAVIDA"},   {"PARITY", "CLIN_PARITY"},
-            {"FULLTERM", "CLIN_FULLTERM"},   {"PREMATURE", "CLIN_PREMATURE"},
-            {"ABORTION", "CLIN_ABORTION"},   {"LIVING", "CLIN_LIVING"}};
+            {"GRAVIDITY", "CLIN_GRAVIDA"}, {"PARITY", "CLIN_PARITY"},
+            {"FULLTERM", "CLIN_FULLTERM"}, {"PREMATURE", "CLIN_PREMATURE"},
+            {"ABORTION", "CLIN_ABORTION"}, {"LIVING", "CLIN_LIVING"}};
         for (const auto& [source, column] : figures)
             copyUnlessEmpty(textOf(summary, source), document, column);
     }

@@ -62,7 +62,8 @@ QWidget* DeliveryOutcomePage::postpartumCare() {
     auto* group = new QGroupBox(QStringLiteral("B. POSTPARTUM CARE"), this);
     auto* grid = new QGridLayout(group);
     grid->addWidget(new QLabel(QStringLiteral("REMARKS"), group), 0, 2);
-    addCareItem(grid, QStringLiteral("13. Perineal wound care"), QStringLiteral("PERINEALWOUNDCARE"));
+    addCareItem(grid, QStringLiteral("13. Perineal wound care"),
+                QStringLiteral("PERINEALWOUNDCARE"));
     addCareItem(grid, QStringLiteral("14. Signs of Maternal Postpartum Complications"),
                 QStringLiteral("SIGNSOFPOSTPARTUM"));
     grid->addWidget(new QLabel(QStringLiteral("15. Counselling and Education"), group),
@@ -70,9 +71,10 @@ QWidget* DeliveryOutcomePage::postpartumCare() {
     addCareItem(grid, QStringLiteral("a. Breastfeeding and Nutrition"),
                 QStringLiteral("BREASTFEEDING"));
     addCareItem(grid, QStringLiteral("b. Family Planning"), QStringLiteral("FAMPLANNING"));
-    addCareItem(grid,
-                QStringLiteral("16. Provided family planning service to patient (as requested by pt.)"),
-                QStringLiteral("PROVFAMPLANNING"));
+    addCareItem(
+        grid,
+        QStringLiteral("16. Provided family planning service to patient (as requested by pt.)"),
+        QStringLiteral("PROVFAMPLANNING"));
     addCareItem(grid,
                 QStringLiteral("17. Referred to partner physician for Voluntary Surgical "
                                "Sterilization (as requested by pt.)"),

@@ -40,24 +40,22 @@ PrenatalConsultationPage::PrenatalConsultationPage(EditorContext& context, QWidg
     layout->addLayout(initial);
     layout->addWidget(history());
     auto* risks = new QHBoxLayout;
-    risks->addWidget(riskFactors(QStringLiteral("3. Obstetric risk factors"), QStringLiteral("OB_"),
-                                 {QStringLiteral("a. Multiple pregnancy"),
-                                  QStringLiteral("b. Ovarian cyst"), QStringLiteral("c. Myoma uteri"),
-                                  QStringLiteral("d. Placenta previa"),
-                                  QStringLiteral("e. History of 3 miscarriages"),
-                                  QStringLiteral("f. History of stillbirth"),
-                                  QStringLiteral("g. History of pre-eclampsia"),
-                                  QStringLiteral("h. History of eclampsia"),
-                                  QStringLiteral("i. Premature contraction")}));
     risks->addWidget(riskFactors(
-        QStringLiteral("4. Medical/Surgical risk factors"), QStringLiteral("MEDRISK_"),
-        {QStringLiteral("a. Hypertension"), QStringLiteral("b. Heart Disease"),
-         QStringLiteral("c. Diabetes"), QStringLiteral("d. Thyroid Disorder"),
-         QStringLiteral("e. Obesity"), QStringLiteral("f. Moderate to server asthma"),
-         QStringLiteral("g. Epilepsy"), QStringLiteral("h. Renal disease"),
-         QStringLiteral("i. Bleeding disorders"),
-         QStringLiteral("j. History of previous cesarian section"),
-         QStringLiteral("k. History of uterine myomectomy")}));
+        QStringLiteral("3. Obstetric risk factors"), QStringLiteral("OB_"),
+        {QStringLiteral("a. Multiple pregnancy"), QStringLiteral("b. Ovarian cyst"),
+         QStringLiteral("c. Myoma uteri"), QStringLiteral("d. Placenta previa"),
+         QStringLiteral("e. History of 3 miscarriages"), QStringLiteral("f. History of stillbirth"),
+         QStringLiteral("g. History of pre-eclampsia"), QStringLiteral("h. History of eclampsia"),
+         QStringLiteral("i. Premature contraction")}));
+    risks->addWidget(
+        riskFactors(QStringLiteral("4. Medical/Surgical risk factors"), QStringLiteral("MEDRISK_"),
+                    {QStringLiteral("a. Hypertension"), QStringLiteral("b. Heart Disease"),
+                     QStringLiteral("c. Diabetes"), QStringLiteral("d. Thyroid Disorder"),
+                     QStringLiteral("e. Obesity"), QStringLiteral("f. Moderate to server asthma"),
+                     QStringLiteral("g. Epilepsy"), QStringLiteral("h. Renal disease"),
+                     QStringLiteral("i. Bleeding disorders"),
+                     QStringLiteral("j. History of previous cesarian section"),
+                     QStringLiteral("k. History of uterine myomectomy")}));
     layout->addLayout(risks);
     layout->addWidget(deliveryPlan());
     layout->addWidget(followUps());
@@ -83,9 +81,9 @@ QWidget* PrenatalConsultationPage::history() {
     grid->addWidget(new QLabel(QStringLiteral("d. Obstetric History"), group), 3, 0);
     auto* figures = new QGridLayout;
     const std::pair<const char*, const char*> obstetric[] = {
-        {"Gravidity", "CLIN_GRAVIDA"},   {"Parity", "CLIN_PARITY"},
-        {"Full Term", "CLIN_FULLTERM"},  {"Premature", "CLIN_PREMATURE"},
-        {"Abortion", "CLIN_ABORTION"},   {"Living", "CLIN_LIVING"}};
+        {"Gravidity", "CLIN_GRAVIDA"},  {"Parity", "CLIN_PARITY"},
+        {"Full Term", "CLIN_FULLTERM"}, {"Premature", "CLIN_PREMATURE"},
+        {"Abortion", "CLIN_ABORTION"},  {"Living", "CLIN_LIVING"}};
     int at = 0;
     for (const auto& [caption, column] : obstetric) {
         figures->addWidget(new QLabel(QString::fromLatin1(caption), group), 0, at);
@@ -110,12 +108,11 @@ QWidget* PrenatalConsultationPage::riskFactors(const QString& title, const QStri
 QWidget* PrenatalConsultationPage::deliveryPlan() {
     auto* group = new QGroupBox(QStringLiteral("6. Delivery Plan"), this);
     auto* grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("a. Orientation to MCP/Availment of Benefits"), group),
-                    0, 0);
+    grid->addWidget(
+        new QLabel(QStringLiteral("a. Orientation to MCP/Availment of Benefits"), group), 0, 0);
     auto* answers = new QButtonGroup(group);
     int at = 1;
-    for (const auto& [caption, value] :
-         {std::pair{"YES", "Y"}, std::pair{"NO", "N"}}) {
+    for (const auto& [caption, value] : {std::pair{"YES", "Y"}, std::pair{"NO", "N"}}) {
         auto* answer = new QRadioButton(QString::fromLatin1(caption), group);
         answer->setObjectName(QStringLiteral("DEVORIENTATION_") + QLatin1String(caption));
         answers->addButton(answer);
@@ -145,9 +142,8 @@ QWidget* PrenatalConsultationPage::followUps() {
     for (int row = 0; row < captions.size(); ++row)
         grid->addWidget(new QLabel(captions.at(row), group), row, 0);
     // The rows of the figures below the heading "d."; row 3 is the heading.
-    const std::pair<int, const char*> figures[] = {{2, "AOG_"},      {4, "WEIGHT_"},
-                                                   {5, "CARDIAC_"},  {6, "RESPRATE_"},
-                                                   {7, "BP_"},       {8, "TEMP_"}};
+    const std::pair<int, const char*> figures[] = {
+        {2, "AOG_"}, {4, "WEIGHT_"}, {5, "CARDIAC_"}, {6, "RESPRATE_"}, {7, "BP_"}, {8, "TEMP_"}};
     for (int visit = firstVisit; visit <= lastVisit; ++visit) {
         const int column = visit - firstVisit + 1;
         const QString number = QString::number(visit);
