@@ -213,6 +213,23 @@ TEST_F(MaternityRecord, ThePagesStoreTheirAnswersAlsoOnAPostedSummary) {
     EXPECT_EQ(time->text(), "02:35 PM");
 }
 
+// The orientation shows the record's answer, and none for a record that
+// holds none (written by another program), whatever was shown before.
+TEST_F(MaternityRecord, TheOrientationShowsNoAnswerForARecordWithout) {
+    const qint64 answered = ui.admit("SANTOS");
+    admission = ui.admit("CRUZ");
+    ui.hospital.insert("HIS_PHICCF3", {{"HOSPRECID", answered}, {"DEVORIENTATION", "Y"}});
+    ui.hospital.insert("HIS_PHICCF3", {{"HOSPRECID", admission}});
+    QRadioButton* yes = box<QRadioButton>(Tf_RFA::PrenatalConsultation, "DEVORIENTATION_YES");
+    QRadioButton* no = box<QRadioButton>(Tf_RFA::PrenatalConsultation, "DEVORIENTATION_NO");
+    ui.open(answered);
+    EXPECT_TRUE(yes->isChecked());
+    editor().close();
+    ui.open(admission);
+    EXPECT_FALSE(yes->isChecked());
+    EXPECT_FALSE(no->isChecked());
+}
+
 // A delivery at midnight is a time like any other, not an empty box; a
 // record opened without a time shows none, and takes one typed.
 TEST_F(MaternityRecord, TheDeliveryTimeIsEmptyUntilTypedAndMidnightIsATime) {

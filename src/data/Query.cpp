@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <algorithm>
 #include <stdexcept>
 
 namespace kiv {
@@ -133,11 +134,16 @@ void Query::readDeclaredWidths()
     if (widthsFromDatabase_.isEmpty() || !declaredWidths_.isEmpty())
         return;
     for (const QString& field : std::as_const(widthsFromDatabase_)) {
-        // None, or the -1 of an unbounded text, leaves the description's width.
-        const int width = database_->scalar(database_->dialect().declaredWidthQuery(),
-                                            {tables_.value(0), field})
-                              .toInt();
-        declaredWidths_.insert(field, width > 0 ? width : 0);
+        // None, the -1 of an unbounded text, or a catalogue the login may not
+        // read leaves the description's width, the narrowest the hospital has.
+        int width = 0;
+        try {
+            width = database_->scalar(database_->dialect().declaredWidthQuery(),
+                                      {tables_.value(0), field})
+                        .toInt();
+        } catch (const DatabaseError&) {
+        }
+        declaredWidths_.insert(field, std::max(width, 0));
     }
 }
 

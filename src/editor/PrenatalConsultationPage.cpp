@@ -3,7 +3,6 @@
 #include "data/DataModule.h"
 #include "ui/DateEdit.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -103,19 +102,18 @@ QWidget* PrenatalConsultationPage::riskFactors(const QString& title, const QStri
     return group;
 }
 
-// The orientation is answered "YES" or "NO"; the two buttons are one
-// question, the expected delivery date the next field.
+// The orientation is answered "YES" or "NO": two buttons of one group box,
+// so that choosing one clears the other; a record answering neither shows
+// neither.
 QWidget* PrenatalConsultationPage::deliveryPlan() {
     auto* group = new QGroupBox(QStringLiteral("6. Delivery Plan"), this);
     auto* grid = new QGridLayout(group);
     grid->addWidget(
         new QLabel(QStringLiteral("a. Orientation to MCP/Availment of Benefits"), group), 0, 0);
-    auto* answers = new QButtonGroup(group);
     int at = 1;
     for (const auto& [caption, value] : {std::pair{"YES", "Y"}, std::pair{"NO", "N"}}) {
         auto* answer = new QRadioButton(QString::fromLatin1(caption), group);
         answer->setObjectName(QStringLiteral("DEVORIENTATION_") + QLatin1String(caption));
-        answers->addButton(answer);
         document_->bindChoice(answer, QStringLiteral("DEVORIENTATION"), QString::fromLatin1(value));
         fields_ << answer;
         grid->addWidget(answer, 0, at++);
