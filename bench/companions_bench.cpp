@@ -30,7 +30,8 @@ void addCompanionRows(Database& db) {
     const char* const tables[][2] = {{"HIS_PHICDISCHARGESUMMARY", "CREATEDBYID"},
                                      {"HIS_PHICOB", "CREATEDBYID"},
                                      {"HIS_PHICMEDABSTRACT", "CREATEDBYID"},
-                                     {"HIS_PHICPCR", "CREATEDBY"}};
+                                     {"HIS_PHICPCR", "CREATEDBY"},
+                                     {"HIS_PHICCF3", "CREATEDBY"}};
     db.transaction();
     for (const auto& [table, createdBy] : tables)
         db.exec(QStringLiteral("INSERT INTO %1 (HOSPRECID, %2, CREATEDDATETIME) "
@@ -42,7 +43,7 @@ void addCompanionRows(Database& db) {
 // Built once and kept in the temporary folder: the large one takes a while.
 QString hospitalFile(int admissions) {
     const QString file =
-        QDir::temp().filePath(QStringLiteral("kiv-companions-bench-%1.db").arg(admissions));
+        QDir::temp().filePath(QStringLiteral("kiv-documents-bench-%1.db").arg(admissions));
     if (!QFileInfo::exists(file)) {
         const QString building = file + QStringLiteral(".building");
         QFile::remove(building);
@@ -86,7 +87,8 @@ void open(Tdm_1& dm, AdmissionId admission) {
 }
 
 // Argument 0 the document code (1 CF4, 2 discharge summary, 3 medical
-// abstract, 4 clinical record, 5 OB history), 1 the hospital's admissions.
+// abstract, 4 clinical record, 5 OB history, 6 CF3), 1 the hospital's
+// admissions.
 void SelectDocument(benchmark::State& state) {
     const int code = int(state.range(0));
     Tdm_1& dm = dataModule(int(state.range(1)));
@@ -104,7 +106,7 @@ void SelectDocument(benchmark::State& state) {
 
 BENCHMARK(SelectDocument)
     ->ArgsProduct({{documents::CF4, documents::DischargeSummary, documents::MedicalAbstract,
-                    documents::ClinicalRecord, documents::ObHistory},
+                    documents::ClinicalRecord, documents::ObHistory, documents::CF3},
                    {300, 100000}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);

@@ -45,6 +45,11 @@ public:
         pending_ = sqlite_->firstRows(select, rows);
         return pending_;
     }
+    QString declaredWidthQuery() const override {
+        statements_ << server_->declaredWidthQuery();
+        pending_ = sqlite_->declaredWidthQuery();
+        return pending_;
+    }
     // What SQL Server would receive; SQLite runs it with a plan of its own.
     QString unindexed(const QString& column) const override { return server_->unindexed(column); }
     QString lastIdQuery() const override { return sqlite_->lastIdQuery(); }
@@ -216,6 +221,8 @@ TEST(TsqlStatements, EveryStatementOfTheSqlServerDialectIsTsql) {
     EXPECT_EQ(
         countContaining(statements, {QStringLiteral("UPDATE "), QStringLiteral(" WHERE ID = ?")}),
         keyed);
+    // The widths of the CF3's temperatures, read once a column.
+    EXPECT_EQ(countContaining(statements, {QStringLiteral("INFORMATION_SCHEMA.COLUMNS")}), 11);
 
     const QStringList faults = test::tsqlFaults(statements);
     for (qsizetype i = 0; i < statements.size(); ++i)

@@ -41,6 +41,11 @@ public:
         return out.replace(head, QStringLiteral("\\1TOP (%1) ").arg(rows));
     }
     QString unindexed(const QString& column) const override { return column; }
+    QString declaredWidthQuery() const override
+    {
+        return QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM INFORMATION_SCHEMA.COLUMNS "
+                              "WHERE TABLE_NAME = ? AND COLUMN_NAME = ?");
+    }
 
 protected:
     QString escapeLike(const QString& text) const override
@@ -100,6 +105,13 @@ public:
     }
     // A unary plus keeps SQLite's planner off the column's index.
     QString unindexed(const QString& column) const override { return QLatin1Char('+') + column; }
+    // The declared type keeps the server's spelling, VARCHAR(n): the number
+    // after its parenthesis, which CAST reads up to the closing one.
+    QString declaredWidthQuery() const override
+    {
+        return QStringLiteral("SELECT CAST(substr(type, instr(type, '(') + 1) AS INTEGER) "
+                              "FROM pragma_table_info(?) WHERE name = ? AND instr(type, '(') > 0");
+    }
 
 protected:
     QString escapeLike(const QString& text) const override

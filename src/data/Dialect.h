@@ -40,6 +40,10 @@ public:
     // page read in key order then walks the key, where the column's index
     // would have it sort the whole range for every page.
     virtual QString unindexed(const QString& column) const = 0;
+    // One value: the declared width in characters of a text column, its
+    // table and column name bound in that order; no row, or null, when the
+    // column has no width.
+    virtual QString declaredWidthQuery() const = 0;
 
     // A LIKE pattern that finds `text` anywhere, its wildcards taken literally;
     // used with `likeEscape()` after the pattern.

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <algorithm>
 #include <stdexcept>
 
 namespace kiv {
@@ -93,6 +94,8 @@ std::vector<FieldSpec> Query::specsOf(const QStringList& fetched) const
             if (column && skip-- == 0)
                 spec = {column->type, column->width};
         }
+        if (const int declared = declaredWidths_.value(name))
+            spec.width = declared;
         specs.push_back(spec);
     }
     return specs;
@@ -110,6 +113,7 @@ void Query::openWith(const QString& statement)
 {
     if (!database_)
         throw DatabaseError::notConnected();
+    readDeclaredWidths();
     QSqlQuery query = database_->exec(statement, filter_.values);
     fill(query);
     if (afterOpen_) {
@@ -123,6 +127,24 @@ void Query::openWith(const QString& statement)
         }
     }
     endFill();
+}
+
+void Query::readDeclaredWidths()
+{
+    if (widthsFromDatabase_.isEmpty() || !declaredWidths_.isEmpty())
+        return;
+    for (const QString& field : std::as_const(widthsFromDatabase_)) {
+        // None, the -1 of an unbounded text, or a catalogue the login may not
+        // read leaves the description's width, the narrowest the hospital has.
+        int width = 0;
+        try {
+            width = database_->scalar(database_->dialect().declaredWidthQuery(),
+                                      {tables_.value(0), field})
+                        .toInt();
+        } catch (const DatabaseError&) {
+        }
+        declaredWidths_.insert(field, std::max(width, 0));
+    }
 }
 
 void Query::fill(QSqlQuery& query)

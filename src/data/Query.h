@@ -28,7 +28,11 @@ class Query : public Dataset {
 public:
     Query(const QString& name, const QStringList& lines, QObject* parent = nullptr);
 
-    void setDatabase(Database* database) { database_ = database; }
+    void setDatabase(Database* database)
+    {
+        database_ = database;
+        declaredWidths_.clear();
+    }
     Database* database() const { return database_; }
 
     // Replaces the filter line. The query must be closed.
@@ -39,6 +43,11 @@ public:
 
     // The type of a field the schema cannot name (an expression under an alias).
     void setFieldType(const QString& field, schema::Type type) { hints_.insert(field.toUpper(), type); }
+    // Text fields whose width is the hospital's to choose: each takes the
+    // width the database declares for its column in the query's first table,
+    // read at the first opening on a connection, so that a widened column
+    // needs no new build.
+    void takeWidthsFromDatabase(const QStringList& fields) { widthsFromDatabase_ = fields; }
     // Runs after every opening, before the rows are shown; a DatabaseError
     // thrown there leaves the query closed.
     void setAfterOpen(std::function<void()> afterOpen) { afterOpen_ = std::move(afterOpen); }
@@ -87,6 +96,7 @@ private:
     QStringList uniqueNames(const QStringList& fetched) const;
     std::vector<FieldSpec> specsOf(const QStringList& fetched) const;
     void openWith(const QString& statement);
+    void readDeclaredWidths();
     void fill(QSqlQuery& query);
     void readRows(QSqlQuery& query, std::vector<Row>& into) const;
     QString pageText(const QString& clause) const;
@@ -96,6 +106,8 @@ private:
     int filterLine_;
     QStringList tables_;
     QHash<QString, schema::Type> hints_;
+    QStringList widthsFromDatabase_;
+    QHash<QString, int> declaredWidths_;
     Filter filter_;
     Database* database_ = nullptr;
     std::function<void()> afterOpen_;

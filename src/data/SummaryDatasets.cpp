@@ -77,6 +77,12 @@ void SummaryDatasets::build(DatasetMaker& make) {
     qry_CF3 = make.edited(QStringLiteral("qry_CF3"),
                           selectAll(QStringLiteral("HIS_PHICCF3"), QStringLiteral("ID")),
                           QStringLiteral("HIS_PHICCF3"));
+    // The visits' temperatures are one character wide unless the hospital
+    // widens them.
+    QStringList temperatures;
+    for (int visit = 2; visit <= 12; ++visit)
+        temperatures << QStringLiteral("TEMP_%1").arg(visit);
+    qry_CF3->takeWidthsFromDatabase(temperatures);
     qry_refLetter = make.edited(QStringLiteral("qry_refLetter"),
                                 selectAll(QStringLiteral("HIS_REFFERALLETTER")),
                                 QStringLiteral("HIS_REFFERALLETTER"));

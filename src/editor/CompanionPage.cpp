@@ -1,10 +1,13 @@
 #include "editor/CompanionPage.h"
 
+#include "editor/PageFields.h"
+#include "ui/DateEdit.h"
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
 #include "ui/TabOrder.h"
 #include "ui/TypingFilter.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +39,20 @@ QLineEdit* CompanionPage::line(const QString& column, CharCase charCase) {
     edit->setObjectName(column);
     document_->bindText(edit, column, charCase);
     context_.typing.watch(edit);
+    fields_ << edit;
+    return edit;
+}
+
+QCheckBox* CompanionPage::flag(const QString& column, const QString& caption) {
+    auto* box = new QCheckBox(caption, this);
+    bindField(*document_, box, column);
+    fields_ << box;
+    return box;
+}
+
+DateEdit* CompanionPage::date(const QString& column) {
+    auto* edit = new DateEdit(this);
+    bindField(*document_, edit, column);
     fields_ << edit;
     return edit;
 }

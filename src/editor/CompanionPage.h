@@ -6,6 +6,7 @@
 
 #include <QList>
 
+class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -13,6 +14,7 @@ class QPushButton;
 namespace kiv {
 
 class Dataset;
+class DateEdit;
 
 // A page of a companion document (discharge summary, OB history, medical
 // abstract, clinical record): boxes bound to the document's row, each taking
@@ -41,6 +43,9 @@ protected:
     QPlainTextEdit* memo(const QString& column, int lines, CharCase charCase = CharCase::AsTyped,
                          FieldBinder* binder = nullptr);
     QLineEdit* line(const QString& column, CharCase charCase = CharCase::AsTyped);
+    // A check box writing "Y" or "N", and a date picker, bound the same way.
+    QCheckBox* flag(const QString& column, const QString& caption);
+    DateEdit* date(const QString& column);
     // "Copy Info from CF4": asks `question`; Yes copies and saves, No saves.
     QPushButton* copyButton(const QString& question, CompanionSaves& saves, Routine routine);
     // Tab moves through the page's boxes in the order they were made.

@@ -146,6 +146,25 @@ void CompanionSaves::SaveToPCR(AdmissionId admission, bool overwrite) {
     record.store(admission, session_.userid);
 }
 
+void CompanionSaves::SaveCF3(AdmissionId admission, bool copy) {
+    CompanionRow record = row(documents::CF3);
+    Dataset& document = *dm_.qry_CF3;
+    document.edit();
+    if (copy) {
+        const Dataset& summary = *dm_.qry_RFA;
+        const QVariant lmp = summary.value(QStringLiteral("LMP"));
+        if (!lmp.isNull())
+            document.setValue(QStringLiteral("CLIN_C_LMP"), lmp);
+        const std::pair<const char*, const char*> figures[] = {
+            {"GRAVIDITY", "CLIN_GRAVIDA"}, {"PARITY", "CLIN_PARITY"},
+            {"FULLTERM", "CLIN_FULLTERM"}, {"PREMATURE", "CLIN_PREMATURE"},
+            {"ABORTION", "CLIN_ABORTION"}, {"LIVING", "CLIN_LIVING"}};
+        for (const auto& [source, column] : figures)
+            copyUnlessEmpty(textOf(summary, source), document, column);
+    }
+    record.store(admission, session_.userid);
+}
+
 void CompanionSaves::prepare(int code, AdmissionId admission) {
     switch (code) {
     case documents::DischargeSummary:
@@ -156,6 +175,8 @@ void CompanionSaves::prepare(int code, AdmissionId admission) {
         return SaveToPCR(admission, false);
     case documents::ObHistory:
         return SaveToOB(admission, false);
+    case documents::CF3:
+        return SaveCF3(admission, true);
     default:
         return;
     }

@@ -32,9 +32,12 @@ public:
     // The past history, neurological exam, illness and vital signs from the
     // summary; always the admission's chief complaint.
     void SaveToPCR(AdmissionId admission, bool overwrite);
+    // The maternity record (CF3); `copy` takes the summary's LMP and
+    // obstetric figures. Its button always copies.
+    void SaveCF3(AdmissionId admission, bool copy);
 
     // What a document's button runs before selecting it: its routine without
-    // copying. Nothing for the CF4, the CF3 and the referral documents.
+    // copying, the CF3's with it. Nothing for the CF4 and the referral documents.
     void prepare(int code, AdmissionId admission);
     // Stores the pending edits of the document's row (stored and changed
     // since its last store); true when it stored. Nothing for the CF4 and the

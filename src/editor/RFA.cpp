@@ -9,6 +9,7 @@
 #include "editor/AdmissionOpening.h"
 #include "editor/ClinicalRecordPageI.h"
 #include "editor/ClinicalRecordPageII.h"
+#include "editor/DeliveryOutcomePage.h"
 #include "editor/DischargeSummaryPage.h"
 #include "editor/DoctorsOrderPage.h"
 #include "editor/Documents.h"
@@ -17,6 +18,7 @@
 #include "editor/ExamPageB.h"
 #include "editor/MedicalAbstractPage.h"
 #include "editor/ObHistoryPage.h"
+#include "editor/PrenatalConsultationPage.h"
 #include "editor/ReasonPage.h"
 #include "editor/SignsPage.h"
 #include "forms/PrintSet.h"
@@ -229,7 +231,9 @@ void Tf_RFA::createPages(const Clock& clock) {
              new ObHistoryPage(context_, companions_, cxPageControl1),
              new MedicalAbstractPage(context_, companions_, cxPageControl1),
              new ClinicalRecordPageI(context_, companions_, cxPageControl1),
-             new ClinicalRecordPageII(context_, cxPageControl1)};
+             new ClinicalRecordPageII(context_, cxPageControl1),
+             new PrenatalConsultationPage(context_, cxPageControl1),
+             new DeliveryOutcomePage(context_, cxPageControl1)};
     pages.resize(PageCount);
     for (int page = 0; page < PageCount; ++page) {
         QWidget* widget = pages.at(page) ? static_cast<QWidget*>(pages.at(page)) : new QWidget(cxPageControl1);

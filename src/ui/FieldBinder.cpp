@@ -11,6 +11,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimeEdit>
 #include <QRegularExpressionValidator>
 #include <QTextCursor>
 #include <QPointer>
@@ -201,6 +203,42 @@ void FieldBinder::bindDate(QDateEdit* edit, const QString& field)
         const QDate date = value.isNull() ? edit->minimumDate() : value.toDate();
         if (edit->date() != date)
             edit->setDate(date);
+    });
+}
+
+void FieldBinder::bindTime(QTimeEdit* edit, const QString& field)
+{
+    // The empty text stands for the earliest time only while the field is
+    // null, so that a delivery at midnight still shows as 12:00 AM.
+    connect(edit, &QTimeEdit::timeChanged, this, [this, field, edit](const QTime& time) {
+        if (showing_)
+            return;
+        edit->setSpecialValueText(QString());
+        write(field, time);
+    });
+    addShow([this, field, edit = QPointer(edit)] {
+        if (!edit)
+            return;
+        const QVariant value = current(field);
+        edit->setSpecialValueText(value.isNull() ? QStringLiteral(" ") : QString());
+        const QTime time = value.isNull() ? edit->minimumTime() : value.toTime();
+        if (edit->time() != time)
+            edit->setTime(time);
+    });
+}
+
+void FieldBinder::bindChoice(QRadioButton* button, const QString& field, const QString& value)
+{
+    connect(button, &QRadioButton::clicked, this, [this, field, value] { write(field, value); });
+    addShow([this, field, value, button = QPointer(button)] {
+        if (!button)
+            return;
+        const bool chosen = current(field).toString().trimmed() == value;
+        // An exclusive button refuses to be cleared while it is the checked one.
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(exclusive && chosen);
+        button->setChecked(chosen);
+        button->setAutoExclusive(exclusive);
     });
 }
 

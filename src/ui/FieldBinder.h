@@ -10,6 +10,8 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
+class QRadioButton;
+class QTimeEdit;
 
 namespace kiv {
 
@@ -42,6 +44,13 @@ public:
     // Null shows as an empty box (the editor's minimum date); clearing back
     // to the minimum writes null.
     void bindDate(QDateEdit* edit, const QString& field);
+
+    // A time of day; null shows as an empty box until a time is picked or
+    // stepped to, which is written at once.
+    void bindTime(QTimeEdit* edit, const QString& field);
+    // One of a field's answers: checked while the field holds `value`,
+    // writing it when chosen; a field holding none of them shows none.
+    void bindChoice(QRadioButton* button, const QString& field, const QString& value);
 
     // Shows the current row in every editor.
     void refresh();
