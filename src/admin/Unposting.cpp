@@ -1,7 +1,6 @@
 #include "admin/Unposting.h"
 
 #include "data/DatabaseError.h"
-#include "data/Filters.h"
 #include "data/SummaryDatasets.h"
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"

@@ -1,7 +1,6 @@
 #include "app/PasswordChange.h"
 
 #include "data/AccountDatasets.h"
-#include "data/Filters.h"
 
 #include <stdexcept>
 

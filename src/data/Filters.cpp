@@ -1,6 +1,15 @@
+// The filters of every group, whichever header declares them: one file, so
+// that the sales codes the drug record and eClaims both select by are
+// written once.
 #include "data/Filters.h"
 
+#include "data/AccountDatasets.h"
+#include "data/ClaimQueries.h"
 #include "data/Dialect.h"
+#include "data/HospitalDatasets.h"
+#include "data/ListDatasets.h"
+#include "data/SummaryDatasets.h"
+#include "data/WardDatasets.h"
 
 namespace kiv::filters {
 

@@ -1,7 +1,10 @@
 #include "editor/AdmissionOpening.h"
 
+#include "data/AccountDatasets.h"
 #include "data/DataModule.h"
 #include "data/Filters.h"
+#include "data/SummaryDatasets.h"
+#include "data/WardDatasets.h"
 
 namespace kiv {
 

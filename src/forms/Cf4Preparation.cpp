@@ -3,7 +3,8 @@
 #include "data/Cf4Items.h"
 #include "data/DataModule.h"
 #include "data/FieldRules.h"
-#include "data/Filters.h"
+#include "data/HospitalDatasets.h"
+#include "data/WardDatasets.h"
 
 #include <algorithm>
 

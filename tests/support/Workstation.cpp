@@ -1,8 +1,9 @@
 #include "support/Workstation.h"
 
 #include "admin/Unposting.h"
-#include "data/Filters.h"
+#include "data/SummaryDatasets.h"
 #include "data/SummaryGuards.h"
+#include "data/WardDatasets.h"
 #include "editor/AdmissionOpening.h"
 #include "ward/OrderRules.h"
 
