@@ -3,7 +3,7 @@
 // admission's saved rows once, so it stays linear in the sales lines.
 #include "data/DataModule.h"
 #include "data/Schema.h"
-#include "data/WardDatasets.h"
+#include "data/WardFilters.h"
 #include "ui/Messages.h"
 #include "ward/DrugRecord.h"
 

@@ -4,7 +4,7 @@
 #include "data/Clock.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
-#include "data/WardDatasets.h"
+#include "data/WardFilters.h"
 #include "demo/DemoIcd.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Messages.h"

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/SummaryDatasets.h"
+#include "data/SummaryFilters.h"
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
 

@@ -1,6 +1,6 @@
 #include "app/LoginCheck.h"
 
-#include "data/AccountDatasets.h"
+#include "data/AccountFilters.h"
 #include "data/DataModule.h"
 #include "data/Session.h"
 

@@ -61,18 +61,4 @@ private:
     std::unique_ptr<Query> brw_ClaimHci_;
 };
 
-namespace filters {
-
-// The eClaims reads of a scope: the admissions themselves (D), their
-// summaries (CF4), their orders not cancelled (O), their live saved drugs
-// (P), and the sales and returns of medicines that drug generation takes
-// (coded, or uncoded with a generic).
-Filter claimAdmissions(const ClaimScope& scope);
-Filter claimSummaries(const ClaimScope& scope);
-Filter claimOrders(const ClaimScope& scope);
-Filter claimDrugs(const ClaimScope& scope);
-Filter claimSales(const ClaimScope& scope);
-Filter claimReturns(const ClaimScope& scope);
-
-} // namespace filters
 } // namespace kiv

@@ -3,13 +3,14 @@
 // written once.
 #include "data/Filters.h"
 
-#include "data/AccountDatasets.h"
+#include "data/AccountFilters.h"
+#include "data/ClaimFilters.h"
 #include "data/ClaimQueries.h"
 #include "data/Dialect.h"
-#include "data/HospitalDatasets.h"
-#include "data/ListDatasets.h"
-#include "data/SummaryDatasets.h"
-#include "data/WardDatasets.h"
+#include "data/HospitalFilters.h"
+#include "data/ListFilters.h"
+#include "data/SummaryFilters.h"
+#include "data/WardFilters.h"
 
 namespace kiv::filters {
 

@@ -17,10 +17,4 @@ struct HospitalDatasets {
     void build(DatasetMaker& make);
 };
 
-namespace filters {
-
-// The hospital's own particulars: row 1 of SYS_COMPANYLIST.
-Filter hospital();
-
-} // namespace filters
 } // namespace kiv

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/AdmissionId.h"
 #include "data/Query.h"
 
 namespace kiv {
@@ -20,13 +19,4 @@ struct ListDatasets {
     void build(DatasetMaker& make);
 };
 
-namespace filters {
-
-// brw_IpdList: the admission's row as the patient list shows it (cancelled
-// admissions are never listed).
-Filter listedAdmission(AdmissionId id);
-// The summaries of the admissions from `first` to `last`.
-Filter summariesBetween(AdmissionId first, AdmissionId last);
-
-} // namespace filters
 } // namespace kiv

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/AdmissionId.h"
 #include "data/EditableQuery.h"
 #include "data/Query.h"
 
@@ -36,29 +35,4 @@ struct SummaryDatasets {
     void build(DatasetMaker& make);
 };
 
-namespace filters {
-
-// The rows linked to an admission by HOSPITALRECORDID (the clinical summary
-// and its companions).
-Filter admission(AdmissionId id);
-// The admission row itself (HIS_HOSPITALRECORD.ID).
-Filter admissionRow(AdmissionId id);
-// The admission's posted clinical summary.
-Filter postedSummary(AdmissionId id);
-// The opening of an admission in the editor.
-// Its summary while another user holds it and it is not posted.
-Filter heldByOthers(AdmissionId id, qint64 userId);
-// brw_RFA: the admission's summaries (joined to the admission row as HOSP).
-Filter summariesOf(AdmissionId id);
-// brw_Patient: the admission row under the alias D.
-Filter patient(AdmissionId id);
-// qry_RoomRec: the admission's room records.
-Filter roomRecords(AdmissionId id);
-// qry_HospRec: the admission row under the alias H; `activeOnly` adds that
-// it is not cancelled (as the editor opens it).
-Filter hospitalRecord(AdmissionId id, bool activeOnly);
-// The companion documents: HOSPRECID of the admission.
-Filter companionOf(AdmissionId id);
-
-} // namespace filters
 } // namespace kiv

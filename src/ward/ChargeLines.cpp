@@ -1,7 +1,7 @@
 #include "ward/ChargeLines.h"
 
 #include "data/DataModule.h"
-#include "data/WardDatasets.h"
+#include "data/WardFilters.h"
 
 namespace kiv {
 

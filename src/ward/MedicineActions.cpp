@@ -3,7 +3,7 @@
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/Session.h"
-#include "data/WardDatasets.h"
+#include "data/WardFilters.h"
 #include "ui/Messages.h"
 #include "ward/CatalogueNames.h"
 #include "ward/ChargeLines.h"

@@ -1,9 +1,9 @@
 #include "support/Workstation.h"
 
 #include "admin/Unposting.h"
-#include "data/SummaryDatasets.h"
+#include "data/SummaryFilters.h"
 #include "data/SummaryGuards.h"
-#include "data/WardDatasets.h"
+#include "data/WardFilters.h"
 #include "editor/AdmissionOpening.h"
 #include "ward/OrderRules.h"
 
