@@ -3,6 +3,7 @@
 // against four blank sheets, all from the same process.
 #include "data/DataModule.h"
 #include "data/Filters.h"
+#include "data/SummaryFilters.h"
 #include "demo/DemoHospital.h"
 #include "forms/Cf4Data.h"
 #include "forms/Cf4Report.h"

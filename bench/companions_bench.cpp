@@ -4,7 +4,7 @@
 // admission has its companion rows. Selecting must not grow with the hospital.
 #include "data/Clock.h"
 #include "data/DataModule.h"
-#include "data/Filters.h"
+#include "data/ListFilters.h"
 #include "data/Session.h"
 #include "demo/DemoHospital.h"
 #include "editor/AdmissionOpening.h"

@@ -2,8 +2,8 @@
 // returns, against the four source queries alone. Generation looks up the
 // admission's saved rows once, so it stays linear in the sales lines.
 #include "data/DataModule.h"
-#include "data/Filters.h"
 #include "data/Schema.h"
+#include "data/WardFilters.h"
 #include "ui/Messages.h"
 #include "ward/DrugRecord.h"
 

@@ -3,8 +3,8 @@
 // and painted) against its bare statement in the same run.
 #include "data/Clock.h"
 #include "data/DataModule.h"
-#include "data/Filters.h"
 #include "data/Schema.h"
+#include "data/WardFilters.h"
 #include "demo/DemoIcd.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Messages.h"

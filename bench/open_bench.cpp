@@ -3,7 +3,6 @@
 // of 100 000 admissions. Opening must not grow with the hospital.
 #include "data/Clock.h"
 #include "data/DataModule.h"
-#include "data/Filters.h"
 #include "demo/DemoHospital.h"
 #include "editor/AdmissionOpening.h"
 #include "editor/SummarySave.h"

@@ -5,6 +5,7 @@
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
+#include "data/SummaryFilters.h"
 #include "forms/Cf4Preparation.h"
 #include "support/OpenSummary.h"
 

@@ -4,7 +4,7 @@
 #include "data/CompanionRow.h"
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
-#include "data/Filters.h"
+#include "data/SummaryFilters.h"
 #include "support/TestHospital.h"
 
 #include <QUuid>

@@ -1,9 +1,11 @@
 // The dataset layer against a real hospital file, through Qt's SQLite driver
 // and (as odbc.*) through the ODBC driver.
+#include "data/AccountFilters.h"
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
 #include "data/PatientListSearch.h"
+#include "data/SummaryFilters.h"
 #include "support/QtPrinters.h"
 #include "support/TestHospital.h"
 

@@ -4,7 +4,6 @@
 #include "data/ColumnValues.h"
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
-#include "data/Filters.h"
 #include "editor/AdmissionOpening.h"
 #include "editor/SummarySave.h"
 #include "support/QtPrinters.h"

@@ -2,7 +2,6 @@
 // and their codes, and the frequency and route lists: what the dialogs show,
 // what they refuse, and what reaches the database and the drug record.
 #include "data/DatabaseError.h"
-#include "data/Filters.h"
 #include "data/ManualMedicines.h"
 #include "data/Session.h"
 #include "editor/DrugsPage.h"

@@ -1,8 +1,8 @@
 #include "admin/Unposting.h"
 
 #include "data/DatabaseError.h"
-#include "data/Filters.h"
 #include "data/SummaryDatasets.h"
+#include "data/SummaryFilters.h"
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
 

@@ -1,5 +1,6 @@
 #include "admin/UserAccounts.h"
 
+#include "data/AccountFilters.h"
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
 #include "data/Filters.h"

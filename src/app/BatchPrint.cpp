@@ -4,7 +4,7 @@
 #include "data/Config.h"
 #include "data/DatabaseError.h"
 #include "data/FilesInUse.h"
-#include "data/Filters.h"
+#include "data/ListFilters.h"
 #include "editor/AdmissionOpening.h"
 #include "editor/Documents.h"
 #include "forms/PrintSet.h"

@@ -1,7 +1,7 @@
 #include "app/LoginCheck.h"
 
+#include "data/AccountFilters.h"
 #include "data/DataModule.h"
-#include "data/Filters.h"
 #include "data/Session.h"
 
 namespace kiv {

@@ -1,7 +1,7 @@
 #include "app/PasswordChange.h"
 
 #include "data/AccountDatasets.h"
-#include "data/Filters.h"
+#include "data/AccountFilters.h"
 
 #include <stdexcept>
 

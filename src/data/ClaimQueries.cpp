@@ -1,6 +1,7 @@
 #include "data/ClaimQueries.h"
 
 #include "data/Cf4Vitals.h"
+#include "data/ClaimFilters.h"
 #include "data/Filters.h"
 
 namespace kiv {

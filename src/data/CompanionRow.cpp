@@ -2,7 +2,7 @@
 
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
-#include "data/Filters.h"
+#include "data/SummaryFilters.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,17 @@
+// The filters of every group, whichever header declares them: one file, so
+// that the sales codes the drug record and eClaims both select by are
+// written once.
 #include "data/Filters.h"
 
+#include "data/AccountFilters.h"
+#include "data/ClaimFilters.h"
+#include "data/ClaimQueries.h"
 #include "data/Dialect.h"
+#include "data/HospitalFilters.h"
+#include "data/ListFilters.h"
 #include "data/Schema.h"
+#include "data/SummaryFilters.h"
+#include "data/WardFilters.h"
 
 #include <limits>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include "data/DataModule.h"
 #include "data/Database.h"
 #include "data/Dialect.h"
-#include "data/Filters.h"
+#include "data/ListFilters.h"
 
 #include <QSqlQuery>
 #include <limits>

@@ -1,7 +1,10 @@
 #include "editor/AdmissionOpening.h"
 
+#include "data/AccountFilters.h"
 #include "data/DataModule.h"
 #include "data/Filters.h"
+#include "data/SummaryFilters.h"
+#include "data/WardFilters.h"
 
 namespace kiv {
 

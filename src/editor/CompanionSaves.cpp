@@ -2,7 +2,7 @@
 
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
-#include "data/Filters.h"
+#include "data/WardFilters.h"
 #include "data/Session.h"
 #include "data/WholeCharacters.h"
 #include "editor/Documents.h"

@@ -6,6 +6,7 @@
 #include "data/Filters.h"
 #include "data/Session.h"
 #include "data/SummaryGuards.h"
+#include "data/WardFilters.h"
 #include "editor/PageCompleteness.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Marks.h"

@@ -7,9 +7,11 @@
 
 namespace kiv {
 
+SummaryDatasets& EditorContext::summary() const { return dm; }
+
 bool EditorPage::isPosted() const
 {
-    return kiv::isPosted(*context_.dm.qry_RFA);
+    return kiv::isPosted(*context_.summary().qry_RFA);
 }
 
 PageCompleteness EditorPage::completeness() const

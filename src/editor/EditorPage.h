@@ -12,6 +12,7 @@ namespace kiv {
 class Messages;
 class PageCompleteness;
 class PostedElsewhere;
+struct SummaryDatasets;
 class Tdm_1;
 class TypingFilter;
 
@@ -27,6 +28,10 @@ struct EditorContext {
     // The admission the editor has open: set by the editor alone, read by
     // its pages.
     AdmissionId admission = {};
+
+    // The summary's datasets: a page that reads no other group includes only
+    // their header, and is not rebuilt when another group changes.
+    SummaryDatasets& summary() const;
 };
 
 // A store refused because another workstation posted the summary: the user

@@ -1,7 +1,7 @@
 #include "editor/ExamPage.h"
 
 #include "data/Cf4Items.h"
-#include "data/DataModule.h"
+#include "data/SummaryDatasets.h"
 #include "editor/ExamSystemGroup.h"
 #include "ui/FieldBinder.h"
 
@@ -14,8 +14,8 @@ namespace kiv {
 
 ExamPage::ExamPage(EditorContext& context, const QString& heading, QWidget* parent)
     : EditorPage(context, parent)
-    , binder_(new FieldBinder(*context.dm.qry_RFA, this))
-    , rules_(*context.dm.qry_RFA) {
+    , binder_(new FieldBinder(*context.summary().qry_RFA, this))
+    , rules_(*context.summary().qry_RFA) {
     auto* content = new QWidget;
     column_ = new QVBoxLayout(content);
     auto* title = new QLabel(heading, content);

@@ -2,7 +2,7 @@
 
 #include "data/Cf4Items.h"
 #include "data/DataModule.h"
-#include "data/Filters.h"
+#include "data/WardFilters.h"
 #include "editor/ExamCompleteness.h"
 #include "editor/ObGynHistory.h"
 #include "editor/PastHistory.h"

@@ -1,6 +1,6 @@
 #include "editor/ReasonPage.h"
 
-#include "data/DataModule.h"
+#include "data/SummaryDatasets.h"
 #include "editor/ObGynHistory.h"
 #include "editor/PageCompleteness.h"
 #include "editor/PageFields.h"
@@ -47,8 +47,8 @@ bool isBlank(const QLineEdit* edit) {
 
 ReasonPage::ReasonPage(EditorContext& context, QWidget* parent)
     : EditorPage(context, parent)
-    , summary_(new FieldBinder(*context.dm.qry_RFA, this))
-    , admission_(new FieldBinder(*context.dm.qry_HospRec, this)) {
+    , summary_(new FieldBinder(*context.summary().qry_RFA, this))
+    , admission_(new FieldBinder(*context.summary().qry_HospRec, this)) {
     mmoChiefComplaint = memo(this, 3);
     mmoPresentIllness = memo(this, 8);
     bindField(*admission_, mmoChiefComplaint, QStringLiteral("CHIEFCOMPLAINT"));
@@ -146,7 +146,7 @@ void ReasonPage::enter() {
 }
 
 void ReasonPage::refreshUnposted() {
-    Dataset& summary = *context_.dm.qry_RFA;
+    Dataset& summary = *context_.summary().qry_RFA;
     for (QPlainTextEdit* edit : {mmoChiefComplaint, mmoPresentIllness}) {
         edit->setEnabled(true);
         setRequiredMark(edit, isBlank(edit));
@@ -188,7 +188,7 @@ void ReasonPage::refreshPosted() {
 
 void ReasonPage::composePastHistory() {
     enter();
-    Dataset& summary = *context_.dm.qry_RFA;
+    Dataset& summary = *context_.summary().qry_RFA;
     if (summary.isEditing())
         summary.setValue(pastHistory::composedColumn, pastHistory::compose(summary));
 }

@@ -1,7 +1,7 @@
 #include "editor/SignsPage.h"
 
 #include "data/Cf4Items.h"
-#include "data/DataModule.h"
+#include "data/SummaryDatasets.h"
 #include "editor/PageCompleteness.h"
 #include "editor/PageFields.h"
 #include "ui/FieldBinder.h"
@@ -37,7 +37,7 @@ void follow(const QCheckBox* box, QLineEdit* text, bool posted) {
 
 SignsPage::SignsPage(EditorContext& context, QWidget* parent)
     : EditorPage(context, parent)
-    , summary_(new FieldBinder(*context.dm.qry_RFA, this)) {
+    , summary_(new FieldBinder(*context.summary().qry_RFA, this)) {
     using namespace signsAndSymptoms;
     edtPainSite = new QLineEdit(this);
     bindField(*summary_, edtPainSite, painSiteColumn);

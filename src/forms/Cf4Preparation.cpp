@@ -3,7 +3,8 @@
 #include "data/Cf4Items.h"
 #include "data/DataModule.h"
 #include "data/FieldRules.h"
-#include "data/Filters.h"
+#include "data/HospitalFilters.h"
+#include "data/WardFilters.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
-#include "data/Filters.h"
+#include "data/WardFilters.h"
 #include "ui/DatasetGrid.h"
 #include "ui/SafeAction.h"
 #include "ui/UpperCaseValidator.h"

@@ -1,7 +1,7 @@
 #include "ward/ChargeLines.h"
 
 #include "data/DataModule.h"
-#include "data/Filters.h"
+#include "data/WardFilters.h"
 
 namespace kiv {
 

@@ -3,6 +3,7 @@
 #include "data/DataModule.h"
 #include "data/FieldRules.h"
 #include "data/Filters.h"
+#include "data/WardFilters.h"
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
 

@@ -1,8 +1,9 @@
 // Generation of the drug record from the pharmacy's sales less returns.
 #include "ward/DrugRecord.h"
 
+#include "data/AccountFilters.h"
 #include "data/DataModule.h"
-#include "data/Filters.h"
+#include "data/WardFilters.h"
 #include "ui/Messages.h"
 #include "ward/DrugText.h"
 

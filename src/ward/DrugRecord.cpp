@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/Filters.h"
 #include "data/SummaryGuards.h"
+#include "data/WardFilters.h"
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
 #include "ward/DrugText.h"

@@ -5,6 +5,7 @@
 #include "data/Filters.h"
 #include "data/ManualMedicines.h"
 #include "data/SummaryGuards.h"
+#include "data/WardFilters.h"
 #include "ui/Messages.h"
 #include "ward/DrugRecord.h"
 #include "ward/DrugText.h"

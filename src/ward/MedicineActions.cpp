@@ -2,8 +2,8 @@
 
 #include "data/DataModule.h"
 #include "data/DatabaseError.h"
-#include "data/Filters.h"
 #include "data/Session.h"
+#include "data/WardFilters.h"
 #include "ui/Messages.h"
 #include "ward/CatalogueNames.h"
 #include "ward/ChargeLines.h"

@@ -2,6 +2,7 @@
 
 #include "data/Cf4Items.h"
 #include "data/Filters.h"
+#include "data/SummaryFilters.h"
 
 #include <QUuid>
 #include <algorithm>

@@ -1,8 +1,9 @@
 #include "support/Workstation.h"
 
 #include "admin/Unposting.h"
-#include "data/Filters.h"
+#include "data/SummaryFilters.h"
 #include "data/SummaryGuards.h"
+#include "data/WardFilters.h"
 #include "editor/AdmissionOpening.h"
 #include "ward/OrderRules.h"
 
