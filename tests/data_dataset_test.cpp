@@ -407,6 +407,11 @@ TEST_F(DatasetLayer, FieldsFoundByAnyNameAlsoAfterTheColumnsMove)
     hospital.db().exec("DROP TABLE KIV_TESTCOLUMNS");
     hospital.db().exec("CREATE TABLE KIV_TESTCOLUMNS (NAME VARCHAR(20), ID INTEGER)");
     hospital.db().exec("INSERT INTO KIV_TESTCOLUMNS VALUES ('SECOND', 2)");
+    // A new connection: a driver may keep the old table's columns for its own.
+    const auto later = Database::openSqlite(hospital.file(), uniqueName(),
+                                            hospital.viaOdbc() ? Database::SqliteDriver::Odbc
+                                                               : Database::SqliteDriver::Native);
+    query.setDatabase(later.get());
     query.open();
     EXPECT_EQ(query.fieldIndex(QStringLiteral("NAME")), 0) << "a column that moved";
     EXPECT_EQ(query.value(0, QStringLiteral("NAME")), QVariant("SECOND"));
