@@ -392,6 +392,50 @@ TEST_F(DatasetLayer, ValuesReadByTheirColumnsTypeBeforeAndAfterTheSave)
         << "varying text keeps its blanks";
 }
 
+TEST_F(DatasetLayer, FieldsFoundByAnyNameAlsoAfterTheColumnsMove)
+{
+    hospital.db().exec("CREATE TABLE KIV_TESTCOLUMNS (ID INTEGER, NAME VARCHAR(20))");
+    hospital.db().exec("INSERT INTO KIV_TESTCOLUMNS VALUES (1, 'FIRST')");
+    Query query(QStringLiteral("qry_Columns"),
+                {QStringLiteral("SELECT * FROM KIV_TESTCOLUMNS"), QString()});
+    query.setDatabase(dm.database());
+    query.open();
+    const QString built = QStringLiteral("NA") + QStringLiteral("ME");
+    for (const QString& name : {QStringLiteral("NAME"), QStringLiteral("name"), built})
+        EXPECT_EQ(query.fieldIndex(name), 1) << name.toStdString();
+    EXPECT_EQ(query.fieldIndex(QStringLiteral("NAMES")), -1);
+
+    query.close();
+    hospital.db().exec("DROP TABLE KIV_TESTCOLUMNS");
+    hospital.db().exec("CREATE TABLE KIV_TESTCOLUMNS (NAME VARCHAR(20), ID INTEGER)");
+    hospital.db().exec("INSERT INTO KIV_TESTCOLUMNS VALUES ('SECOND', 2)");
+    // A new connection: a driver may keep the old table's columns for its own.
+    const auto later = Database::openSqlite(hospital.file(), uniqueName(),
+                                            hospital.viaOdbc() ? Database::SqliteDriver::Odbc
+                                                               : Database::SqliteDriver::Native);
+    query.setDatabase(later.get());
+    query.open();
+    EXPECT_EQ(query.fieldIndex(QStringLiteral("NAME")), 0) << "a column that moved";
+    EXPECT_EQ(query.value(0, QStringLiteral("NAME")), QVariant("SECOND"));
+}
+
+TEST_F(DatasetLayer, StoredTextIsReadInPlaceOnlyWhereTheValueIsText)
+{
+    addUser("U", "SOMEONE");
+    hospital.db().exec("UPDATE USERADMIN SET CREATEDDATETIME = '2026-03-15 13:05:00.000', PFID = 7");
+    Query& users = *dm.qry_User;
+    users.reopen();
+    const auto stored = [&users](const char* field) {
+        return users.storedText(0, users.fieldIndex(QLatin1String(field))).toString();
+    };
+    EXPECT_EQ(stored("NAME"), QStringLiteral("SOMEONE"));
+    EXPECT_EQ(stored("CREATEDDATETIME"), QString()) << "a moment reads converted";
+    EXPECT_EQ(stored("PFID"), QString()) << "a number";
+    EXPECT_EQ(stored("UPDATEDDATETIME"), QString()) << "a null";
+    change(users, 0, "NAME", "TYPED");
+    EXPECT_EQ(stored("NAME"), QStringLiteral("TYPED"));
+}
+
 TEST_F(DatasetLayer, CalculatedFieldsFollowTheDatasetsTheyNameInEitherOrder)
 {
     const qint64 author = addUser("DOC", "DR. AUTHOR");

@@ -60,14 +60,15 @@ QString Cf4Case::drugText(int row, const QString& field) const {
     return trimmed(drugValue(row, field));
 }
 
-bool Cf4Case::anyText(const std::function<bool(const QString&)>& test) const {
+bool Cf4Case::anyText(const std::function<bool(QStringView)>& test) const {
     const auto anyIn = [&test](const Query& rows, int row) {
         for (int column = 0; column < rows.fieldNames().size(); ++column) {
             // Numbers and moments hold no text; converting them is most of the walk.
             if (!mayHoldText(rows.fieldType(column)))
                 continue;
-            const QVariant value = rows.value(row, column);
-            if (value.typeId() == QMetaType::QString && test(value.toString()))
+            // Read in place: copying every text of every row was most of the walk.
+            const QStringView text = rows.storedText(row, column);
+            if (!text.isEmpty() && test(text))
                 return true;
         }
         return false;
@@ -133,27 +134,36 @@ void ClaimData::indexRows() {
 // Sold less returned, both rounded as generation rounds them; what remains
 // above zero is an item the drug record should hold.
 void ClaimData::indexSales() {
+    // Both reads have the same columns, found once.
+    const auto column = [](const Query& rows, const char* name) {
+        return rows.fieldIndex(QLatin1String(name));
+    };
     std::map<std::pair<qint64, qint64>, qint64> returned;
     const Query& returns = reads_.returns();
+    const int returnAdmission = column(returns, "REFID");
+    const int returnItem = column(returns, "INVID");
+    const int returnQuantity = column(returns, "QTY");
     for (int row = 0; row < returns.rowCount(); ++row)
-        returned[{returns.value(row, QStringLiteral("REFID")).toLongLong(),
-                  returns.value(row, QStringLiteral("INVID")).toLongLong()}] =
-            drugs::roundHalfEven(returns.value(row, QStringLiteral("QTY")).toDouble());
+        returned[{returns.value(row, returnAdmission).toLongLong(),
+                  returns.value(row, returnItem).toLongLong()}] =
+            drugs::roundHalfEven(returns.value(row, returnQuantity).toDouble());
     const Query& sales = reads_.sales();
+    const int saleAdmission = column(sales, "REFID");
+    const int saleItem = column(sales, "INVID");
+    const int saleQuantity = column(sales, "QTY");
+    const int saleDescription = column(sales, "DESCRIPTION");
     for (int row = 0; row < sales.rowCount(); ++row) {
-        const AdmissionId admission =
-            AdmissionId::fromValue(sales.value(row, QStringLiteral("REFID")));
-        const qint64 item = sales.value(row, QStringLiteral("INVID")).toLongLong();
+        const AdmissionId admission = AdmissionId::fromValue(sales.value(row, saleAdmission));
         const auto found = index_.constFind(admission);
         if (found == index_.cend())
             continue;
+        const qint64 item = sales.value(row, saleItem).toLongLong();
         const auto back = returned.find({admission.value(), item});
-        const qint64 net =
-            drugs::roundHalfEven(sales.value(row, QStringLiteral("QTY")).toDouble()) -
-            (back == returned.end() ? 0 : back->second);
+        const qint64 net = drugs::roundHalfEven(sales.value(row, saleQuantity).toDouble()) -
+                           (back == returned.end() ? 0 : back->second);
         if (net > 0)
             cases_[size_t(*found)].sold.push_back(
-                {item, trimmed(sales.value(row, QStringLiteral("DESCRIPTION")))});
+                {item, trimmed(sales.value(row, saleDescription))});
     }
 }
 

@@ -47,8 +47,9 @@ public:
     QVariant orderValue(int row, const QString& field) const;
     QVariant drugValue(int row, const QString& field) const;
     QString drugText(int row, const QString& field) const;
-    // Whether a text value of the admission's rows satisfies `test`.
-    bool anyText(const std::function<bool(const QString&)>& test) const;
+    // Whether a text value of the admission's rows, other than an empty one,
+    // satisfies `test`.
+    bool anyText(const std::function<bool(QStringView)>& test) const;
 
 private:
     const ClaimQueries* reads_;

@@ -19,12 +19,12 @@ bool carried(QChar c) {
     return !control && !c.isSurrogate() && u != 0xFFFE && u != 0xFFFF;
 }
 
-bool pairAt(const QString& text, qsizetype i) {
+bool pairAt(QStringView text, qsizetype i) {
     return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
 }
 
 // Whether the file can carry every character of `text`.
-bool carriesAll(const QString& text) {
+bool carriesAll(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (pairAt(text, i))
             ++i;
@@ -174,7 +174,7 @@ QList<Cf4LeftOut> cf4LeftOut(const Cf4Case& c) {
     QList<Cf4LeftOut> leftOut;
     // Every value comes from these texts: only a case holding such a
     // character is walked, attribute by attribute.
-    if (!c.anyText([](const QString& text) { return !carriesAll(text); }))
+    if (!c.anyText([](QStringView text) { return !carriesAll(text); }))
         return leftOut;
     Document(nullptr, c, Cf4Header{}, &leftOut).write();
     return leftOut;

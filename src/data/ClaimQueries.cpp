@@ -35,7 +35,10 @@ QStringList pharmacyLines(bool returns) {
                  << QStringLiteral(
                         "GROUP BY %1.REFID, INV_DESCRIPTION.ID, INV_DESCRIPTION.DESCRIPTION")
                         .arg(header)
-                 << QStringLiteral("ORDER BY %1.REFID, INV_DESCRIPTION.ID").arg(header);
+                 // In the grouping's own order (the ID decides it), so the
+                 // groups need no second sort.
+                 << QStringLiteral("ORDER BY %1.REFID, INV_DESCRIPTION.ID, INV_DESCRIPTION.DESCRIPTION")
+                        .arg(header);
 }
 
 // Every summary with the height and weight KIV keeps for it. A hospital that

@@ -39,10 +39,27 @@ Dataset::Dataset(const QString& name, QObject* parent) : QObject(parent) { setOb
 
 Dataset::~Dataset() = default;
 
+// Rules read fields by name at every value, mostly through literals: a
+// literal's characters never move, so its column is kept by their address
+// (checked against the name, as raw data could reuse an address) and the
+// name is hashed once. Other names are looked up, upper-cased only if they
+// miss.
 int Dataset::fieldIndex(const QString& field) const
 {
-    const auto found = index_.constFind(field.toUpper());
-    return found == index_.constEnd() ? -1 : *found;
+    const bool literal = !field.data_ptr().isMutable();
+    if (literal) {
+        const auto kept = literalIndex_.constFind(field.constData());
+        if (kept != literalIndex_.constEnd() && fields_.at(*kept) == field)
+            return *kept;
+    }
+    auto found = index_.constFind(field);
+    if (found == index_.constEnd())
+        found = index_.constFind(field.toUpper());
+    if (found == index_.constEnd())
+        return -1;
+    if (literal && fields_.at(*found) == field)
+        literalIndex_.insert(field.constData(), *found);
+    return *found;
 }
 
 FieldSpec Dataset::fieldSpec(int column) const
@@ -99,6 +116,17 @@ QVariant Dataset::stored(const Row& row, int column) const
     return type ? readAs(*type, row.values.at(column)) : row.values.at(column);
 }
 
+QStringView Dataset::storedText(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= dataFieldCount())
+        return {};
+    // Moments are read converted from their text.
+    const std::optional<schema::Type>& type = specs_[size_t(column)].type;
+    if (type && (*type == schema::Type::DateTime || *type == schema::Type::Time))
+        return {};
+    return rows_[size_t(row)].values.textAt(column);
+}
+
 QString Dataset::text(const QString& field) const { return value(field).toString().trimmed(); }
 
 const RowValues& Dataset::calculatedOf(int row) const
@@ -147,6 +175,7 @@ void Dataset::setFields(const QStringList& dataFields, std::vector<FieldSpec> sp
     fields_ = dataFields;
     fields_ += calculated_.names;
     index_.clear();
+    literalIndex_.clear();
     for (int i = 0; i < fields_.size(); ++i)
         index_.insert(fields_.at(i).toUpper(), i);
 }

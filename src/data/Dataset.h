@@ -103,6 +103,9 @@ public:
     QVariant value(int row, const QString& field) const;
     QVariant value(int row, int column) const;
     QString text(const QString& field) const;
+    // A text value as stored, without copying it: empty for anything else
+    // (nulls, numbers, moments, calculated fields). Valid until the row changes.
+    QStringView storedText(int row, int column) const;
     RowStatus rowStatus(int row) const { return rows_.at(size_t(row)).status; }
 
     void setCalculatedFields(CalculatedFields calculated);
@@ -174,6 +177,8 @@ private:
 
     QStringList fields_;
     QHash<QString, int> index_;
+    // Columns of names given as literals, by the address of their characters.
+    mutable QHash<const QChar*, int> literalIndex_;
     std::vector<FieldSpec> specs_;
     CalculatedFields calculated_;
     mutable bool prepared_ = false;

@@ -191,16 +191,30 @@ bool RowValues::isNull(int column) const
     return !(block_->presence()[column / 64] & (quint64(1) << (column % 64)));
 }
 
-QVariant RowValues::at(int column) const
+int RowValues::slotIndex(int column) const
 {
-    if (isNull(column))
-        return {};
     int index = 0;
     const int whole = column / 64;
     for (int w = 0; w < whole; ++w)
         index += std::popcount(block_->presence()[w]);
-    index += std::popcount(block_->presence()[whole] & ((quint64(1) << (column % 64)) - 1));
-    const Slot& slot = block_->slotArray()[index];
+    return index + std::popcount(block_->presence()[whole] & ((quint64(1) << (column % 64)) - 1));
+}
+
+QStringView RowValues::textAt(int column) const
+{
+    if (isNull(column))
+        return {};
+    const Slot& slot = block_->slotArray()[slotIndex(column)];
+    if (kindOf(slot.type) != Kind::Text)
+        return {};
+    return QStringView(block_->text() + slot.payload, qsizetype(slot.size));
+}
+
+QVariant RowValues::at(int column) const
+{
+    if (isNull(column))
+        return {};
+    const Slot& slot = block_->slotArray()[slotIndex(column)];
     switch (kindOf(slot.type)) {
     case Kind::Number:
         return numberOf(slot.type, slot.payload);

@@ -29,6 +29,9 @@ public:
     bool isNull(int column) const;
     // A null QVariant for an empty column.
     QVariant at(int column) const;
+    // The characters of a text column without copying them; empty for a
+    // null or any other value. Valid while the row is unchanged.
+    QStringView textAt(int column) const;
     // A null value empties the column.
     void set(int column, const QVariant& value);
 
@@ -36,6 +39,8 @@ public:
 
 private:
     struct Block;
+    // The position of a present column's value among the block's slots.
+    int slotIndex(int column) const;
     struct Release {
         void operator()(Block* block) const;
     };
