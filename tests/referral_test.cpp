@@ -1,13 +1,18 @@
 // The referral form and letter: their texts copied from the clinical
 // summary, the defaults each item fills in, and what their saves store.
 #include "data/DataModule.h"
+#include "data/Session.h"
 #include "data/MemTable.h"
 #include "data/Schema.h"
 #include "editor/Documents.h"
 #include "editor/RFA.h"
 #include "editor/ReferralFormPage.h"
+#include "editor/ReferralLetterPage.h"
+#include "editor/Referrals.h"
 #include "editor/ReferralLetterTexts.h"
 #include "support/OpenEditor.h"
+#include "ui/TypingFilter.h"
+#include "ward/BrowseIcd.h"
 #include "ui/DatasetGrid.h"
 #include "ward/DiagnosisList.h"
 
@@ -381,6 +386,47 @@ TEST_F(Referral, TheFormPageListsTheOpenAdmissionsDiagnoses) {
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->lblCaption->text(), "Diagnosis / ICD 10 Code");
     EXPECT_EQ(list->grid->model()->rowCount(), 1);
+}
+
+// The admission is the editor's, whichever row the patient list shows now.
+TEST_F(Referral, TheDefaultsComeFromTheOpenAdmissionNotTheListsCurrentRow) {
+    admission = ui.admit("CRUZ", {{"OCCUPATION", "FARMER"}});
+    const qint64 other = ui.admit("SANTOS", {{"OCCUPATION", "TEACHER"}});
+    ui.open(admission);
+    ui.messages.take();
+    ASSERT_TRUE(ui.dm.brw_IpdList->locate("ID", other));
+    choose(documents::ReferralForm);
+    EXPECT_TRUE(form().text("PIPATIENTNAME").contains("CRUZ")) << form().text("PIPATIENTNAME").toStdString();
+    choose(documents::ReferralLetter);
+    EXPECT_EQ(letter().text("OCCUPATION"), "FARMER");
+    EXPECT_EQ(letter().text("HOSPNO"), QString::number(admission));
+}
+
+TEST(ReferralPages, WithoutADatabaseNothingIsFilledOrStoredAndNoBoxButTheQuestions) {
+    test::ScriptedMessages messages;
+    Tdm_1 dm;
+    TypingFilter typing{messages, nullptr};
+    EditorContext context{dm, messages, typing};
+    context.admission = AdmissionId(1);
+    Session session;
+    Referrals referrals(dm, session);
+    Tf_brwICD browser(dm, messages);
+    ReferralFormPage formPage(context);
+    formPage.attach(session, browser);
+    ReferralLetterPage letterPage(context, referrals);
+
+    referrals.REFFERALFORM1Click(context.admission, "DR. SEVEN");
+    referrals.REFFERALLETTER1Click(context.admission);
+    QTest::keyClicks(formPage.findChild<QLineEdit*>("RHCINURSE"), "TYPED");
+    messages.answerNext(true);
+    letterPage.btnCopy->click();
+    EXPECT_EQ(messages.take(), QStringList{"confirm: Copy into from CF4?"});
+    EXPECT_FALSE(referrals.save(documents::ReferralForm, context.admission));
+    EXPECT_FALSE(referrals.save(documents::ReferralLetter, context.admission));
+    formPage.enter();
+    const QStringList shown = messages.take();
+    ASSERT_EQ(shown.size(), 1) << "the diagnosis list says it cannot read";
+    EXPECT_TRUE(shown.first().startsWith("error: "));
 }
 
 } // namespace
