@@ -1,19 +1,19 @@
 // The referral form and letter: their texts copied from the clinical
 // summary, the defaults each item fills in, and what their saves store.
 #include "data/DataModule.h"
-#include "data/Session.h"
 #include "data/MemTable.h"
 #include "data/Schema.h"
+#include "data/Session.h"
 #include "editor/Documents.h"
 #include "editor/RFA.h"
 #include "editor/ReferralFormPage.h"
 #include "editor/ReferralLetterPage.h"
-#include "editor/Referrals.h"
 #include "editor/ReferralLetterTexts.h"
+#include "editor/Referrals.h"
 #include "support/OpenEditor.h"
+#include "ui/DatasetGrid.h"
 #include "ui/TypingFilter.h"
 #include "ward/BrowseIcd.h"
-#include "ui/DatasetGrid.h"
 #include "ward/DiagnosisList.h"
 
 #include <QAction>
@@ -67,27 +67,41 @@ TEST(ReferralLetterTexts, EachSystemLineNamesItsFirstTickedFindingElseItsFreeTex
         int line;
         QString expected;
     } cases[] = {
-        {"the first ticked item wins", {{"HEENTEN", "Y"}, {"HEENTPALE", "Y"}}, 2,
+        {"the first ticked item wins",
+         {{"HEENTEN", "Y"}, {"HEENTPALE", "Y"}},
+         2,
          "Heen: Essentially Normal"},
-        {"a later item alone", {{"HEENTPALE", "Y"}, {"HEENOTH", "ANICTERIC"}}, 2,
+        {"a later item alone",
+         {{"HEENTPALE", "Y"}, {"HEENOTH", "ANICTERIC"}},
+         2,
          "Heen: Pale Conjuctivae"},
-        {"no tick: prefix and free text", {{"HEENTPALE", "N"}, {"HEENOTH", "ANICTERIC"}}, 2,
+        {"no tick: prefix and free text",
+         {{"HEENTPALE", "N"}, {"HEENOTH", "ANICTERIC"}},
+         2,
          "Heen: ANICTERIC"},
         {"no tick, no text: empty", {}, 2, ""},
         {"an empty free text is still text", {{"CHESOTHERS", ""}}, 3, "Chest/Lungs: "},
         {"only Y ticks", {{"CVSEN", "y"}, {"CVSOTHERS", "CLEAR"}}, 4, "Cvs: CLEAR"},
         {"the uterine contraction has no prefix", {{"ABDUTERINE", "Y"}}, 5, "Uterine contraction"},
-        {"the GU text without its blank", {{"GUBLOOD", "Y"}}, 6,
+        {"the GU text without its blank",
+         {{"GUBLOOD", "Y"}},
+         6,
          "GU(IE):Blood stained in examining finger"},
         {"skin", {{"SKINOTHERS", "WARM"}}, 7, "Skin: WARM"},
         {"neuro", {{"NEUROPOORCOORDINATION", "Y"}}, 8, "Neuro-Exam: Poor coordination"},
-        {"the altered sensorium as spelled", {{"GENALTEREDSENSORIUM", "Y"}}, 0,
+        {"the altered sensorium as spelled",
+         {{"GENALTEREDSENSORIUM", "Y"}},
+         0,
          "General Survey: Altered Sensoriom"},
         {"the survey's text", {{"GENALTEREDSENSORIUMTXT", "DROWSY"}}, 0, "General Survey: DROWSY"},
         {"vital signs",
-         {{"SYSTOLIC", "120"}, {"DIALOTIC", "80"}, {"VITALHR", "88"}, {"VITALRR", "20"},
+         {{"SYSTOLIC", "120"},
+          {"DIALOTIC", "80"},
+          {"VITALHR", "88"},
+          {"VITALRR", "20"},
           {"VITALTEMP", "37.5"}},
-         1, "Vital Signs BP: 120/80 HR: 88 RR: 20 TEMP: 37.5"},
+         1,
+         "Vital Signs BP: 120/80 HR: 88 RR: 20 TEMP: 37.5"},
         {"vital signs empty", {}, 1, "Vital Signs BP: / HR:  RR:  TEMP: "},
     };
     for (const Case& c : cases) {
@@ -113,13 +127,13 @@ TEST(ReferralLetterTexts, OrdersAndMedicines) {
 
     const QStringList drugColumns{"GENERICDESCRIPTION", "QTY", "DOSAGE", "FREQ", "ROUTE"};
     EXPECT_EQ(referralLetter::medicinesGiven(*table(drugColumns, {})), "");
-    EXPECT_EQ(referralLetter::medicinesGiven(*table(
-                  drugColumns, {{{"GENERICDESCRIPTION", "PARACETAMOL"},
-                                 {"QTY", 2.0},
-                                 {"DOSAGE", "500MG"},
-                                 {"FREQ", "Q4"},
-                                 {"ROUTE", "ORAL"}},
-                                {{"GENERICDESCRIPTION", "SALINE"}, {"QTY", 0.5}}})),
+    EXPECT_EQ(referralLetter::medicinesGiven(
+                  *table(drugColumns, {{{"GENERICDESCRIPTION", "PARACETAMOL"},
+                                        {"QTY", 2.0},
+                                        {"DOSAGE", "500MG"},
+                                        {"FREQ", "Q4"},
+                                        {"ROUTE", "ORAL"}},
+                                       {{"GENERICDESCRIPTION", "SALINE"}, {"QTY", 0.5}}})),
               "PARACETAMOL 2 500MG, Q4, ORAL,SALINE 0.5 , , ,");
 }
 
@@ -175,8 +189,11 @@ TEST_F(Referral, EachItemShowsItsPageAndFillsItsDefaultsWithoutStoring) {
     ui.hospital.db().exec("UPDATE SYS_COMPANYLIST SET NOSTREET = '12 RIZAL ST', BARANGAY = '', "
                           "CITY = 'ILOILO', PROVINCE = 'ILOILO', ZIPCODE = '5000', "
                           "PHIC_REPRESENTATIVE = 'DR. DIRECTOR'");
-    open({{"ATNDGPHYSNAME", "DR. REYES"}, {"AGEYY", 34}, {"SEX", "MALE"},
-          {"OCCUPATION", "FARMER"}, {"DOB", QDateTime(QDate(1990, 1, 2), QTime(0, 0))}});
+    open({{"ATNDGPHYSNAME", "DR. REYES"},
+          {"AGEYY", 34},
+          {"SEX", "MALE"},
+          {"OCCUPATION", "FARMER"},
+          {"DOB", QDateTime(QDate(1990, 1, 2), QTime(0, 0))}});
     choose(documents::ReferralForm);
     EXPECT_EQ(ui.visibleTabs(), QStringList{"Refferal Form"});
     EXPECT_EQ(editor().btnPrint->text(), "Print Refferal Form");
@@ -238,9 +255,10 @@ TEST_F(Referral, SavingStoresOnlyTheActivePagesPendingRowWithTheRightStamps) {
         int code;
         QStringList messages;
     } cases[] = {
-        {"not posted, form", false, documents::ReferralForm,
-         {"information: Updated successfully"}},
-        {"not posted, letter", false, documents::ReferralLetter,
+        {"not posted, form", false, documents::ReferralForm, {"information: Updated successfully"}},
+        {"not posted, letter",
+         false,
+         documents::ReferralLetter,
          {"information: Updated successfully"}},
         {"posted, form", true, documents::ReferralForm, {"information: Saved successfully"}},
         {"posted, letter", true, documents::ReferralLetter, {"information: Saved successfully"}},
@@ -270,10 +288,9 @@ TEST_F(Referral, SavingStoresOnlyTheActivePagesPendingRowWithTheRightStamps) {
         ui.messages.take();
         EXPECT_TRUE(stored(table, "UPDATEDBY").isNull()) << "nothing pending, nothing stored";
 
-        const int page = c.code == documents::ReferralForm ? Tf_RFA::ReferralForm
-                                                           : Tf_RFA::ReferralLetter;
-        const char* column =
-            c.code == documents::ReferralForm ? "RHCINURSE" : "REFFEREDTO";
+        const int page =
+            c.code == documents::ReferralForm ? Tf_RFA::ReferralForm : Tf_RFA::ReferralLetter;
+        const char* column = c.code == documents::ReferralForm ? "RHCINURSE" : "REFFEREDTO";
         type(box(page, column), "EDITED");
         editor().btnSave->click();
         ui.messages.take();
@@ -316,9 +333,9 @@ TEST_F(Referral, TheLowestStoredRowIsEditedAndASaveKeepsTheOtherRowsEdits) {
 TEST_F(Referral, TheCopyFillsTheLetterFromTheStoredSummaryWithoutStoring) {
     admission = ui.admit("CRUZ", {{"PRINCIPALDIAGNOSIS", "PNEUMONIA"}});
     ui.hospital.insert("HIS_PHICCF4", {{"HOSPITALRECORDID", double(admission)},
-                                        {"HISTORYOFPRESENTILLNESS", "3 DAYS FEVER"},
-                                        {"HEENTEN", "Y"},
-                                        {"HEENTPALE", "Y"}});
+                                       {"HISTORYOFPRESENTILLNESS", "3 DAYS FEVER"},
+                                       {"HEENTEN", "Y"},
+                                       {"HEENTPALE", "Y"}});
     ui.open(admission);
     ui.messages.take();
     choose(documents::ReferralLetter);
@@ -396,7 +413,8 @@ TEST_F(Referral, TheDefaultsComeFromTheOpenAdmissionNotTheListsCurrentRow) {
     ui.messages.take();
     ASSERT_TRUE(ui.dm.brw_IpdList->locate("ID", other));
     choose(documents::ReferralForm);
-    EXPECT_TRUE(form().text("PIPATIENTNAME").contains("CRUZ")) << form().text("PIPATIENTNAME").toStdString();
+    EXPECT_TRUE(form().text("PIPATIENTNAME").contains("CRUZ"))
+        << form().text("PIPATIENTNAME").toStdString();
     choose(documents::ReferralLetter);
     EXPECT_EQ(letter().text("OCCUPATION"), "FARMER");
     EXPECT_EQ(letter().text("HOSPNO"), QString::number(admission));
@@ -424,9 +442,7 @@ TEST(ReferralPages, WithoutADatabaseNothingIsFilledOrStoredAndNoBoxButTheQuestio
     EXPECT_FALSE(referrals.save(documents::ReferralForm, context.admission));
     EXPECT_FALSE(referrals.save(documents::ReferralLetter, context.admission));
     formPage.enter();
-    const QStringList shown = messages.take();
-    ASSERT_EQ(shown.size(), 1) << "the diagnosis list says it cannot read";
-    EXPECT_TRUE(shown.first().startsWith("error: "));
+    EXPECT_EQ(messages.take(), QStringList{}) << "the diagnoses are not read without a connection";
 }
 
 } // namespace

@@ -48,13 +48,15 @@ ReferralFormPage::ReferralFormPage(EditorContext& context, QWidget* parent)
 }
 
 void ReferralFormPage::attach(const Session& session, Tf_brwICD& browser) {
-    diagnoses = new DiagnosisList(context_.dm, context_.messages, session, browser,
-                                  [this] { return context_.admission; }, diagnosisColumn_);
+    diagnoses = new DiagnosisList(
+        context_.dm, context_.messages, session, browser, [this] { return context_.admission; },
+        diagnosisColumn_);
     diagnosisColumn_->layout()->addWidget(diagnoses);
 }
 
 void ReferralFormPage::enter() {
-    if (diagnoses)
+    // Without a connection the page change has said so already.
+    if (diagnoses && context_.dm.isConnected())
         diagnoses->GETICDRECORD();
 }
 

@@ -46,7 +46,8 @@ QString hospitalAddress(const Dataset& hospital) {
 } // namespace
 
 CompanionRow Referrals::row(int code) {
-    EditableQuery& dataset = code == documents::ReferralForm ? *dm_.qry_refForm : *dm_.qry_refLetter;
+    EditableQuery& dataset =
+        code == documents::ReferralForm ? *dm_.qry_refForm : *dm_.qry_refLetter;
     return CompanionRow(dm_, dataset, StampColumns::plain());
 }
 
