@@ -32,6 +32,10 @@ const Companion companions[] = {
      "FAMHISTORY"},
     {"HIS_PHICCF3", [](Tdm_1& dm) -> EditableQuery& { return *dm.qry_CF3; }, StampColumns::plain(),
      "OBINDEX"},
+    {"HIS_REFFERALFORM", [](Tdm_1& dm) -> EditableQuery& { return *dm.qry_refForm; },
+     StampColumns::plain(), "RHCINURSE"},
+    {"HIS_REFFERALLETTER", [](Tdm_1& dm) -> EditableQuery& { return *dm.qry_refLetter; },
+     StampColumns::plain(), "PLANS"},
 };
 
 // The admission is bound as each table's link column holds it, so that SQL
@@ -178,6 +182,28 @@ TEST_F(CompanionRows, TwoWorkstationsCreatingOneDocumentEndWithOneRow) {
     EXPECT_EQ(stored("HIS_PHICPCR", "UPDATEDBY").toInt(), 8);
     EXPECT_FALSE(rowB.isNew());
     EXPECT_EQ(b.dm.qry_PCR->value("FAMHISTORY").toString(), "DIABETES") << "B shows the row stored";
+}
+
+// The referral rows are stored from their page whenever they are new or
+// changed; two workstations saving one admission's new referral end with one.
+TEST_F(CompanionRows, APendingReferralIsStoredOnceOnTheAdmissionsOneRow) {
+    Station a(hospital);
+    Station b(hospital);
+    CompanionRow rowA(a.dm, *a.dm.qry_refForm, StampColumns::plain());
+    CompanionRow rowB(b.dm, *b.dm.qry_refForm, StampColumns::plain());
+    rowA.load(admission);
+    rowB.load(admission);
+    a.dm.qry_refForm->setValue("RHCINURSE", "NURSE A");
+    b.dm.qry_refForm->setValue("RHCIHCI", "CITY HOSPITAL");
+    EXPECT_TRUE(rowA.storePending(admission, 7)) << "new";
+    EXPECT_FALSE(rowA.storePending(admission, 7)) << "stored, unchanged";
+    EXPECT_TRUE(rowB.storePending(admission, 8));
+    EXPECT_EQ(rows("HIS_REFFERALFORM"), 1);
+    EXPECT_EQ(stored("HIS_REFFERALFORM", "RHCINURSE").toString(), "NURSE A");
+    EXPECT_EQ(stored("HIS_REFFERALFORM", "RHCIHCI").toString(), "CITY HOSPITAL");
+    EXPECT_EQ(stored("HIS_REFFERALFORM", "CREATEDBY").toInt(), 7);
+    EXPECT_EQ(stored("HIS_REFFERALFORM", "UPDATEDBY").toInt(), 8);
+    EXPECT_FALSE(rowB.storePending(admission, 8));
 }
 
 TEST_F(CompanionRows, ARefusedWriteKeepsTheEditsForARetry) {

@@ -128,9 +128,7 @@ TEST_F(DocumentSelector, EachButtonSelectsItsDocument) {
         EXPECT_EQ(flatButtons(), QStringList{c.flat});
         EXPECT_EQ(editor().cxPageControl1->currentIndex(), c.active);
         const documents::Pages pages = documents::pagesOf(c.code, false);
-        const bool built = c.code <= documents::CF3;
-        EXPECT_EQ(ui.visibleTabs().size(), built ? pages.last - pages.first + 1 : 0)
-            << "the pages built so far";
+        EXPECT_EQ(ui.visibleTabs().size(), pages.last - pages.first + 1) << "the document's pages";
         EXPECT_EQ(ui.messages.take(), QStringList{});
     }
     EXPECT_EQ(ui.visibleTabs().size(), 6);

@@ -1,6 +1,7 @@
 #include "app/EditorAssembly.h"
 
 #include "editor/DrugsPage.h"
+#include "editor/ReferralFormPage.h"
 
 namespace kiv {
 
@@ -11,8 +12,10 @@ EditorAssembly::EditorAssembly(Tdm_1& dm, Messages& messages, const Session& ses
     , f_RFA(dm, messages, session, clock, printSet, std::move(address))
     , f_Meds(dm, messages, f_RFA.context().typing)
     , f_Charges(dm)
+    , f_brwICD(dm, messages)
     , medicineActions(dm, messages, session, {f_Meds, f_Freq, f_Route, f_Charges}) {
     f_RFA.drugsPage->attach(medicineActions);
+    f_RFA.referralFormPage->attach(session, f_brwICD);
     QObject::connect(&f_RFA, &Tf_RFA::admissionOpened, &medicineActions,
                      &MedicineActions::setAdmission);
 }

@@ -2,6 +2,7 @@
 
 #include "editor/RFA.h"
 #include "forms/PrintSet.h"
+#include "ward/BrowseIcd.h"
 #include "ward/Charges.h"
 #include "ward/MedicineActions.h"
 #include "ward/Meds.h"
@@ -13,7 +14,7 @@ class Clock;
 
 // The clinical-summary editor with all its pages, the print set its Print
 // button uses, and the catalogue's dialogs and the charges viewer its drug
-// page opens: built this one way for the program and for the tests.
+// page opens and the ICD browser of the referral form: built this one way for the program and for the tests.
 struct EditorAssembly {
     // As Tf_RFA takes them; `background` and `preview` make the print set.
     EditorAssembly(Tdm_1& dm, Messages& messages, const Session& session, const Clock& clock,
@@ -27,6 +28,8 @@ struct EditorAssembly {
     Tf_Freq f_Freq;
     Tf_Route f_Route;
     Tf_Charges f_Charges;
+    // The ICD browser of the referral form's diagnosis list.
+    Tf_brwICD f_brwICD;
     MedicineActions medicineActions;
 };
 

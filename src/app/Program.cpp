@@ -16,7 +16,6 @@
 #include "data/DataModule.h"
 #include "ui/Messages.h"
 #include "ui/Progress.h"
-#include "ward/BrowseIcd.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +43,6 @@ struct Windows {
               [&messages](const report::Document& document, QWidget* parent) {
                   showPreview(document, messages, parent);
               })
-        , f_brwICD(dm_1, messages)
         , f_ECF4Export(
               dm_1, messages, clock, [this] { return certificationId(); },
               [this] { return f_Main.session.username; },
@@ -82,9 +80,6 @@ struct Windows {
     // Parentless, so that it opens centred on the desktop.
     Tf_UnpostRemarks f_UnpostRemarks;
     EditorAssembly editor;
-    // The ICD browser of the referral form's diagnosis list, parentless so
-    // that it opens centred on the desktop.
-    Tf_brwICD f_brwICD;
     Tf_ECF4Export f_ECF4Export;
     Tf_ECF4Check f_ECF4Check;
 };

@@ -75,6 +75,13 @@ bool CompanionRow::storeChanges(AdmissionId admission, qint64 userId) {
     return true;
 }
 
+bool CompanionRow::storePending(AdmissionId admission, qint64 userId) {
+    if (!row_.isOpen() || row_.currentRow() < 0 || !(isNew() || hasChanges()))
+        return false;
+    store(admission, userId);
+    return true;
+}
+
 bool CompanionRow::hasChanges() {
     // Posting the edit is what marks the row changed; editing goes on at once.
     row_.post();

@@ -46,6 +46,9 @@ public:
     // Stores the row only when it is stored already and has changed since it
     // was last loaded: a look at a page re-stamps nothing. True when stored.
     bool storeChanges(AdmissionId admission, qint64 userId);
+    // Stores the row when it is new or has changed since it was last loaded.
+    // True when stored.
+    bool storePending(AdmissionId admission, qint64 userId);
 
     // Whether the shown row is new, not yet in the database.
     bool isNew() const;

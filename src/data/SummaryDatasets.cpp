@@ -83,12 +83,13 @@ void SummaryDatasets::build(DatasetMaker& make) {
     for (int visit = 2; visit <= 12; ++visit)
         temperatures << QStringLiteral("TEMP_%1").arg(visit);
     qry_CF3->takeWidthsFromDatabase(temperatures);
-    qry_refLetter = make.edited(QStringLiteral("qry_refLetter"),
-                                selectAll(QStringLiteral("HIS_REFFERALLETTER")),
-                                QStringLiteral("HIS_REFFERALLETTER"));
-    qry_refForm =
-        make.edited(QStringLiteral("qry_refForm"), selectAll(QStringLiteral("HIS_REFFERALFORM")),
-                    QStringLiteral("HIS_REFFERALFORM"));
+    qry_refLetter = make.edited(
+        QStringLiteral("qry_refLetter"),
+        selectAll(QStringLiteral("HIS_REFFERALLETTER"), QStringLiteral("ID")),
+        QStringLiteral("HIS_REFFERALLETTER"));
+    qry_refForm = make.edited(QStringLiteral("qry_refForm"),
+                              selectAll(QStringLiteral("HIS_REFFERALFORM"), QStringLiteral("ID")),
+                              QStringLiteral("HIS_REFFERALFORM"));
     brw_refLetter = make.browse(QStringLiteral("brw_refLetter"),
                                 selectAll(QStringLiteral("HIS_REFFERALLETTER")));
     brw_refForm =

@@ -5,6 +5,7 @@
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
 #include "ui/TabOrder.h"
+#include "ui/TimeEdit.h"
 #include "ui/TypingFilter.h"
 
 #include <QCheckBox>
@@ -53,6 +54,14 @@ QCheckBox* CompanionPage::flag(const QString& column, const QString& caption) {
 DateEdit* CompanionPage::date(const QString& column) {
     auto* edit = new DateEdit(this);
     bindField(*document_, edit, column);
+    fields_ << edit;
+    return edit;
+}
+
+TimeEdit* CompanionPage::time(const QString& column) {
+    auto* edit = new TimeEdit(this);
+    edit->setObjectName(column);
+    document_->bindTime(edit, column);
     fields_ << edit;
     return edit;
 }

@@ -15,6 +15,7 @@ namespace kiv {
 
 class Dataset;
 class DateEdit;
+class TimeEdit;
 
 // A page of a companion document (discharge summary, OB history, medical
 // abstract, clinical record): boxes bound to the document's row, each taking
@@ -46,6 +47,8 @@ protected:
     // A check box writing "Y" or "N", and a date picker, bound the same way.
     QCheckBox* flag(const QString& column, const QString& caption);
     DateEdit* date(const QString& column);
+    // An hour-and-minute picker showing null as empty, bound the same way.
+    TimeEdit* time(const QString& column);
     // "Copy Info from CF4": asks `question`; Yes copies and saves, No saves.
     QPushButton* copyButton(const QString& question, CompanionSaves& saves, Routine routine);
     // Tab moves through the page's boxes in the order they were made.

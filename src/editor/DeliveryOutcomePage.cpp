@@ -29,10 +29,7 @@ QWidget* DeliveryOutcomePage::outcome() {
     auto* form = new QFormLayout(group);
     auto* when = new QHBoxLayout;
     when->addWidget(date(QStringLiteral("DELIVERYDATE")));
-    tmeDelivery = new TimeEdit(group);
-    tmeDelivery->setObjectName(QStringLiteral("DELIVERYTIME"));
-    document_->bindTime(tmeDelivery, QStringLiteral("DELIVERYTIME"));
-    fields_ << tmeDelivery;
+    tmeDelivery = time(QStringLiteral("DELIVERYTIME"));
     when->addWidget(tmeDelivery);
     form->addRow(QStringLiteral("8. Date and Time of Delivery"), when);
 

@@ -22,6 +22,8 @@
 #include "editor/ObHistoryPage.h"
 #include "editor/PrenatalConsultationPage.h"
 #include "editor/ReasonPage.h"
+#include "editor/ReferralFormPage.h"
+#include "editor/ReferralLetterPage.h"
 #include "editor/SignsPage.h"
 #include "forms/PrintSet.h"
 #include "ui/FieldBinder.h"
@@ -96,7 +98,8 @@ Tf_RFA::Tf_RFA(Tdm_1& dm, Messages& messages, const Session& session, const Cloc
     , context_{dm, messages, *typing_}
     , header_(new FieldBinder(*dm.qry_RFA, this))
     , save_(dm)
-    , companions_(dm, session) {
+    , companions_(dm, session)
+    , referrals_(dm, session) {
     setObjectName(QStringLiteral("f_RFA"));
     context_.reloadSummary = [this] { reloadSummary(); };
     setWindowTitle(QStringLiteral("Patient's Clinical Summary"));
@@ -223,6 +226,7 @@ QWidget* Tf_RFA::createBottomBar()
 void Tf_RFA::createPages(const Clock& clock) {
     reasonPage = new ReasonPage(context_, cxPageControl1);
     drugsPage = new DrugsPage(context_, session_, cxPageControl1);
+    referralFormPage = new ReferralFormPage(context_, cxPageControl1);
     pages = {reasonPage,
              new SignsPage(context_, cxPageControl1),
              new ExamPageA(context_, cxPageControl1),
@@ -235,8 +239,9 @@ void Tf_RFA::createPages(const Clock& clock) {
              new ClinicalRecordPageI(context_, companions_, cxPageControl1),
              new ClinicalRecordPageII(context_, cxPageControl1),
              new PrenatalConsultationPage(context_, cxPageControl1),
-             new DeliveryOutcomePage(context_, cxPageControl1)};
-    pages.resize(PageCount);
+             new DeliveryOutcomePage(context_, cxPageControl1),
+             referralFormPage,
+             new ReferralLetterPage(context_, referrals_, cxPageControl1)};
     for (int page = 0; page < PageCount; ++page) {
         QWidget* widget = pages.at(page) ? static_cast<QWidget*>(pages.at(page)) : new QWidget(cxPageControl1);
         cxPageControl1->addTab(widget, QString::fromUtf8(pageCaptions[page]));
@@ -292,6 +297,8 @@ void Tf_RFA::load(AdmissionId admission)
     AdmissionOpening opening(dm_);
     opening.keepListRow();
     opening.loadSummary(admission);
+    referrals_.REFERRALUI();
+    referrals_.GETREFFERALRECORD(admission);
     context_.admission = admission;
     emit admissionOpened(admission);
     for (EditorPage* page : std::as_const(pages))
@@ -357,6 +364,14 @@ void Tf_RFA::documentButtonClick(int code) {
     // document selected before, with what was typed.
     companions_.prepare(code, context_.admission);
     selectDocument(code);
+    fillReferralDefaults(code);
+}
+
+void Tf_RFA::fillReferralDefaults(int code) {
+    if (code == documents::ReferralForm)
+        referrals_.REFFERALFORM1Click(context_.admission, cboKIV->currentText());
+    else if (code == documents::ReferralLetter)
+        referrals_.REFFERALLETTER1Click(context_.admission);
 }
 
 void Tf_RFA::selectDocument(int code) {
@@ -408,6 +423,20 @@ bool Tf_RFA::SaveExecute()
     }
     if (prompt)
         messages_.information(this, reported);
+    return saveReferral();
+}
+
+bool Tf_RFA::saveReferral() {
+    const int page = cxPageControl1->currentIndex();
+    if (page != ReferralForm && page != ReferralLetter)
+        return true;
+    try {
+        referrals_.save(page == ReferralForm ? documents::ReferralForm : documents::ReferralLetter,
+                        context_.admission);
+    } catch (const DatabaseError& error) {
+        messages_.error(this, error.text());
+        return false;
+    }
     return true;
 }
 
@@ -424,7 +453,7 @@ void Tf_RFA::btnSaveClick()
         // has said so and shown it posted: nothing more to store.
         if (!isPosted())
             SaveExecute();
-    } else {
+    } else if (saveReferral()) {
         messages_.information(this, QStringLiteral("Saved successfully"));
     }
     SaveForms(report);

@@ -3,6 +3,7 @@
 #include "data/AdmissionId.h"
 #include "editor/CompanionSaves.h"
 #include "editor/EditorPage.h"
+#include "editor/Referrals.h"
 #include "editor/SummarySave.h"
 
 #include <QWidget>
@@ -24,6 +25,7 @@ class FieldBinder;
 class Messages;
 class PrintSet;
 class ReasonPage;
+class ReferralFormPage;
 class Tdm_1;
 class TypingFilter;
 struct Session;
@@ -125,6 +127,7 @@ public:
     QPushButton* btnSave;
     ReasonPage* reasonPage;
     DrugsPage* drugsPage;
+    ReferralFormPage* referralFormPage;
     QList<EditorPage*> pages; // one per page; null where the page is not built
 
 signals:
@@ -141,6 +144,12 @@ private:
     void createPages(const Clock& clock);
     // The pages' own rows stored with the summary; false when one was refused.
     bool storePages();
+    // The referral row of the active page, when page 13 or 14 is active and
+    // the row is new or changed; false when the database refused it (the box
+    // has been shown).
+    bool saveReferral();
+    // What choosing a referral item fills in; nothing for other documents.
+    void fillReferralDefaults(int code);
     void fillHeader();
     void FormShow();
     void FormClose();
@@ -164,6 +173,7 @@ private:
     FieldBinder* header_;
     SummarySave save_;
     CompanionSaves companions_;
+    Referrals referrals_;
     // The page shown last: the one a page change leaves.
     int shownPage_ = -1;
     bool open_ = false;
