@@ -11,11 +11,22 @@ using namespace kiv;
 namespace {
 
 QStringList recordFields() {
-    QStringList fields{"IPC",          "CLIN_C_LMP",   "EXPDATEOFDEL",   "DELIVERYDATE",
-                       "DELIVERYTIME", "FOLLOWUPCONS", "DEVORIENTATION", "CLIN_A",
-                       "CLIN_B",       "PERINEALWOUNDCARE_DONE", "SIGNSOFPOSTPARTUM_DONE",
-                       "BREASTFEEDING_DONE", "FAMPLANNING_DONE", "PROVFAMPLANNING_DONE",
-                       "REFERREDTOPHYSICIAN_DONE", "SCHEDOFFOLLOWUP_DONE"};
+    QStringList fields{"IPC",
+                       "CLIN_C_LMP",
+                       "EXPDATEOFDEL",
+                       "DELIVERYDATE",
+                       "DELIVERYTIME",
+                       "FOLLOWUPCONS",
+                       "DEVORIENTATION",
+                       "CLIN_A",
+                       "CLIN_B",
+                       "PERINEALWOUNDCARE_DONE",
+                       "SIGNSOFPOSTPARTUM_DONE",
+                       "BREASTFEEDING_DONE",
+                       "FAMPLANNING_DONE",
+                       "PROVFAMPLANNING_DONE",
+                       "REFERREDTOPHYSICIAN_DONE",
+                       "SCHEDOFFOLLOWUP_DONE"};
     for (char letter = 'A'; letter <= 'I'; ++letter)
         fields << QStringLiteral("OB_") + QLatin1Char(letter);
     for (char letter = 'A'; letter <= 'K'; ++letter)
@@ -107,9 +118,9 @@ TEST_F(Cf3PrintRowTest, OnlyYMarks) {
         QVariant stored;
         QString mark;
     } cases[] = {{"Y", "P"}, {"y", ""}, {"N", ""}, {"", ""}, {QVariant(), ""}};
-    const QStringList marks{"VITAL_A", "VITAL_B", "OB_A", "OB_I", "MED_A", "MED_K",
-                            "PERINEAL", "SIGNS", "BREASTFEED", "FAMPLANNING", "PROVIDED",
-                            "REFERRED", "SCHEDULE"};
+    const QStringList marks{"VITAL_A",  "VITAL_B",  "OB_A",    "OB_I",       "MED_A",
+                            "MED_K",    "PERINEAL", "SIGNS",   "BREASTFEED", "FAMPLANNING",
+                            "PROVIDED", "REFERRED", "SCHEDULE"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toString().toStdString());
         QVariantMap values;

@@ -156,7 +156,8 @@ TEST_F(DischargeSummaryPrint, PageOnePrintsTheAdmissionAndTheLatestRoom) {
     for (const Field& f : fields) {
         const QString first = f.text.section(' ', 0, 0);
         const auto found = std::find_if(words.begin(), words.end(), [&](const test::PdfWord& w) {
-            return w.text == first && f.rect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box.center());
+            return w.text == first &&
+                   f.rect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box.center());
         });
         EXPECT_NE(found, words.end()) << f.name;
     }
@@ -172,10 +173,11 @@ TEST_F(DischargeSummaryPrint, UnsavedEditsPrintAndStay) {
     EXPECT_EQ(printed(0, "Memo16"), "IMPROVED");
     EXPECT_EQ(course()->toPlainText(), "IMPROVED");
     EXPECT_EQ(ui.dm.qry_DisSum->value("COURSEINTHEWARD").toString(), "IMPROVED");
-    EXPECT_TRUE(ui.hospital
-                    .scalar("SELECT COURSEINTHEWARD FROM HIS_PHICDISCHARGESUMMARY WHERE HOSPRECID = ?",
-                            {admission})
-                    .isNull())
+    EXPECT_TRUE(
+        ui.hospital
+            .scalar("SELECT COURSEINTHEWARD FROM HIS_PHICDISCHARGESUMMARY WHERE HOSPRECID = ?",
+                    {admission})
+            .isNull())
         << "printing stores nothing";
 }
 

@@ -123,8 +123,9 @@ void fill(const Dataset& record, MemTable& print) {
         if (isYes(record.value(mark.column)))
             print.setValue(mark.field, P);
     // An orientation never answered prints as "NO".
-    print.setValue(isYes(record.value(QStringLiteral("DEVORIENTATION"))) ? QStringLiteral("ORIENT_YES")
-                                                                         : QStringLiteral("ORIENT_NO"),
+    print.setValue(isYes(record.value(QStringLiteral("DEVORIENTATION")))
+                       ? QStringLiteral("ORIENT_YES")
+                       : QStringLiteral("ORIENT_NO"),
                    P);
     print.post();
 }

@@ -37,10 +37,12 @@ QString printedCourse(QString course) {
 QList<Item> letterhead(const DsData& data, const QRectF& rect) {
     const qreal x = rect.left();
     const qreal w = rect.width();
-    return {report::textItem({x, rect.top() + 4.0, w, 7.0}, data.db_HCI.text(QStringLiteral("HOSPITAL")),
+    return {report::textItem({x, rect.top() + 4.0, w, 7.0},
+                             data.db_HCI.text(QStringLiteral("HOSPITAL")),
                              report::textStyle(Face::Arial, 14, Qt::AlignHCenter, true),
                              data.db_HCI.ref(QStringLiteral("HOSPITAL"))),
-            report::textItem({x, rect.top() + 11.5, w, 5.0}, data.db_HCI.text(QStringLiteral("ADDRESS")),
+            report::textItem({x, rect.top() + 11.5, w, 5.0},
+                             data.db_HCI.text(QStringLiteral("ADDRESS")),
                              report::textStyle(Face::Arial, 9, Qt::AlignHCenter),
                              data.db_HCI.ref(QStringLiteral("ADDRESS"))),
             report::ruleItem({x, rect.top() + 18.0}, {rect.right(), rect.top() + 18.0}, 0.4)};
@@ -66,7 +68,9 @@ QList<FormBox> formBoxes() {
         {"AGE", {130.0, 63.0, 18.0, 5.0}, &DsData::db_Patient, "AGEYY", centre},
         {"ROOM NO.", {162.0, 63.0, 38.0, 5.0}, &DsData::ds_Room, "ROOM"},
         {"DATE/TIME ADMITTED", {12.5, 76.3, 97.0, 5.0}, &DsData::db_Patient, "DATETIMEADMITTED"},
-        {"DATE/TIME OF DISCHARGE", {112.0, 76.0, 77.0, 5.0}, &DsData::db_Patient,
+        {"DATE/TIME OF DISCHARGE",
+         {112.0, 76.0, 77.0, 5.0},
+         &DsData::db_Patient,
          "DATETIMEDISCHARGED"},
         {"ATTENDING PHYSICIAN(S)", {12.5, 88.8, 189.0, 5.0}, &DsData::db_IPD, "ATNDGPHYSNAME"},
         {"ADMITTING DIAGNOSIS", {12.5, 98.8, 189.0, 9.0}, &DsData::db_Patient, "ADMITINGDIAGNOSIS"},
@@ -76,7 +80,9 @@ QList<FormBox> formBoxes() {
          {13.0, 140.0, 188.0, 29.0},
          &DsData::db_DS,
          "BRIEFCLINICALHISTORY"},
-        {"PERTINENT LABORATORY FINDINGS", {13.0, 174.7, 188.0, 17.0}, &DsData::db_DS,
+        {"PERTINENT LABORATORY FINDINGS",
+         {13.0, 174.7, 188.0, 17.0},
+         &DsData::db_DS,
          "PERTINENTLABFINDINGS"},
         {"DISPOSITION", {13.0, 219.0, 188.0, 13.0}, &DsData::db_HospRec, "DISPOSITION"},
     };
@@ -94,9 +100,10 @@ QList<Item> drawnBox(const QRectF& box, const char* caption) {
 // A value over a line with its caption under it, as signatures are written.
 QList<Item> signatureLine(const QRectF& box, const char* caption) {
     const qreal y = box.bottom() + 0.5;
-    return {report::ruleItem({box.left(), y}, {box.right(), y}, 0.2),
-            report::labelItem({box.left(), y + 0.5, box.width(), 3.0}, QLatin1String(caption),
-                              report::textStyle(Face::Arial, 6.5, Qt::AlignHCenter | Qt::AlignTop))};
+    return {
+        report::ruleItem({box.left(), y}, {box.right(), y}, 0.2),
+        report::labelItem({box.left(), y + 0.5, box.width(), 3.0}, QLatin1String(caption),
+                          report::textStyle(Face::Arial, 6.5, Qt::AlignHCenter | Qt::AlignTop))};
 }
 
 QString pageNumber(int page, int pages) {
@@ -113,15 +120,14 @@ report::Sheet pageOne(const DsData& data, const QDate& today, int pages) {
         const report::ReportDataset& dataset = data.*box.dataset;
         const QString field = QLatin1String(box.field);
         // The rooms come newest first: the first is the latest.
-        const QString value = box.dataset == &DsData::ds_Room ? dataset.text(0, field)
-                                                              : dataset.text(field);
+        const QString value =
+            box.dataset == &DsData::ds_Room ? dataset.text(0, field) : dataset.text(field);
         sheet.items << report::textItem(box.rect, value, tahoma(9.75, box.alignment),
                                         dataset.ref(field));
     }
     const QString course = data.db_DS.text(QStringLiteral("COURSEINTHEWARD"));
     sheet.items << drawnBox(courseBox, "COURSE IN THE WARD")
-                << report::textItem(courseBox,
-                                    pages > 1 ? QStringLiteral("(see page 2)") : course,
+                << report::textItem(courseBox, pages > 1 ? QStringLiteral("(see page 2)") : course,
                                     pageOneText, QStringLiteral("Memo16"));
     const QRectF accomplished(26.0, 240.0, 52.0, 5.0);
     const QRectF physician(126.0, 240.3, 61.0, 5.0);
@@ -151,9 +157,8 @@ report::Band titleBand(const DsData& data) {
     band.items << report::BandItem{report::labelItem({0, 35.6, 31.0, 5.0},
                                                      QStringLiteral("PATIENT NAME:"),
                                                      tahoma(9.75, Qt::AlignLeft, true))}
-               << report::BandItem{report::textItem({31.0, 35.6, 92.0, 5.0},
-                                                    data.db_IPD.text(name), tahoma(9.75),
-                                                    data.db_IPD.ref(name))}
+               << report::BandItem{report::textItem({31.0, 35.6, 92.0, 5.0}, data.db_IPD.text(name),
+                                                    tahoma(9.75), data.db_IPD.ref(name))}
                << report::BandItem{report::ruleItem({31.0, 40.6}, {123.0, 40.6})}
                << report::BandItem{report::labelItem({68.5, 45.1, 59.0, 5.0},
                                                      QStringLiteral("COURSE IN THE WARD (CONT.)"),
@@ -181,7 +186,9 @@ report::Band courseBand(const QStringList& lines, qsizetype from, qsizetype to) 
 // last starts a sheet, below that sheet's letterhead.
 class ContinuationFlow {
 public:
-    ContinuationFlow() { sheets_ << report::Sheet{{letterPaper, {margin, margin, margin, margin}}, {}}; }
+    ContinuationFlow() {
+        sheets_ << report::Sheet{{letterPaper, {margin, margin, margin, margin}}, {}};
+    }
 
     qreal roomOnNewSheet() const { return footerTop - letterheadHeight; }
     void add(const report::Band& band) {

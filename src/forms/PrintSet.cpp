@@ -1,7 +1,7 @@
 #include "forms/PrintSet.h"
 
-#include "data/Config.h"
 #include "data/Clock.h"
+#include "data/Config.h"
 #include "data/DataModule.h"
 #include "data/Filters.h"
 #include "forms/Cf4Preparation.h"
