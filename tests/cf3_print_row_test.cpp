@@ -1,9 +1,17 @@
 // The maternity record's print row: date digits, visit dates, the delivery
 // time in its slot and the marks, from the record as it stands.
+#include "data/DataModule.h"
 #include "data/MemTable.h"
+#include "editor/Documents.h"
+#include "editor/RFA.h"
+#include "forms/Cf3Data.h"
 #include "forms/Cf3PrintRow.h"
+#include "forms/PrintSet.h"
+#include "support/OpenEditor.h"
 
+#include <QCheckBox>
 #include <QDateTime>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace kiv;
@@ -152,6 +160,28 @@ TEST_F(Cf3PrintRowTest, EveryCellHasOneField) {
     print({});
     EXPECT_EQ(cf3PrintRow::fields().size(), 5 * 8 + 11 * 3 + 2 + 2 + 2 + 9 + 11 + 7);
     EXPECT_EQ(cf3PrintRow::fields().removeDuplicates(), 0);
+}
+
+// The print row is built from the record as the pages hold it, saved or not.
+TEST(Cf3Preparation, PrintsTheRecordAsItStands) {
+    test::OpenEditor ui;
+    ui.hospital.addCompany();
+    const qint64 admission = ui.admit("CRUZ");
+    ui.open(admission);
+    ui.editor.documentButtons.at(documents::CF3 - 1)->click();
+    ui.messages.take();
+    ui.editor.pages.at(Tf_RFA::PrenatalConsultation)->findChild<QCheckBox*>("OB_C")->click();
+    ui.dm.qry_CF3->setValue("DOV_2", QDate(2023, 11, 5));
+
+    const std::unique_ptr<PrintData> data = PrintSet::cf3(ui.dm, AdmissionId(admission));
+    const MemTable& row = dynamic_cast<const Cf3Data&>(*data).tb_CF3;
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.value(0, "OB_C").toString(), "P");
+    EXPECT_EQ(row.value(0, "OB_A").toString(), "");
+    EXPECT_EQ(row.value(0, "DOV2M").toString() + row.value(0, "DOV2D").toString() +
+                  row.value(0, "DOV2Y").toString(),
+              "110523");
+    EXPECT_EQ(row.value(0, "ORIENT_NO").toString(), "P") << "a new record's orientation";
 }
 
 } // namespace

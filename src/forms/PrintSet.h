@@ -35,6 +35,10 @@ public:
     // The CF4's template: `data` as `cf4` prepared it, laid out on the pages
     // its layout names. Throws ReportError.
     static report::Document frp_CF4(const PrintData& data, const PrintSet& set);
+    // The maternity record's print preparation: its print row tb_CF3 built
+    // from the record as it stands, the hospital's row reloaded. Throws
+    // DatabaseError.
+    static std::unique_ptr<PrintData> cf3(Tdm_1& dm, AdmissionId admission);
     // The discharge summary's print preparation: the hospital's row for the
     // letterhead reloaded, the rest as the editor holds it. Throws
     // DatabaseError.
