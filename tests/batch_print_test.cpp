@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,26 @@ TEST_F(BatchPrintTest, WritesTheStoredSummaryToAPdf) {
         EXPECT_TRUE(words.contains(expected)) << expected;
 }
 
+// The same choice of a continuation page as the Print button makes.
+TEST_F(BatchPrintTest, WritesTheStoredDischargeSummaryToAPdf) {
+    hospital.insert("HIS_PHICDISCHARGESUMMARY",
+                    {{"HOSPRECID", double(admission)},
+                     {"COURSEINTHEWARD", "DAY 1\nDAY 2\nDAY 3\nDAY 4\nDAY 5 DISCHARGED"}});
+    BatchPrintRequest ds = request();
+    ds.document = "ds";
+    ds.pdf = dir.filePath("ds.pdf");
+    ASSERT_EQ(run(ds), BatchPrint::written) << error.toStdString();
+    QStringList words;
+    QSet<int> pages;
+    for (const test::PdfWord& word : test::pdfWords(ds.pdf)) {
+        words << word.text;
+        pages << word.page;
+    }
+    EXPECT_EQ(pages.size(), 2);
+    for (const char* expected : {"DELACRUZ", "MARIA", "PNEUMONIA", "(see", "DISCHARGED", "NAME:"})
+        EXPECT_TRUE(words.contains(expected)) << expected;
+}
+
 TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
     const qint64 cancelled =
         hospital.insert("HIS_HOSPITALRECORD", {{"LASTNAME", "GONE"}, {"CANCELLED", "Y"}});
@@ -111,7 +132,7 @@ TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
         QString error;
     } cases[] = {
         {"another document", [](BatchPrintRequest& r) { r.document = "cf3"; },
-         BatchPrint::badArguments, "--print takes the document to print: cf4."},
+         BatchPrint::badArguments, "--print takes the document to print: cf4 or ds."},
         {"no admission", [](BatchPrintRequest& r) { r.admission.clear(); },
          BatchPrint::badArguments, "--admission takes the admission's hospital record number."},
         {"admission not a number", [](BatchPrintRequest& r) { r.admission = "12a"; },

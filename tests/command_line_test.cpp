@@ -51,7 +51,7 @@ TEST(CommandLine, HelpListsEveryTaskAndItsOptions) {
         EXPECT_EQ(run.exitCode, 0) << help;
         EXPECT_EQ(run.err, "");
         for (const char* shown :
-             {"--print cf4 --admission ID --pdf FILE --user LOGINNAME",
+             {"--print cf4|ds --admission ID --pdf FILE --user LOGINNAME",
               "--export ecf4 --admission ID --xml FILE --user LOGINNAME [--claim X] [--transmittal "
               "Y]",
               "--check ecf4 --admission ID --user LOGINNAME", "--check-server",

@@ -15,6 +15,19 @@
 
 namespace kiv {
 
+namespace {
+
+// The documents `--print` takes, by the names it takes them under.
+std::optional<documents::Code> printedDocument(const QString& name) {
+    if (name == QLatin1String("cf4"))
+        return documents::CF4;
+    if (name == QLatin1String("ds"))
+        return documents::DischargeSummary;
+    return std::nullopt;
+}
+
+} // namespace
+
 bool StderrMessages::show(Kind, QWidget*, const QString&, const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     return false;
@@ -37,8 +50,9 @@ int BatchPrint::run(const BatchPrintRequest& request) {
 std::optional<AdmissionId> BatchPrint::checkArguments(const BatchPrintRequest& request) {
     bool isNumber = false;
     const qint64 id = request.admission.trimmed().toLongLong(&isNumber);
-    if (request.document != QLatin1String("cf4"))
-        error_ = QStringLiteral("--print takes the document to print: cf4.");
+    const std::optional<documents::Code> document = printedDocument(request.document);
+    if (!document)
+        error_ = QStringLiteral("--print takes the document to print: cf4 or ds.");
     else if (!isNumber || id <= 0)
         error_ = QStringLiteral("--admission takes the admission's hospital record number.");
     else if (request.pdf.trimmed().isEmpty())
@@ -47,9 +61,10 @@ std::optional<AdmissionId> BatchPrint::checkArguments(const BatchPrintRequest& r
         error_ = QStringLiteral("--user takes the login name of the user who prints.");
     else
         error_ = FilesInUse::of(configPath_).refusal(request.pdf);
-    if (error_.isEmpty())
-        return AdmissionId(id);
-    return std::nullopt;
+    if (!error_.isEmpty())
+        return std::nullopt;
+    document_ = *document;
+    return AdmissionId(id);
 }
 
 bool BatchPrint::login(const QString& loginName) {
@@ -85,7 +100,7 @@ bool BatchPrint::loadAdmission(AdmissionId admission) {
 
 bool BatchPrint::writeFile(AdmissionId admission, const QString& file) {
     try {
-        writePdf(*documents::printout(documents::CF4, dm_, admission, editor_.printSet), file);
+        writePdf(*documents::printout(document_, dm_, admission, editor_.printSet), file);
     } catch (const DatabaseError& failure) {
         error_ = failure.text();
         return false;

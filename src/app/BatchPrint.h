@@ -5,6 +5,7 @@
 #include "data/Clock.h"
 #include "data/DataModule.h"
 #include "data/Session.h"
+#include "editor/Documents.h"
 #include "ui/Messages.h"
 
 #include <QString>
@@ -28,7 +29,8 @@ protected:
     bool show(Kind kind, QWidget* parent, const QString& caption, const QString& text) override;
 };
 
-// Prints an admission's stored clinical summary (CF4) to a PDF file without
+// Prints a document of an admission (the clinical summary, CF4, or the
+// discharge summary) as stored to a PDF file without
 // showing a window: the login of config.txt's database with the dialog's own
 // check, the Print right, the admission loaded into the editor as opening it
 // does, and the editor's own printout.
@@ -57,6 +59,7 @@ private:
     StderrMessages messages_;
     Session session_;
     Clock clock_;
+    documents::Code document_ = documents::CF4;
     // Never shown: it loads the admission and prints as the program's does.
     EditorAssembly editor_;
     QString error_;

@@ -15,7 +15,7 @@ constexpr int drugsPage = 5;
 // clang-format off
 const Document table[] = {
     {CF4, "CF4", nullptr, {0, 5, 0}, true, "Print CF4", &PrintSet::cf4, &PrintSet::frp_CF4},
-    {DischargeSummary, "Discharge Summary", nullptr, {6, 6, 6}, true, "Print Discharge Summary", nullptr, nullptr},
+    {DischargeSummary, "Discharge Summary", nullptr, {6, 6, 6}, true, "Print Discharge Summary", &PrintSet::ds, &PrintSet::frp_DS},
     {MedicalAbstract, "Medical Abstract ", nullptr, {8, 8, 8}, true, "Print Medical Abstract", nullptr, nullptr},
     {ClinicalRecord, "Patient's Clinical Record", nullptr, {9, 10, 9}, true, "Print PCR", nullptr, nullptr},
     {ObHistory, "OB History and PE", nullptr, {7, 7, 7}, true, "Print OB History && PE", nullptr, nullptr},

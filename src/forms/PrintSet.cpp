@@ -1,13 +1,21 @@
 #include "forms/PrintSet.h"
 
+#include "data/Clock.h"
 #include "data/Config.h"
+#include "data/DataModule.h"
+#include "data/Filters.h"
+#include "forms/Cf3Data.h"
+#include "forms/Cf3PrintRow.h"
 #include "forms/Cf4Preparation.h"
+#include "forms/DsData.h"
+#include "forms/DsReport.h"
 
 namespace kiv {
 
-PrintSet::PrintSet(Cf4Background background, Preview preview)
+PrintSet::PrintSet(Cf4Background background, Preview preview, const Clock& clock)
     : background_(std::move(background))
-    , preview_(std::move(preview)) {}
+    , preview_(std::move(preview))
+    , clock_(clock) {}
 
 Cf4Background PrintSet::background(const QString& configPath) {
     Config config;
@@ -26,6 +34,22 @@ std::unique_ptr<PrintData> PrintSet::cf4(Tdm_1& dm, AdmissionId admission) {
 report::Document PrintSet::frp_CF4(const PrintData& data, const PrintSet& set) {
     const auto& cf4 = dynamic_cast<const Cf4Data&>(data);
     return cf4Report(cf4, cf4.layout, set.background());
+}
+
+std::unique_ptr<PrintData> PrintSet::cf3(Tdm_1& dm, AdmissionId) {
+    dm.brw_HCI->reopen(filters::hospital());
+    auto data = std::make_unique<Cf3Data>(dm);
+    cf3PrintRow::fill(*dm.qry_CF3, data->tb_CF3);
+    return data;
+}
+
+std::unique_ptr<PrintData> PrintSet::ds(Tdm_1& dm, AdmissionId) {
+    dm.brw_HCI->reopen(filters::hospital());
+    return std::make_unique<DsData>(dm);
+}
+
+report::Document PrintSet::frp_DS(const PrintData& data, const PrintSet& set) {
+    return dsReport(dynamic_cast<const DsData&>(data), set.clock_.now().date());
 }
 
 } // namespace kiv

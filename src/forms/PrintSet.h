@@ -12,6 +12,7 @@ class QWidget;
 
 namespace kiv {
 
+class Clock;
 class Tdm_1;
 
 // What the editor's printouts share: the scans of the CF4 front page, the
@@ -21,7 +22,8 @@ class PrintSet {
 public:
     using Preview = std::function<void(const report::Document& document, QWidget* parent)>;
 
-    PrintSet(Cf4Background background, Preview preview);
+    // `clock` dates what is printed as accomplished today.
+    PrintSet(Cf4Background background, Preview preview, const Clock& clock);
 
     // The scans of the CF4 front page named in the configuration file; none
     // when the file names none or does not exist.
@@ -33,6 +35,16 @@ public:
     // The CF4's template: `data` as `cf4` prepared it, laid out on the pages
     // its layout names. Throws ReportError.
     static report::Document frp_CF4(const PrintData& data, const PrintSet& set);
+    // The maternity record's print preparation: its print row tb_CF3 built
+    // from the record as it stands, the hospital's row reloaded. Throws
+    // DatabaseError.
+    static std::unique_ptr<PrintData> cf3(Tdm_1& dm, AdmissionId admission);
+    // The discharge summary's print preparation: the hospital's row for the
+    // letterhead reloaded, the rest as the editor holds it. Throws
+    // DatabaseError.
+    static std::unique_ptr<PrintData> ds(Tdm_1& dm, AdmissionId admission);
+    // The discharge summary's template, dated by the workstation's clock.
+    static report::Document frp_DS(const PrintData& data, const PrintSet& set);
 
     const Cf4Background& background() const { return background_; }
     void preview(const report::Document& document, QWidget* parent) const {
@@ -42,6 +54,7 @@ public:
 private:
     Cf4Background background_;
     Preview preview_;
+    const Clock& clock_;
 };
 
 } // namespace kiv

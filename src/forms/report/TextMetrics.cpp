@@ -100,6 +100,14 @@ qreal BoxText::neededHeight() const {
     return std::max(0, lineCount() - 1) * ink_.lineSpacing + ink_.wholeLine();
 }
 
+QString BoxText::lineText(int line) const {
+    const QTextLine at = layout_->lineAt(line);
+    QString text = layout_->text().mid(at.textStart(), at.textLength());
+    if (text.endsWith(QChar::LineSeparator))
+        text.chop(1);
+    return text;
+}
+
 void BoxText::draw(QPainter& painter, const QPointF& topLeft, const LinePlan& plan) const {
     for (int i = 0; i < plan.shown; ++i) {
         const QTextLine line = layout_->lineAt(i);
@@ -108,10 +116,21 @@ void BoxText::draw(QPainter& painter, const QPointF& topLeft, const LinePlan& pl
     }
 }
 
+constexpr qreal pxPerMm = measureDpi / mmPerInch;
+
 qreal textHeight(const QString& text, const TextStyle& style, qreal width) {
-    const qreal pxPerMm = measureDpi / mmPerInch;
     const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
     return BoxText(measured, style, width * pxPerMm, &measureDevice()).neededHeight() / pxPerMm;
+}
+
+QStringList wrappedLines(const QString& text, const TextStyle& style, qreal width) {
+    if (text.isEmpty())
+        return {};
+    const BoxText box(text, style, width * pxPerMm, &measureDevice());
+    QStringList lines;
+    for (int line = 0; line < box.lineCount(); ++line)
+        lines << box.lineText(line);
+    return lines;
 }
 
 } // namespace kiv::report

@@ -53,6 +53,8 @@ public:
     ~BoxText();
 
     int lineCount() const { return layout_->lineCount(); }
+    // The text of line `line`, as the box breaks it.
+    QString lineText(int line) const;
     const FontInk& ink() const { return ink_; }
     // The height a box needs to show every line whole.
     qreal neededHeight() const;
@@ -69,6 +71,9 @@ private:
 // to `width` millimetres, every line whole; measured at print resolution so
 // that the layout agrees with the PDF and the printer.
 qreal textHeight(const QString& text, const TextStyle& style, qreal width);
+// The lines into which a box `width` millimetres wide breaks `text` in
+// `style`, measured the same way; none for an empty text.
+QStringList wrappedLines(const QString& text, const TextStyle& style, qreal width);
 
 // The resolution texts are measured at, in dots per inch.
 inline constexpr int measureDpi = 1200;

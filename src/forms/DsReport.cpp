@@ -1,0 +1,255 @@
+#include "forms/DsReport.h"
+
+#include "data/FieldRules.h"
+#include "forms/DsData.h"
+#include "forms/report/Band.h"
+#include "forms/report/Items.h"
+#include "forms/report/TextMetrics.h"
+
+namespace kiv {
+
+namespace {
+
+using report::Face;
+using report::Item;
+using report::TextStyle;
+
+const QSizeF letterPaper(215.9, 279.4);
+
+TextStyle tahoma(qreal points, Qt::Alignment alignment = Qt::AlignLeft, bool bold = false) {
+    return report::textStyle(Face::Tahoma, points, alignment, bold);
+}
+
+// Page 1's course-in-the-ward box and what it shows.
+const QRectF courseBox(13.0, 197.0, 188.0, 17.0);
+const TextStyle pageOneText = tahoma(9.75);
+constexpr int courseLinesOnPageOne = 4;
+
+// The course as printed: the line break a copy leaves at its end would
+// otherwise count as a line of its own.
+QString printedCourse(QString course) {
+    while (course.endsWith(QLatin1Char('\n')) || course.endsWith(QLatin1Char('\r')))
+        course.chop(1);
+    return course;
+}
+
+// The letterhead drawn from the hospital's particulars across `rect`.
+QList<Item> letterhead(const DsData& data, const QRectF& rect) {
+    const qreal x = rect.left();
+    const qreal w = rect.width();
+    return {report::textItem({x, rect.top() + 4.0, w, 7.0},
+                             data.db_HCI.text(QStringLiteral("HOSPITAL")),
+                             report::textStyle(Face::Arial, 14, Qt::AlignHCenter, true),
+                             data.db_HCI.ref(QStringLiteral("HOSPITAL"))),
+            report::textItem({x, rect.top() + 11.5, w, 5.0},
+                             data.db_HCI.text(QStringLiteral("ADDRESS")),
+                             report::textStyle(Face::Arial, 9, Qt::AlignHCenter),
+                             data.db_HCI.ref(QStringLiteral("ADDRESS"))),
+            report::ruleItem({x, rect.top() + 18.0}, {rect.right(), rect.top() + 18.0}, 0.4)};
+}
+
+// A box of the hospital's form: its caption above it, the value inside.
+struct FormBox {
+    const char* caption;
+    QRectF rect;
+    report::ReportDataset DsData::*dataset;
+    const char* field;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+QList<FormBox> formBoxes() {
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    return {
+        {"LAST NAME", {12.5, 41.8, 97.0, 5.0}, &DsData::db_Patient, "LASTNAME"},
+        {"MIDDLE INITIAL", {111.0, 42.0, 18.0, 5.0}, &DsData::db_Patient, "MI", centre},
+        {"HOSPITAL CASE NO.", {162.0, 42.0, 37.0, 5.0}, &DsData::db_Patient, "CASENO"},
+        {"FIRST NAME", {12.5, 62.8, 97.0, 5.0}, &DsData::db_Patient, "FIRSTNAME"},
+        {"SEX", {111.0, 63.0, 18.0, 5.0}, &DsData::db_Patient, "SEX", centre},
+        {"AGE", {130.0, 63.0, 18.0, 5.0}, &DsData::db_Patient, "AGEYY", centre},
+        {"ROOM NO.", {162.0, 63.0, 38.0, 5.0}, &DsData::ds_Room, "ROOM"},
+        {"DATE/TIME ADMITTED", {12.5, 76.3, 97.0, 5.0}, &DsData::db_Patient, "DATETIMEADMITTED"},
+        {"DATE/TIME OF DISCHARGE",
+         {112.0, 76.0, 77.0, 5.0},
+         &DsData::db_Patient,
+         "DATETIMEDISCHARGED"},
+        {"ATTENDING PHYSICIAN(S)", {12.5, 88.8, 189.0, 5.0}, &DsData::db_IPD, "ATNDGPHYSNAME"},
+        {"ADMITTING DIAGNOSIS", {12.5, 98.8, 189.0, 9.0}, &DsData::db_Patient, "ADMITINGDIAGNOSIS"},
+        {"FINAL DIAGNOSIS", {12.5, 112.5, 189.0, 9.0}, &DsData::db_Patient, "PRINCIPALDIAGNOSIS"},
+        {"CHIEF COMPLAINT(S)", {12.5, 125.8, 189.0, 9.0}, &DsData::db_HospRec, "CHIEFCOMPLAINT"},
+        {"BRIEF CLINICAL HISTORY AND PERTINENT PHYSICAL EXAMINATION",
+         {13.0, 140.0, 188.0, 29.0},
+         &DsData::db_DS,
+         "BRIEFCLINICALHISTORY"},
+        {"PERTINENT LABORATORY FINDINGS",
+         {13.0, 174.7, 188.0, 17.0},
+         &DsData::db_DS,
+         "PERTINENTLABFINDINGS"},
+        {"DISPOSITION", {13.0, 219.0, 188.0, 13.0}, &DsData::db_HospRec, "DISPOSITION"},
+    };
+}
+
+const TextStyle captionStyle = report::textStyle(Face::Arial, 6.5, Qt::AlignLeft | Qt::AlignBottom);
+
+QList<Item> drawnBox(const QRectF& box, const char* caption) {
+    const QRectF frame = box.adjusted(-0.5, -0.4, 0.5, 0.4);
+    return {report::frameItem(frame, 0.2),
+            report::labelItem({frame.left(), frame.top() - 3.2, frame.width(), 3.0},
+                              QLatin1String(caption), captionStyle)};
+}
+
+// A value over a line with its caption under it, as signatures are written.
+QList<Item> signatureLine(const QRectF& box, const char* caption) {
+    const qreal y = box.bottom() + 0.5;
+    return {
+        report::ruleItem({box.left(), y}, {box.right(), y}, 0.2),
+        report::labelItem({box.left(), y + 0.5, box.width(), 3.0}, QLatin1String(caption),
+                          report::textStyle(Face::Arial, 6.5, Qt::AlignHCenter | Qt::AlignTop))};
+}
+
+QString pageNumber(int page, int pages) {
+    return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+}
+
+report::Sheet pageOne(const DsData& data, const QDate& today, int pages) {
+    report::Sheet sheet{{letterPaper, {}}, letterhead(data, {0, 8.0, letterPaper.width(), 20.0})};
+    sheet.items << report::labelItem({0, 30.0, letterPaper.width(), 6.0},
+                                     QStringLiteral("DISCHARGE SUMMARY"),
+                                     report::textStyle(Face::Arial, 12, Qt::AlignHCenter, true));
+    for (const FormBox& box : formBoxes()) {
+        sheet.items << drawnBox(box.rect, box.caption);
+        const report::ReportDataset& dataset = data.*box.dataset;
+        const QString field = QLatin1String(box.field);
+        // The rooms come newest first: the first is the latest.
+        const QString value =
+            box.dataset == &DsData::ds_Room ? dataset.text(0, field) : dataset.text(field);
+        sheet.items << report::textItem(box.rect, value, tahoma(9.75, box.alignment),
+                                        dataset.ref(field));
+    }
+    const QString course = data.db_DS.text(QStringLiteral("COURSEINTHEWARD"));
+    sheet.items << drawnBox(courseBox, "COURSE IN THE WARD")
+                << report::textItem(courseBox, pages > 1 ? QStringLiteral("(see page 2)") : course,
+                                    pageOneText, QStringLiteral("Memo16"));
+    const QRectF accomplished(26.0, 240.0, 52.0, 5.0);
+    const QRectF physician(126.0, 240.3, 61.0, 5.0);
+    sheet.items << signatureLine(accomplished, "DATE")
+                << report::textItem(accomplished, rules::dateText(today),
+                                    tahoma(9.75, Qt::AlignHCenter), QStringLiteral("[DATE]"))
+                << signatureLine(physician, "ATTENDING PHYSICIAN'S SIGNATURE OVER PRINTED NAME")
+                << report::textItem(physician, data.db_RFA1.text(QStringLiteral("KIVNAME")),
+                                    tahoma(9.75, Qt::AlignHCenter),
+                                    data.db_RFA1.ref(QStringLiteral("KIVNAME")))
+                << report::textItem({179.0, 273.0, 25.0, 5.0}, pageNumber(1, pages),
+                                    tahoma(8.25, Qt::AlignRight), QStringLiteral("Memo24"));
+    return sheet;
+}
+
+// The continuation sheets: 10 mm margins, the letterhead atop each, the
+// patient's name and heading, then the course on ruled lines.
+constexpr qreal margin = 10.0;
+constexpr qreal width = 195.9;
+constexpr qreal letterheadHeight = 36.8;
+constexpr qreal footerTop = 254.0; // the page number's place; lines stop above it
+const TextStyle courseText = tahoma(9.0);
+
+report::Band titleBand(const DsData& data) {
+    report::Band band{50.1};
+    const QString name = QStringLiteral("PATNAME");
+    band.items << report::BandItem{report::labelItem({0, 35.6, 31.0, 5.0},
+                                                     QStringLiteral("PATIENT NAME:"),
+                                                     tahoma(9.75, Qt::AlignLeft, true))}
+               << report::BandItem{report::textItem({31.0, 35.6, 92.0, 5.0}, data.db_IPD.text(name),
+                                                    tahoma(9.75), data.db_IPD.ref(name))}
+               << report::BandItem{report::ruleItem({31.0, 40.6}, {123.0, 40.6})}
+               << report::BandItem{report::labelItem({68.5, 45.1, 59.0, 5.0},
+                                                     QStringLiteral("COURSE IN THE WARD (CONT.)"),
+                                                     tahoma(9.0, Qt::AlignHCenter, true))};
+    return band;
+}
+
+// Lines `from` to `to` of the course, each over a rule, 1 mm between them.
+report::Band courseBand(const QStringList& lines, qsizetype from, qsizetype to) {
+    const qreal lineHeight = report::textHeight(QStringLiteral("X"), courseText, width);
+    const qreal pitch = lineHeight + 1.0;
+    report::Band band{pitch * qreal(to - from)};
+    for (qsizetype line = from; line < to; ++line) {
+        const qreal top = pitch * qreal(line - from);
+        band.items << report::BandItem{report::textItem({0, top, width, lineHeight}, lines[line],
+                                                        courseText,
+                                                        QStringLiteral("db_DS.COURSEINTHEWARD"))}
+                   << report::BandItem{report::ruleItem({0, top + lineHeight + 0.5},
+                                                        {width, top + lineHeight + 0.5}, 0.15)};
+    }
+    return band;
+}
+
+// Places bands down continuation sheets; a band that does not fit below the
+// last starts a sheet, below that sheet's letterhead.
+class ContinuationFlow {
+public:
+    ContinuationFlow() {
+        sheets_ << report::Sheet{{letterPaper, {margin, margin, margin, margin}}, {}};
+    }
+
+    qreal roomOnNewSheet() const { return footerTop - letterheadHeight; }
+    void add(const report::Band& band) {
+        const report::Band::Layout layout = band.laidOut();
+        if (cursor_ > 0 && cursor_ + layout.height > footerTop + 1e-6) {
+            sheets_ << report::Sheet{sheets_.first().page, {}};
+            cursor_ = letterheadHeight;
+        }
+        for (Item item : layout.items) {
+            item.rect.translate(margin, margin + cursor_);
+            sheets_.last().items << item;
+        }
+        cursor_ += layout.height;
+    }
+    QList<report::Sheet> sheets() const { return sheets_; }
+
+private:
+    QList<report::Sheet> sheets_;
+    qreal cursor_ = 0; // mm below the top margin
+};
+
+QList<report::Sheet> continuation(const DsData& data) {
+    const QStringList lines = report::wrappedLines(
+        printedCourse(data.db_DS.text(QStringLiteral("COURSEINTHEWARD"))), courseText, width);
+    ContinuationFlow flow;
+    flow.add(titleBand(data));
+    flow.add(report::Band{6.0});
+    const report::Band whole = courseBand(lines, 0, lines.size());
+    if (whole.finalHeight() <= flow.roomOnNewSheet()) {
+        flow.add(whole);
+    } else {
+        // Taller than a sheet: split between lines.
+        for (qsizetype line = 0; line < lines.size(); ++line)
+            flow.add(courseBand(lines, line, line + 1));
+    }
+    return flow.sheets();
+}
+
+} // namespace
+
+bool dsCourseContinues(const QString& course) {
+    return report::wrappedLines(printedCourse(course), pageOneText, courseBox.width()).size() >
+           courseLinesOnPageOne;
+}
+
+report::Document dsReport(const DsData& data, const QDate& today) {
+    QList<report::Sheet> more;
+    if (dsCourseContinues(data.db_DS.text(QStringLiteral("COURSEINTHEWARD"))))
+        more = continuation(data);
+    const int pages = int(more.size()) + 1;
+    report::Document document;
+    document.sheets << pageOne(data, today, pages);
+    for (int i = 0; i < more.size(); ++i) {
+        report::Sheet& sheet = more[i];
+        sheet.items << letterhead(data, {margin, margin, width, letterheadHeight})
+                    << report::textItem({margin + 168.0, margin + footerTop, 27.9, 5.0},
+                                        pageNumber(i + 2, pages), tahoma(8.25),
+                                        QStringLiteral("page number"));
+        document.sheets << sheet;
+    }
+    return document;
+}
+
+} // namespace kiv
