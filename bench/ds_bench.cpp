@@ -3,7 +3,8 @@
 // sheets of the same number and against the empty form, all from the same
 // process.
 #include "data/DataModule.h"
-#include "data/Filters.h"
+#include "data/HospitalFilters.h"
+#include "data/ListFilters.h"
 #include "demo/DemoHospital.h"
 #include "editor/AdmissionOpening.h"
 #include "forms/DsData.h"

@@ -5,7 +5,7 @@
 // Neither may grow with the hospital.
 #include "data/Clock.h"
 #include "data/DataModule.h"
-#include "data/Filters.h"
+#include "data/ListFilters.h"
 #include "data/Session.h"
 #include "demo/DemoHospital.h"
 #include "editor/AdmissionOpening.h"

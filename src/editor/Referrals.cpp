@@ -2,8 +2,10 @@
 
 #include "data/CompanionRow.h"
 #include "data/DataModule.h"
-#include "data/Filters.h"
+#include "data/HospitalFilters.h"
 #include "data/Session.h"
+#include "data/SummaryFilters.h"
+#include "data/WardFilters.h"
 #include "editor/Documents.h"
 #include "editor/ReferralLetterTexts.h"
 

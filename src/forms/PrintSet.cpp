@@ -3,7 +3,7 @@
 #include "data/Clock.h"
 #include "data/Config.h"
 #include "data/DataModule.h"
-#include "data/Filters.h"
+#include "data/HospitalFilters.h"
 #include "forms/Cf3Data.h"
 #include "forms/Cf3PrintRow.h"
 #include "forms/Cf4Preparation.h"
