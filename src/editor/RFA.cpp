@@ -555,7 +555,7 @@ void Tf_RFA::cxPageControl1PageChanging(int page)
 {
     if (isShow)
         return;
-    if (report == 1) {
+    if (report == documents::CF4) {
         if (!isPosted()) {
             prompt = false;
             SaveExecute();
