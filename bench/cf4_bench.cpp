@@ -1,17 +1,16 @@
 // The CF4 of a busy admission (60 doctor's orders, 80 drugs) laid out and
 // written to PDF, against an empty CF4 of the same four template pages and
 // against four blank sheets, all from the same process.
+#include "BenchHospitals.h"
 #include "data/DataModule.h"
 #include "data/Filters.h"
 #include "data/SummaryFilters.h"
-#include "demo/DemoHospital.h"
 #include "forms/Cf4Data.h"
 #include "forms/Cf4Report.h"
 #include "forms/ReportOutput.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -24,23 +23,13 @@ using namespace kiv;
 
 namespace {
 
-QString hospitalFile() {
-    const QString file = QDir::temp().filePath(QStringLiteral("kiv-cf4-bench-20.db"));
-    if (!QFileInfo::exists(file)) {
-        DemoOptions options;
-        options.admissions = 20;
-        createDemoHospital(file, options);
-    }
-    return file;
-}
-
 // The CF4's print data over a data module loaded as the editor has it when
 // Print is pressed, with the print tables filled.
 const Cf4Data& busyAdmission() {
     static Cf4Data* data = [] {
         auto* module = new Tdm_1;
         auto* prepared = new Cf4Data(*module);
-        module->setDatabase(Database::openSqlite(hospitalFile(), QStringLiteral("cf4-bench")));
+        module->setDatabase(Database::openSqlite(bench::keptHospital(QStringLiteral("cf4"), 20), QStringLiteral("cf4-bench")));
         QSqlQuery query = module->database()->exec(
             QStringLiteral("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 LIMIT 1"));
         query.next();

@@ -2,22 +2,15 @@
 // document's own routine, which stores its row and reads it back, in the
 // 300-admission demo hospital and in one of 100 000 admissions where every
 // admission has its companion rows. Selecting must not grow with the hospital.
+#include "BenchHospitals.h"
 #include "data/Clock.h"
 #include "data/DataModule.h"
-#include "data/ListFilters.h"
 #include "data/Session.h"
-#include "demo/DemoHospital.h"
-#include "editor/AdmissionOpening.h"
 #include "editor/CompanionSaves.h"
 #include "editor/Documents.h"
 #include "editor/SummarySave.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSqlQuery>
-#include <QUuid>
 #include <benchmark/benchmark.h>
 
 using namespace kiv;
@@ -40,60 +33,14 @@ void addCompanionRows(Database& db) {
     db.commit();
 }
 
-// Built once and kept in the temporary folder: the large one takes a while.
-QString hospitalFile(int admissions) {
-    const QString file =
-        QDir::temp().filePath(QStringLiteral("kiv-documents-bench-%1.db").arg(admissions));
-    if (!QFileInfo::exists(file)) {
-        const QString building = file + QStringLiteral(".building");
-        QFile::remove(building);
-        DemoOptions options;
-        options.admissions = admissions;
-        createDemoHospital(building, options);
-        addCompanionRows(*Database::openSqlite(building, QUuid::createUuid().toString()));
-        QFile::rename(building, file);
-    }
-    return file;
-}
-
-// A data module per hospital, never destroyed (it would outlive the application).
-Tdm_1& dataModule(int admissions) {
-    static QHash<int, Tdm_1*> modules;
-    if (!modules.contains(admissions)) {
-        auto* dm = new Tdm_1;
-        dm->setDatabase(Database::openSqlite(hospitalFile(admissions),
-                                             QStringLiteral("companions-%1").arg(admissions)));
-        modules.insert(admissions, dm);
-    }
-    return *modules.value(admissions);
-}
-
-// An admission in the middle of the hospital that has a clinical summary.
-AdmissionId middleAdmission(Tdm_1& dm) {
-    QSqlQuery query = dm.database()->exec(
-        QStringLiteral("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 ORDER BY ID LIMIT 1 OFFSET "
-                       "(SELECT COUNT(*) / 2 FROM HIS_PHICCF4)"));
-    query.next();
-    return AdmissionId::fromValue(query.value(0));
-}
-
-// The admission opened as the editor opens it.
-void open(Tdm_1& dm, AdmissionId admission) {
-    AdmissionOpening opening(dm);
-    opening.loadAdmission(admission);
-    dm.brw_IpdList->reopen(filters::listedAdmission(admission));
-    opening.keepListRow();
-    opening.loadSummary(admission);
-}
-
 // Argument 0 the document code (1 CF4, 2 discharge summary, 3 medical
 // abstract, 4 clinical record, 5 OB history, 6 CF3), 1 the hospital's
 // admissions.
 void SelectDocument(benchmark::State& state) {
     const int code = int(state.range(0));
-    Tdm_1& dm = dataModule(int(state.range(1)));
-    const AdmissionId admission = middleAdmission(dm);
-    open(dm, admission);
+    Tdm_1& dm = bench::keptModule(QStringLiteral("documents"), int(state.range(1)), addCompanionRows);
+    const AdmissionId admission = bench::middleAdmission(dm);
+    bench::openAsEditor(dm, admission);
     const Session session{1, QStringLiteral("BENCH"), 0};
     const Saver saver{1, QStringLiteral("BENCH"), QStringLiteral("127.0.0.1")};
     CompanionSaves companions(dm, session);

@@ -2,18 +2,15 @@
 // in the ward of 300 lines over continuation sheets, each against blank
 // sheets of the same number and against the empty form, all from the same
 // process.
+#include "BenchHospitals.h"
 #include "data/DataModule.h"
 #include "data/HospitalFilters.h"
-#include "data/ListFilters.h"
-#include "demo/DemoHospital.h"
-#include "editor/AdmissionOpening.h"
 #include "forms/DsData.h"
 #include "forms/DsReport.h"
 #include "forms/ReportOutput.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -26,31 +23,17 @@ using namespace kiv;
 
 namespace {
 
-QString hospitalFile() {
-    const QString file = QDir::temp().filePath(QStringLiteral("kiv-ds-bench-20.db"));
-    if (!QFileInfo::exists(file)) {
-        DemoOptions options;
-        options.admissions = 20;
-        createDemoHospital(file, options);
-    }
-    return file;
-}
-
 // A data module with an admission loaded as the editor has it when Print is
 // pressed.
 Tdm_1& loadedModule() {
     static Tdm_1* module = [] {
         auto* dm = new Tdm_1;
-        dm->setDatabase(Database::openSqlite(hospitalFile(), QStringLiteral("ds-bench")));
+        dm->setDatabase(Database::openSqlite(bench::keptHospital(QStringLiteral("ds"), 20), QStringLiteral("ds-bench")));
         QSqlQuery query = dm->database()->exec(
             QStringLiteral("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 LIMIT 1"));
         query.next();
         const AdmissionId admission = AdmissionId::fromValue(query.value(0));
-        dm->brw_IpdList->reopen(filters::listedAdmission(admission));
-        AdmissionOpening opening(*dm);
-        opening.loadAdmission(admission);
-        opening.keepListRow();
-        opening.loadSummary(admission);
+        bench::openAsEditor(*dm, admission);
         dm->brw_HCI->reopen(filters::hospital());
         return dm;
     }();
