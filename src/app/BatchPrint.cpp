@@ -34,8 +34,7 @@ bool StderrMessages::show(Kind, QWidget*, const QString&, const QString& text) {
 }
 
 BatchPrint::BatchPrint(QString configPath)
-    : configPath_(std::move(configPath))
-    , editor_(dm_, messages_, session_, clock_, {}, PrintSet::background(configPath_), {}) {}
+    : configPath_(std::move(configPath)) {}
 
 int BatchPrint::run(const BatchPrintRequest& request) {
     error_.clear();
@@ -90,7 +89,10 @@ bool BatchPrint::loadAdmission(AdmissionId admission) {
                          .arg(admission.value());
             return false;
         }
-        editor_.f_RFA.load(admission);
+        // Built only for an admission that will print.
+        editor_.emplace(dm_, messages_, session_, clock_, std::function<QString()>{},
+                        PrintSet::background(configPath_), PrintSet::Preview{});
+        editor_->f_RFA.load(admission);
     } catch (const DatabaseError& failure) {
         error_ = failure.text();
         return false;
@@ -100,7 +102,7 @@ bool BatchPrint::loadAdmission(AdmissionId admission) {
 
 bool BatchPrint::writeFile(AdmissionId admission, const QString& file) {
     try {
-        writePdf(*documents::printout(document_, dm_, admission, editor_.printSet), file);
+        writePdf(*documents::printout(document_, dm_, admission, editor_->printSet), file);
     } catch (const DatabaseError& failure) {
         error_ = failure.text();
         return false;

@@ -61,7 +61,7 @@ private:
     Clock clock_;
     documents::Code document_ = documents::CF4;
     // Never shown: it loads the admission and prints as the program's does.
-    EditorAssembly editor_;
+    std::optional<EditorAssembly> editor_;
     QString error_;
 };
 

@@ -14,7 +14,8 @@ class Clock;
 
 // The clinical-summary editor with all its pages, the print set its Print
 // button uses, and the catalogue's dialogs and the charges viewer its drug
-// page opens and the ICD browser of the referral form: built this one way for the program and for the tests.
+// page opens and the ICD browser of the referral form: built this one way
+// for the program, `kiv --print` and the tests.
 struct EditorAssembly {
     // As Tf_RFA takes them; `background` and `preview` make the print set.
     EditorAssembly(Tdm_1& dm, Messages& messages, const Session& session, const Clock& clock,
