@@ -131,7 +131,7 @@ TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
         int code;
         QString error;
     } cases[] = {
-        {"another document", [](BatchPrintRequest& r) { r.document = "cf3"; },
+        {"another document", [](BatchPrintRequest& r) { r.document = "xray"; },
          BatchPrint::badArguments, "--print takes the document to print: cf4 or ds."},
         {"no admission", [](BatchPrintRequest& r) { r.admission.clear(); },
          BatchPrint::badArguments, "--admission takes the admission's hospital record number."},

@@ -337,9 +337,9 @@ TEST(Cf4Report, ScanFromConfigPrintsUnderTheFieldsInsteadOfTheDrawnForm) {
     EXPECT_TRUE(drawn.itemsNamed(0, QStringLiteral("background")).isEmpty());
 
     for (const Cf4Layout layout : {Cf4Layout::Normal, Cf4Layout::LongDiagnosis}) {
-        const Cf4Background background =
-            layout == Cf4Layout::Normal ? Cf4Background{scan, {}} : Cf4Background{{}, scan};
-        const Document scanned = cf4Report(fixture.data(), layout, background);
+        FormImages images;
+        (layout == Cf4Layout::Normal ? images.cf4Front : images.cf4FrontLong) = scan;
+        const Document scanned = cf4Report(fixture.data(), layout, images);
         const Item first = scanned.sheets.first().items.first();
         EXPECT_EQ(first.kind, Item::Kind::Image);
         EXPECT_EQ(first.text, scan);
@@ -357,7 +357,7 @@ TEST(Cf4Report, MissingScanIsAClearError) {
     const QString scan = dir.filePath(QStringLiteral("no-such-scan.png"));
     const QString pdf = dir.filePath(QStringLiteral("cf4.pdf"));
     try {
-        writePdf(cf4Report(fixture.data(), Cf4Layout::Normal, {scan, {}}), pdf);
+        writePdf(cf4Report(fixture.data(), Cf4Layout::Normal, {.cf4Front = scan}), pdf);
         FAIL() << "no error";
     } catch (const ReportError& error) {
         EXPECT_EQ(error.text(), QStringLiteral("The picture %1 cannot be read.").arg(scan));
@@ -559,7 +559,8 @@ TEST(Cf4Report, OrdersAndDrugsFlowOntoFurtherSheetsInsideTheMargins) {
         fixture.addDrug(QStringLiteral("DRUG %1").arg(i), QStringLiteral("1 TABLET(S)"),
                         QStringLiteral("1.00"));
     const Document document =
-        cf4Report(fixture.data(), Cf4Layout::Normal, {QStringLiteral("/nonexistent/scan.png"), {}});
+        cf4Report(fixture.data(), Cf4Layout::Normal,
+                  {.cf4Front = QStringLiteral("/nonexistent/scan.png")});
     ASSERT_GE(document.sheets.size(), 4);
 
     QStringList orders, drugs;

@@ -51,7 +51,7 @@ TEST(CommandLine, HelpListsEveryTaskAndItsOptions) {
         EXPECT_EQ(run.exitCode, 0) << help;
         EXPECT_EQ(run.err, "");
         for (const char* shown :
-             {"--print cf4|ds --admission ID --pdf FILE --user LOGINNAME",
+             {"--print DOCUMENT --admission ID --pdf FILE --user LOGINNAME", "DOCUMENT being cf4",
               "--export ecf4 --admission ID --xml FILE --user LOGINNAME [--claim X] [--transmittal "
               "Y]",
               "--check ecf4 --admission ID --user LOGINNAME", "--check-server",

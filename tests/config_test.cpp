@@ -95,6 +95,17 @@ TEST(Config, FrontPageScansOfTheCf4) {
     EXPECT_EQ(longOnly.cf4FrontLong, "L.png");
 }
 
+TEST(Config, PicturesOfTheOtherForms) {
+    const Config config = parse("cf3page2:p2.png\ncf3page1:p1.png\ndsform:ds.png\nobform:ob.png\n"
+                                "refform:ref.jpg\nletterhead: head.png\n");
+    EXPECT_EQ(config.cf3Page1, "p1.png");
+    EXPECT_EQ(config.cf3Page2, "p2.png");
+    EXPECT_EQ(config.dsForm, "ds.png");
+    EXPECT_EQ(config.obForm, "ob.png");
+    EXPECT_EQ(config.referralForm, "ref.jpg");
+    EXPECT_EQ(config.letterhead, "head.png");
+}
+
 TEST(Config, MissingFileIsReported)
 {
     Config config;

@@ -379,6 +379,26 @@ TEST(ReportOutput, PreviewOffersExportToPdf) {
         << actions.join(QLatin1Char('|')).toStdString();
 }
 
+// What a fixed sheet leaves off is said before the preview shows the sheet.
+TEST(ReportOutput, WarningsShowBeforeThePreviewOpens) {
+    Document document = oneSheet({});
+    document.warnings << QStringLiteral("The letter does not fit on one sheet.");
+    test::ScriptedMessages messages;
+    QStringList shownWhenOpen{QStringLiteral("preview never opened")};
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
+                preview && preview->isVisible()) {
+                shownWhenOpen = messages.shown();
+                preview->reject();
+            }
+    });
+    showPreview(document, messages, nullptr);
+    const QStringList warned{QStringLiteral("warning: The letter does not fit on one sheet.")};
+    EXPECT_EQ(shownWhenOpen, warned);
+    EXPECT_EQ(messages.take(), warned);
+}
+
 TEST(ReportOutput, TheExportAddsPdfToANameWithoutExtension) {
     EXPECT_EQ(withPdfSuffix("/tmp/export_cf4"), "/tmp/export_cf4.pdf");
     EXPECT_EQ(withPdfSuffix("/tmp/export_cf4.pdf"), "/tmp/export_cf4.pdf");

@@ -15,19 +15,6 @@
 
 namespace kiv {
 
-namespace {
-
-// The documents `--print` takes, by the names it takes them under.
-std::optional<documents::Code> printedDocument(const QString& name) {
-    if (name == QLatin1String("cf4"))
-        return documents::CF4;
-    if (name == QLatin1String("ds"))
-        return documents::DischargeSummary;
-    return std::nullopt;
-}
-
-} // namespace
-
 bool StderrMessages::show(Kind, QWidget*, const QString&, const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     return false;
@@ -49,9 +36,9 @@ int BatchPrint::run(const BatchPrintRequest& request) {
 std::optional<AdmissionId> BatchPrint::checkArguments(const BatchPrintRequest& request) {
     bool isNumber = false;
     const qint64 id = request.admission.trimmed().toLongLong(&isNumber);
-    const std::optional<documents::Code> document = printedDocument(request.document);
+    const std::optional<documents::Code> document = documents::printedByName(request.document);
     if (!document)
-        error_ = QStringLiteral("--print takes the document to print: cf4 or ds.");
+        error_ = QStringLiteral("--print takes the document to print: %1.").arg(documents::printNames());
     else if (!isNumber || id <= 0)
         error_ = QStringLiteral("--admission takes the admission's hospital record number.");
     else if (request.pdf.trimmed().isEmpty())
@@ -91,7 +78,7 @@ bool BatchPrint::loadAdmission(AdmissionId admission) {
         }
         // Built only for an admission that will print.
         editor_.emplace(dm_, messages_, session_, clock_, std::function<QString()>{},
-                        PrintSet::background(configPath_), PrintSet::Preview{});
+                        FormImages::fromConfig(configPath_), PrintSet::Preview{});
         editor_->f_RFA.load(admission);
     } catch (const DatabaseError& failure) {
         error_ = failure.text();
@@ -102,7 +89,11 @@ bool BatchPrint::loadAdmission(AdmissionId admission) {
 
 bool BatchPrint::writeFile(AdmissionId admission, const QString& file) {
     try {
-        writePdf(*documents::printout(document_, dm_, admission, editor_->printSet), file);
+        const report::Document printout =
+            *documents::printout(document_, dm_, admission, editor_->printSet);
+        for (const QString& warning : printout.warnings)
+            std::fprintf(stderr, "%s\n", qPrintable(warning));
+        writePdf(printout, file);
     } catch (const DatabaseError& failure) {
         error_ = failure.text();
         return false;

@@ -8,6 +8,7 @@
 #include "data/Schema.h"
 #include "data/ServerCheck.h"
 #include "demo/DemoHospital.h"
+#include "editor/Documents.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,15 +22,15 @@ namespace {
 
 constexpr int badArguments = 2;
 
+// %1 is the list of printable documents.
 const char* const usage =
     "Usage: kiv [TASK OPTIONS]\n"
     "\n"
     "Without a task kiv starts the ward program's windows, which need a display.\n"
     "A task runs alone and without a window, in the folder with config.txt:\n"
     "\n"
-    "  --print cf4|ds --admission ID --pdf FILE --user LOGINNAME\n"
-    "      print the clinical summary (CF4) or the discharge summary of an admission to a PDF\n"
-    "      file\n"
+    "  --print DOCUMENT --admission ID --pdf FILE --user LOGINNAME\n"
+    "      print a document of an admission to a PDF file, DOCUMENT being %1\n"
     "  --export ecf4 --admission ID --xml FILE --user LOGINNAME [--claim X] [--transmittal Y]\n"
     "          [--encrypt]\n"
     "      write the electronic CF4 of a posted summary for eClaims; --encrypt also writes\n"
@@ -225,7 +226,7 @@ std::optional<int> runCommandLineTask(int argc, char* argv[])
     if (!parser.parse(arguments))
         return mistake(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(usage, stdout);
+        std::fputs(qPrintable(QString::fromLatin1(usage).arg(documents::printNames())), stdout);
         return 0;
     }
     const std::variant<const Task*, QString> chosen = chosenTask(parser);

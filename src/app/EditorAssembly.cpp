@@ -7,8 +7,8 @@ namespace kiv {
 
 EditorAssembly::EditorAssembly(Tdm_1& dm, Messages& messages, const Session& session,
                                const Clock& clock, std::function<QString()> address,
-                               Cf4Background background, PrintSet::Preview preview)
-    : printSet(std::move(background), std::move(preview), clock)
+                               FormImages images, PrintSet::Preview preview)
+    : printSet(std::move(images), std::move(preview), clock)
     , f_RFA(dm, messages, session, clock, printSet, std::move(address))
     , f_Meds(dm, messages, f_RFA.context().typing)
     , f_Charges(dm)

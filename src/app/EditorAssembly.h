@@ -17,9 +17,9 @@ class Clock;
 // page opens and the ICD browser of the referral form: built this one way
 // for the program, `kiv --print` and the tests.
 struct EditorAssembly {
-    // As Tf_RFA takes them; `background` and `preview` make the print set.
+    // As Tf_RFA takes them; `images` and `preview` make the print set.
     EditorAssembly(Tdm_1& dm, Messages& messages, const Session& session, const Clock& clock,
-                   std::function<QString()> address, Cf4Background background,
+                   std::function<QString()> address, FormImages images,
                    PrintSet::Preview preview);
 
     PrintSet printSet;

@@ -39,7 +39,7 @@ struct Windows {
         , f_UnpostRemarks(messages)
         , editor(
               dm_1, messages, f_Main.session, clock, [this] { return f_Main.GetIPAddress(); },
-              PrintSet::background(QString::fromLatin1(Config::fileName)),
+              FormImages::fromConfig(QString::fromLatin1(Config::fileName)),
               [&messages](const report::Document& document, QWidget* parent) {
                   showPreview(document, messages, parent);
               })

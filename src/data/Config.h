@@ -25,6 +25,12 @@ struct Config {
     QString downloadServer; // "downloadserver:" host (or URL) the updater downloads from
     QString cf4Front;       // "cf4front:" scan of the CF4 front page, printed under its fields
     QString cf4FrontLong;   // "cf4frontlong:" the same for the long-diagnosis front page
+    QString cf3Page1;       // "cf3page1:" scan of the CF3's page 1, printed under its fields
+    QString cf3Page2;       // "cf3page2:" the same for the CF3's page 2
+    QString dsForm;         // "dsform:" scan of the hospital's discharge-summary form
+    QString obForm;         // "obform:" scan of the hospital's OB history and PE form
+    QString referralForm;   // "refform:" scan of the referral form
+    QString letterhead;     // "letterhead:" picture of the hospital's letterhead banner
     QString certificationId; // "certificationid:" the eClaims software certification id
     QString eclaimsCert;     // "eclaimscert:" the insurer's PEM certificate for attachments
     QString eclaimsMime;     // "eclaimsmime:" the MIME type written into a CF4 attachment

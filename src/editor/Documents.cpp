@@ -3,6 +3,8 @@
 #include "data/DataModule.h"
 #include "forms/PrintSet.h"
 
+#include <QStringList>
+
 namespace kiv::documents {
 
 namespace {
@@ -10,20 +12,24 @@ namespace {
 constexpr int drugsPage = 5;
 
 // By code, from 1: button or drop-down item, pages, whether the button
-// saves the summary first, Print caption, print preparation and template
-// (none until they arrive).
+// saves the summary first, Print caption, name under `kiv --print`, print
+// preparation and template (none until they arrive).
 // clang-format off
 const Document table[] = {
-    {CF4, "CF4", nullptr, {0, 5, 0}, true, "Print CF4", &PrintSet::cf4, &PrintSet::frp_CF4},
-    {DischargeSummary, "Discharge Summary", nullptr, {6, 6, 6}, true, "Print Discharge Summary", &PrintSet::ds, &PrintSet::frp_DS},
-    {MedicalAbstract, "Medical Abstract ", nullptr, {8, 8, 8}, true, "Print Medical Abstract", nullptr, nullptr},
-    {ClinicalRecord, "Patient's Clinical Record", nullptr, {9, 10, 9}, true, "Print PCR", nullptr, nullptr},
-    {ObHistory, "OB History and PE", nullptr, {7, 7, 7}, true, "Print OB History && PE", nullptr, nullptr},
-    {CF3, "CF3", nullptr, {11, 12, 11}, true, "Print CF3", nullptr, nullptr},
-    {ReferralForm, "Refferal", "Refferal Form", {13, 13, 13}, false, "Print Refferal Form", nullptr, nullptr},
-    {ReferralLetter, nullptr, "Refferal Letter", {14, 14, 14}, false, "Print Refferal Letter", nullptr, nullptr},
+    {CF4, "CF4", nullptr, {0, 5, 0}, true, "Print CF4", "cf4", &PrintSet::cf4, &PrintSet::frp_CF4},
+    {DischargeSummary, "Discharge Summary", nullptr, {6, 6, 6}, true, "Print Discharge Summary", "ds", &PrintSet::ds, &PrintSet::frp_DS},
+    {MedicalAbstract, "Medical Abstract ", nullptr, {8, 8, 8}, true, "Print Medical Abstract", "medabs", nullptr, nullptr},
+    {ClinicalRecord, "Patient's Clinical Record", nullptr, {9, 10, 9}, true, "Print PCR", "pcr", nullptr, nullptr},
+    {ObHistory, "OB History and PE", nullptr, {7, 7, 7}, true, "Print OB History && PE", "ob", nullptr, nullptr},
+    {CF3, "CF3", nullptr, {11, 12, 11}, true, "Print CF3", "cf3", nullptr, nullptr},
+    {ReferralForm, "Refferal", "Refferal Form", {13, 13, 13}, false, "Print Refferal Form", "refform", nullptr, nullptr},
+    {ReferralLetter, nullptr, "Refferal Letter", {14, 14, 14}, false, "Print Refferal Letter", "refletter", nullptr, nullptr},
 };
 // clang-format on
+
+bool prints(const Document& row) {
+    return row.preparation && row.layOut;
+}
 
 } // namespace
 
@@ -48,9 +54,25 @@ std::optional<report::Document> printout(int code, Tdm_1& dm, AdmissionId admiss
     if (!isDocument(code))
         return std::nullopt;
     const Document& row = document(code);
-    if (!row.preparation || !row.layOut)
+    if (!prints(row))
         return std::nullopt;
     return row.layOut(*row.preparation(dm, admission), set);
+}
+
+std::optional<Code> printedByName(const QString& name) {
+    for (const Document& row : table)
+        if (prints(row) && name == QLatin1String(row.printName))
+            return row.code;
+    return std::nullopt;
+}
+
+QString printNames() {
+    QStringList names;
+    for (const Document& row : table)
+        if (prints(row))
+            names << QLatin1String(row.printName);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 QString drugsPageCaption(bool pharmacyAccess) {

@@ -61,6 +61,8 @@ struct Document {
     bool savesSummaryFirst;
     // The Print button's caption once it is selected; "&&" shows one ampersand.
     const char* printCaption;
+    // The name `kiv --print` takes it under.
+    const char* printName;
     // Both null while the document prints nothing.
     Preparation preparation;
     Template layOut;
@@ -76,6 +78,12 @@ Pages pagesOf(int code, bool pharmacyAccess);
 // ReportError.
 std::optional<report::Document> printout(int code, Tdm_1& dm, AdmissionId admission,
                                          const PrintSet& set);
+
+// The document `kiv --print` prints under `name`; none for a name unknown
+// or a document that prints nothing yet.
+std::optional<Code> printedByName(const QString& name);
+// The names `kiv --print` takes, as a sentence: "cf4, ds or ob".
+QString printNames();
 
 // The caption of the drug page (page 5) as the session sees it.
 QString drugsPageCaption(bool pharmacyAccess);

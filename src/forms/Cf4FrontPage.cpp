@@ -173,12 +173,8 @@ report::Sheet cf4FrontPage(const Cf4Data& data, Cf4Layout layout, const QString&
     if (background.isEmpty()) {
         sheet.items << drawnForm(layout, fields);
     } else {
-        Item scan;
-        scan.kind = Item::Kind::Image;
-        scan.rect = QRectF(QPointF(0, 0), cf4Paper);
-        scan.text = background;
-        scan.name = QStringLiteral("background");
-        sheet.items << scan;
+        sheet.items << report::imageItem(QRectF(QPointF(0, 0), cf4Paper), background,
+                                         QStringLiteral("background"));
     }
     sheet.items << values(data, fields);
     return sheet;

@@ -6,9 +6,9 @@
 
 namespace kiv {
 
-report::Document cf4Report(const Cf4Data& data, Cf4Layout layout, const Cf4Background& background) {
+report::Document cf4Report(const Cf4Data& data, Cf4Layout layout, const FormImages& images) {
     const QString& scan =
-        layout == Cf4Layout::Normal ? background.frontPage : background.frontPageLong;
+        layout == Cf4Layout::Normal ? images.cf4Front : images.cf4FrontLong;
     report::Document document;
     document.sheets << cf4FrontPage(data, layout, scan);
     document.sheets << cf4Continuation(data, layout);

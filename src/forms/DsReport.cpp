@@ -2,6 +2,7 @@
 
 #include "data/FieldRules.h"
 #include "forms/DsData.h"
+#include "forms/Letterhead.h"
 #include "forms/report/Band.h"
 #include "forms/report/Items.h"
 #include "forms/report/TextMetrics.h"
@@ -31,21 +32,6 @@ QString printedCourse(QString course) {
     while (course.endsWith(QLatin1Char('\n')) || course.endsWith(QLatin1Char('\r')))
         course.chop(1);
     return course;
-}
-
-// The letterhead drawn from the hospital's particulars across `rect`.
-QList<Item> letterhead(const DsData& data, const QRectF& rect) {
-    const qreal x = rect.left();
-    const qreal w = rect.width();
-    return {report::textItem({x, rect.top() + 4.0, w, 7.0},
-                             data.db_HCI.text(QStringLiteral("HOSPITAL")),
-                             report::textStyle(Face::Arial, 14, Qt::AlignHCenter, true),
-                             data.db_HCI.ref(QStringLiteral("HOSPITAL"))),
-            report::textItem({x, rect.top() + 11.5, w, 5.0},
-                             data.db_HCI.text(QStringLiteral("ADDRESS")),
-                             report::textStyle(Face::Arial, 9, Qt::AlignHCenter),
-                             data.db_HCI.ref(QStringLiteral("ADDRESS"))),
-            report::ruleItem({x, rect.top() + 18.0}, {rect.right(), rect.top() + 18.0}, 0.4)};
 }
 
 // A box of the hospital's form: its caption above it, the value inside.
@@ -110,8 +96,9 @@ QString pageNumber(int page, int pages) {
     return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
 }
 
-report::Sheet pageOne(const DsData& data, const QDate& today, int pages) {
-    report::Sheet sheet{{letterPaper, {}}, letterhead(data, {0, 8.0, letterPaper.width(), 20.0})};
+report::Sheet pageOne(const DsData& data, const QDate& today, int pages, const QString& letterheadPicture) {
+    report::Sheet sheet{{letterPaper, {}},
+                        letterhead(data.db_HCI, {0, 8.0, letterPaper.width(), 20.0}, letterheadPicture)};
     sheet.items << report::labelItem({0, 30.0, letterPaper.width(), 6.0},
                                      QStringLiteral("DISCHARGE SUMMARY"),
                                      report::textStyle(Face::Arial, 12, Qt::AlignHCenter, true));
@@ -234,16 +221,17 @@ bool dsCourseContinues(const QString& course) {
            courseLinesOnPageOne;
 }
 
-report::Document dsReport(const DsData& data, const QDate& today) {
+report::Document dsReport(const DsData& data, const QDate& today, const FormImages& images) {
     QList<report::Sheet> more;
     if (dsCourseContinues(data.db_DS.text(QStringLiteral("COURSEINTHEWARD"))))
         more = continuation(data);
     const int pages = int(more.size()) + 1;
     report::Document document;
-    document.sheets << pageOne(data, today, pages);
+    document.sheets << pageOne(data, today, pages, images.letterhead);
     for (int i = 0; i < more.size(); ++i) {
         report::Sheet& sheet = more[i];
-        sheet.items << letterhead(data, {margin, margin, width, letterheadHeight})
+        sheet.items << letterhead(data.db_HCI, {margin, margin, width, letterheadHeight},
+                                          images.letterhead)
                     << report::textItem({margin + 168.0, margin + footerTop, 27.9, 5.0},
                                         pageNumber(i + 2, pages), tahoma(8.25),
                                         QStringLiteral("page number"));

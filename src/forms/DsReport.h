@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/FormImages.h"
 #include "forms/report/Document.h"
 
 #include <QDate>
@@ -15,7 +16,8 @@ bool dsCourseContinues(const QString& course);
 
 // Lays out the discharge summary: page 1 over the hospital's form, and when
 // the course in the ward does not fit its box, continuation sheets with the
-// whole course on ruled lines. `today` is the date accomplished.
-report::Document dsReport(const DsData& data, const QDate& today);
+// whole course on ruled lines. `today` is the date accomplished; `images`
+// name the letterhead's picture.
+report::Document dsReport(const DsData& data, const QDate& today, const FormImages& images = {});
 
 } // namespace kiv

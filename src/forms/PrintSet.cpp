@@ -1,7 +1,6 @@
 #include "forms/PrintSet.h"
 
 #include "data/Clock.h"
-#include "data/Config.h"
 #include "data/DataModule.h"
 #include "data/HospitalFilters.h"
 #include "forms/Cf3Data.h"
@@ -12,17 +11,10 @@
 
 namespace kiv {
 
-PrintSet::PrintSet(Cf4Background background, Preview preview, const Clock& clock)
-    : background_(std::move(background))
+PrintSet::PrintSet(FormImages images, Preview preview, const Clock& clock)
+    : images_(std::move(images))
     , preview_(std::move(preview))
     , clock_(clock) {}
-
-Cf4Background PrintSet::background(const QString& configPath) {
-    Config config;
-    if (!Config::readFile(configPath, config))
-        return {};
-    return {config.cf4Front, config.cf4FrontLong};
-}
 
 std::unique_ptr<PrintData> PrintSet::cf4(Tdm_1& dm, AdmissionId admission) {
     Cf4Preparation preparation(dm);
@@ -33,7 +25,7 @@ std::unique_ptr<PrintData> PrintSet::cf4(Tdm_1& dm, AdmissionId admission) {
 
 report::Document PrintSet::frp_CF4(const PrintData& data, const PrintSet& set) {
     const auto& cf4 = dynamic_cast<const Cf4Data&>(data);
-    return cf4Report(cf4, cf4.layout, set.background());
+    return cf4Report(cf4, cf4.layout, set.images());
 }
 
 std::unique_ptr<PrintData> PrintSet::cf3(Tdm_1& dm, AdmissionId) {
@@ -49,7 +41,7 @@ std::unique_ptr<PrintData> PrintSet::ds(Tdm_1& dm, AdmissionId) {
 }
 
 report::Document PrintSet::frp_DS(const PrintData& data, const PrintSet& set) {
-    return dsReport(dynamic_cast<const DsData&>(data), set.clock_.now().date());
+    return dsReport(dynamic_cast<const DsData&>(data), set.clock_.now().date(), set.images());
 }
 
 } // namespace kiv

@@ -2,6 +2,7 @@
 
 #include "data/AdmissionId.h"
 #include "forms/Cf4Report.h"
+#include "forms/FormImages.h"
 #include "forms/PrintData.h"
 #include "forms/ReportOutput.h"
 
@@ -15,19 +16,15 @@ namespace kiv {
 class Clock;
 class Tdm_1;
 
-// What the editor's printouts share: the scans of the CF4 front page, the
-// modal preview a printout opens in, and each document's print preparation
-// and template.
+// What the editor's printouts share: the pictures the hospital prints its
+// forms on, the modal preview a printout opens in, and each document's print
+// preparation and template.
 class PrintSet {
 public:
     using Preview = std::function<void(const report::Document& document, QWidget* parent)>;
 
     // `clock` dates what is printed as accomplished today.
-    PrintSet(Cf4Background background, Preview preview, const Clock& clock);
-
-    // The scans of the CF4 front page named in the configuration file; none
-    // when the file names none or does not exist.
-    static Cf4Background background(const QString& configPath);
+    PrintSet(FormImages images, Preview preview, const Clock& clock);
 
     // The CF4's print preparation for the open admission, its layout chosen
     // by its diagnoses. Throws DatabaseError.
@@ -46,13 +43,13 @@ public:
     // The discharge summary's template, dated by the workstation's clock.
     static report::Document frp_DS(const PrintData& data, const PrintSet& set);
 
-    const Cf4Background& background() const { return background_; }
+    const FormImages& images() const { return images_; }
     void preview(const report::Document& document, QWidget* parent) const {
         preview_(document, parent);
     }
 
 private:
-    Cf4Background background_;
+    FormImages images_;
     Preview preview_;
     const Clock& clock_;
 };

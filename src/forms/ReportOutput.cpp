@@ -57,6 +57,8 @@ void showPreview(const report::Document& document, Messages& messages, QWidget* 
         messages.error(parent, error.text());
         return;
     }
+    for (const QString& warning : document.warnings)
+        messages.warning(parent, warning);
     // The page fills the screen's width, readable at once.
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     if (auto* pages = preview.findChild<QPrintPreviewWidget*>())

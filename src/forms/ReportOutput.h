@@ -12,7 +12,8 @@ namespace kiv {
 class Messages;
 
 // A modal QPrintPreviewDialog over the document, with an "Export to PDF"
-// action added; a font, picture or file failure shows in the error box.
+// action added; a font, picture or file failure shows in the error box, and
+// each of the document's warnings in a warning box before the preview opens.
 void showPreview(const report::Document& document, Messages& messages, QWidget* parent);
 
 // The file the preview's export writes: ".pdf" added to a name typed

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 namespace kiv::report {
 
@@ -57,6 +58,10 @@ struct Sheet {
 // A laid-out printout: what a renderer paints, and what tests inspect.
 struct Document {
     QList<Sheet> sheets;
+    // What a template of one fixed sheet had to leave off, one sentence each,
+    // told to the user before the preview opens and by `kiv --print` on
+    // stderr: nothing is left off silently.
+    QStringList warnings = {};
 
     // The items called `name` on a sheet, in the order they were placed.
     QList<Item> itemsNamed(int sheet, const QString& name) const;

@@ -43,6 +43,12 @@ Item ruleItem(const QPointF& from, const QPointF& to, qreal lineWidth) {
     return item;
 }
 
+Item imageItem(const QRectF& rect, const QString& file, const QString& name) {
+    Item item{Item::Kind::Image, rect, file};
+    item.name = name;
+    return item;
+}
+
 Item markItem(const QRectF& rect, const QString& name) {
     Item item;
     item.kind = Item::Kind::Mark;

@@ -16,6 +16,8 @@ Item labelItem(const QRectF& rect, const QString& text, const TextStyle& style);
 Item frameItem(const QRectF& rect, qreal lineWidth = 0.2);
 Item ruleItem(const QPointF& from, const QPointF& to, qreal lineWidth = 0.2);
 Item markItem(const QRectF& rect, const QString& name);
+// The picture file `file` stretched over the box.
+Item imageItem(const QRectF& rect, const QString& file, const QString& name);
 
 // Only a field holding exactly "P" prints a check mark: "Y", "N", "p" and
 // null print nothing.
