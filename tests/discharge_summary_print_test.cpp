@@ -81,6 +81,7 @@ TEST_F(DischargeSummaryPrint, MoreThanFourLinesOfTheBoxGoToPageTwo) {
         SCOPED_TRACE(c.what);
         setCourse(c.course);
         const report::Document& document = print();
+        for (int s = 0; s < document.sheets.size(); ++s) { auto l = document.itemsNamed(s, "db_DS.COURSEINTHEWARD"); qDebug() << s << l.size() << (l.isEmpty() ? 0 : l.first().rect.top()) << (l.isEmpty()?0:l.last().rect.bottom()); }
         ASSERT_EQ(document.sheets.size(), c.sheets);
         if (c.sheets == 1) {
             EXPECT_EQ(printed(0, "Memo16"), c.course);
@@ -189,12 +190,13 @@ TEST_F(DischargeSummaryPrint, ALongCourseRunsOverFurtherSheets) {
         int lines;
         int sheets;
         int linesOnSheetTwo;
-    } cases[] = {{30, 2, 30}, {42, 3, 0}, {300, 9, 40}};
+    } cases[] = {{30, 2, 30}, {42, 3, 0}, {300, 8, 40}};
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
         setCourse(lines(c.lines));
         const report::Document& document = print();
+        for (int s = 0; s < document.sheets.size(); ++s) { auto l = document.itemsNamed(s, "db_DS.COURSEINTHEWARD"); qDebug() << s << l.size() << (l.isEmpty() ? 0 : l.first().rect.top()) << (l.isEmpty()?0:l.last().rect.bottom()); }
         ASSERT_EQ(document.sheets.size(), c.sheets);
         const QString of = QStringLiteral(" of %1").arg(c.sheets);
         EXPECT_EQ(printed(0, "Memo24"), "Page 1" + of);

@@ -138,6 +138,59 @@ TEST(ReportBands, FlowStartsAFurtherSheetWhenTheNextBandDoesNotFit) {
     EXPECT_LT(sheets[0].items[1].rect.bottom(), 5 + printable);
 }
 
+// Sheets with a letterhead, a heading after the first and a footer: bands
+// stop above the footer, a band that fits a sheet moves whole, and a ruled
+// text taller than a sheet is split between its lines.
+TEST(ReportBands, FramedSheetsMoveBandsWholeAndSplitOnlyWhatNoSheetHolds) {
+    SheetFrame frame;
+    frame.items << labelItem({0, 0, 100, 20}, QStringLiteral("LETTERHEAD"), tahoma());
+    frame.laterSheetsTop = 20;
+    frame.heading = Band{6};
+    frame.heading.items << BandItem{labelItem({0, 0, 100, 6}, QStringLiteral("HEADING"), tahoma())};
+    frame.footer = Band{30};
+    frame.footer.items << BandItem{labelItem({0, 25, 100, 5}, QStringLiteral("FOOTER"), tahoma())};
+    const qreal bandsBottom = 279.4 - 5 - 30;
+
+    QStringList lines;
+    for (int line = 1; line <= 120; ++line)
+        lines << QStringLiteral("LINE %1").arg(line);
+    const RuledText ruled = ruledText(lines.join('\n'), tahoma(), {0, 0}, 150, 1.0, "line");
+    ASSERT_GT(ruled.height, 2 * (bandsBottom - 5 - 26)) << "taller than two sheets";
+
+    BandFlow flow(letter, frame);
+    Band title{150};
+    title.items << BandItem{labelItem({0, 0, 100, 5}, QStringLiteral("TITLE"), tahoma())};
+    flow.add(title);
+    Band section{100}; // fits no more below the title, fits a fresh sheet
+    section.items << BandItem{labelItem({0, 0, 100, 5}, QStringLiteral("SECTION"), tahoma())};
+    flow.add(section);
+    flow.add(Band{ruled.height, ruled.items});
+    const Document document{flow.sheets()};
+
+    // The title; the section and the text's start; two full sheets of text;
+    // its end.
+    ASSERT_EQ(document.sheets.size(), 5);
+    for (int sheet = 0; sheet < 5; ++sheet) {
+        SCOPED_TRACE(sheet);
+        EXPECT_EQ(document.itemsNamed(sheet, "LETTERHEAD").size(), 1);
+        EXPECT_EQ(document.itemsNamed(sheet, "HEADING").size(), sheet == 0 ? 0 : 1);
+        ASSERT_EQ(document.itemsNamed(sheet, "FOOTER").size(), 1);
+        EXPECT_NEAR(document.itemsNamed(sheet, "FOOTER").first().rect.top(), bandsBottom + 25, 0.01);
+        for (const Item& line : document.itemsNamed(sheet, "line"))
+            EXPECT_LE(line.rect.bottom(), bandsBottom + 1e-6);
+    }
+    EXPECT_NEAR(document.itemsNamed(1, "HEADING").first().rect.top(), 5 + 20, 0.01);
+    EXPECT_NEAR(document.itemsNamed(1, "SECTION").first().rect.top(), 5 + 20 + 6, 0.01);
+    ASSERT_FALSE(document.itemsNamed(1, "line").isEmpty()) << "the text starts under the section";
+    QStringList printed;
+    for (int sheet = 0; sheet < 5; ++sheet)
+        for (const Item& line : document.itemsNamed(sheet, "line"))
+            printed << line.text;
+    EXPECT_EQ(printed, lines) << "every line once, in order";
+    EXPECT_NEAR(document.itemsNamed(2, "line").first().rect.top(), 5 + 20 + 6, 0.01)
+        << "a continued text starts under the heading";
+}
+
 TEST(ReportDatasets, FieldsByNameAsPrintedText) {
     MemTable table(QStringLiteral("tb_Test"), {QStringLiteral("NAME"), QStringLiteral("DAY"),
                                                QStringLiteral("MOMENT"), QStringLiteral("QTY")});

@@ -153,64 +153,28 @@ report::Band titleBand(const DsData& data) {
     return band;
 }
 
-// Lines `from` to `to` of the course, each over a rule, 1 mm between them.
-report::Band courseBand(const QStringList& lines, qsizetype from, qsizetype to) {
-    const qreal lineHeight = report::textHeight(QStringLiteral("X"), courseText, width);
-    const qreal pitch = lineHeight + 1.0;
-    report::Band band{pitch * qreal(to - from)};
-    for (qsizetype line = from; line < to; ++line) {
-        const qreal top = pitch * qreal(line - from);
-        band.items << report::BandItem{report::textItem({0, top, width, lineHeight}, lines[line],
-                                                        courseText,
-                                                        QStringLiteral("db_DS.COURSEINTHEWARD"))}
-                   << report::BandItem{report::ruleItem({0, top + lineHeight + 0.5},
-                                                        {width, top + lineHeight + 0.5}, 0.15)};
-    }
-    return band;
+// The whole course on ruled lines, 1 mm between them.
+report::Band courseBand(const QString& course) {
+    const report::RuledText lines = report::ruledText(printedCourse(course), courseText, {0, 0},
+                                                      width, 1.0,
+                                                      QStringLiteral("db_DS.COURSEINTHEWARD"));
+    return report::Band{lines.height, lines.items};
 }
 
-// Places bands down continuation sheets; a band that does not fit below the
-// last starts a sheet, below that sheet's letterhead.
-class ContinuationFlow {
-public:
-    ContinuationFlow() {
-        sheets_ << report::Sheet{{letterPaper, {margin, margin, margin, margin}}, {}};
-    }
-
-    qreal roomOnNewSheet() const { return footerTop - letterheadHeight; }
-    void add(const report::Band& band) {
-        const report::Band::Layout layout = band.laidOut();
-        if (cursor_ > 0 && cursor_ + layout.height > footerTop + 1e-6) {
-            sheets_ << report::Sheet{sheets_.first().page, {}};
-            cursor_ = letterheadHeight;
-        }
-        for (Item item : layout.items) {
-            item.rect.translate(margin, margin + cursor_);
-            sheets_.last().items << item;
-        }
-        cursor_ += layout.height;
-    }
-    QList<report::Sheet> sheets() const { return sheets_; }
-
-private:
-    QList<report::Sheet> sheets_;
-    qreal cursor_ = 0; // mm below the top margin
-};
-
-QList<report::Sheet> continuation(const DsData& data) {
-    const QStringList lines = report::wrappedLines(
-        printedCourse(data.db_DS.text(QStringLiteral("COURSEINTHEWARD"))), courseText, width);
-    ContinuationFlow flow;
+// The continuation sheets: the letterhead atop each; on the first the
+// patient's name and heading, then the course, which moves whole to a
+// further sheet when it does not fit and is split between lines only when
+// taller than a sheet.
+QList<report::Sheet> continuation(const DsData& data, const QString& letterheadPicture) {
+    const report::PageSetup page{letterPaper, {margin, margin, margin, margin}};
+    report::SheetFrame frame;
+    frame.items = letterhead(data.db_HCI, {0, 0, width, letterheadHeight}, letterheadPicture);
+    frame.laterSheetsTop = letterheadHeight;
+    frame.footer = report::Band{page.printable().height() - footerTop};
+    report::BandFlow flow(page, frame);
     flow.add(titleBand(data));
     flow.add(report::Band{6.0});
-    const report::Band whole = courseBand(lines, 0, lines.size());
-    if (whole.finalHeight() <= flow.roomOnNewSheet()) {
-        flow.add(whole);
-    } else {
-        // Taller than a sheet: split between lines.
-        for (qsizetype line = 0; line < lines.size(); ++line)
-            flow.add(courseBand(lines, line, line + 1));
-    }
+    flow.add(courseBand(data.db_DS.text(QStringLiteral("COURSEINTHEWARD"))));
     return flow.sheets();
 }
 
@@ -224,15 +188,13 @@ bool dsCourseContinues(const QString& course) {
 report::Document dsReport(const DsData& data, const QDate& today, const FormImages& images) {
     QList<report::Sheet> more;
     if (dsCourseContinues(data.db_DS.text(QStringLiteral("COURSEINTHEWARD"))))
-        more = continuation(data);
+        more = continuation(data, images.letterhead);
     const int pages = int(more.size()) + 1;
     report::Document document;
     document.sheets << pageOne(data, today, pages, images.letterhead);
     for (int i = 0; i < more.size(); ++i) {
         report::Sheet& sheet = more[i];
-        sheet.items << letterhead(data.db_HCI, {margin, margin, width, letterheadHeight},
-                                          images.letterhead)
-                    << report::textItem({margin + 168.0, margin + footerTop, 27.9, 5.0},
+        sheet.items << report::textItem({margin + 168.0, margin + footerTop, 27.9, 5.0},
                                         pageNumber(i + 2, pages), tahoma(8.25),
                                         QStringLiteral("page number"));
         document.sheets << sheet;
