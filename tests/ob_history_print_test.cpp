@@ -61,7 +61,8 @@ QList<Place> places() {
     const char* score[] = {"GRAVIDA", "PARAGRAVIDA", "FULLTERM", "PREMATURE", "ABORTION", "LIVING"};
     const double scoreY[] = {73.7, 78.5, 83.2, 87.7, 93.0, 98.0};
     for (int i = 0; i < 6; ++i)
-        all << Place{QStringLiteral("ds_OB.") + score[i], {18.0, scoreY[i], 25.0, 4.0}, centre, true};
+        all << Place{
+            QStringLiteral("ds_OB.") + score[i], {18.0, scoreY[i], 25.0, 4.0}, centre, true};
     const char* columns[] = {"YEAR",        "PLACEOFCONF",  "AOG",
                              "MANNEROFDEL", "PRESENTATION", "COMPLICATIONS"};
     const double columnX[] = {30.0, 46.7, 91.0, 110.0, 149.5, 178.0};
@@ -158,7 +159,8 @@ protected:
     }
     QString printed(const QString& name) const {
         const QList<report::Item> items = ui.previews.last().itemsNamed(0, name);
-        return items.size() == 1 ? items.first().text : QStringLiteral("(printed %1 times)").arg(items.size());
+        return items.size() == 1 ? items.first().text
+                                 : QStringLiteral("(printed %1 times)").arg(items.size());
     }
 
     test::OpenEditor ui;
@@ -204,8 +206,8 @@ TEST_F(ObHistoryPrint, AFilledHistoryPrintsEveryFieldAtItsPlace) {
     writePdf(document, file);
     const QList<test::PdfWord> words = test::pdfWords(file);
     const std::pair<const char*, const char*> expected[] = {
-        {"db_IPD.PATNAME", "PEÑA,"},     {"ds_OB.LMP", "02/01/2024"},
-        {"ds_OB.GRAVIDA", "3"},          {"ds_OB.YEAR4", "2014"},
+        {"db_IPD.PATNAME", "PEÑA,"},      {"ds_OB.LMP", "02/01/2024"},
+        {"ds_OB.GRAVIDA", "3"},           {"ds_OB.YEAR4", "2014"},
         {"ds_OB.COMPLICATIONS5", "NONE"}, {"ds_OB.EXTRMITIES", "WARM,"},
         {"db_RFA1.KIVNAME", "NIÑO"},
     };
@@ -248,9 +250,9 @@ TEST_F(ObHistoryPrint, AnEmptyHistoryPrintsTheBlankForm) {
     }
     EXPECT_EQ(printed("db_IPD.PATNAME"), "PEÑA, ÁNGEL ÉCIJA");
     EXPECT_EQ(printed("db_Patient.DATETIMEADMITTED"), "03/10/2024 08:00 AM");
-    for (const char* caption : {"OB HISTORY AND PHYSICAL EXAMINATION", "OB SCORE:", "G5",
-                                "PLACE OF CONFINEMENT", "VITAL SIGNS:", "EXTREMITIES:",
-                                "SIGNATURE OVER PRINTED NAME"})
+    for (const char* caption :
+         {"OB HISTORY AND PHYSICAL EXAMINATION", "OB SCORE:", "G5", "PLACE OF CONFINEMENT",
+          "VITAL SIGNS:", "EXTREMITIES:", "SIGNATURE OVER PRINTED NAME"})
         EXPECT_EQ(printed(caption), caption);
 }
 

@@ -24,9 +24,8 @@ TextStyle tahoma(Qt::Alignment alignment = Qt::AlignLeft, bool bold = false) {
 }
 
 Item heading(const QRectF& rect, const QString& text) {
-    return report::labelItem(rect, text,
-                             report::textStyle(Face::Arial, 7, Qt::AlignLeft | Qt::AlignVCenter,
-                                               true));
+    return report::labelItem(
+        rect, text, report::textStyle(Face::Arial, 7, Qt::AlignLeft | Qt::AlignVCenter, true));
 }
 
 // The form's drawn art and the values printed over it, built section by
@@ -108,12 +107,10 @@ private:
             const char* caption;
             const char* field;
             qreal y;
-        } numbers[] = {{"G (GRAVIDA)", "GRAVIDA", 73.7},
-                       {"P (PARAGRAVIDA)", "PARAGRAVIDA", 78.5},
-                       {"F (FULL TERM)", "FULLTERM", 83.2},
-                       {"P (PREMATURE)", "PREMATURE", 87.7},
-                       {"A (ABORTION)", "ABORTION", 93.0},
-                       {"L (CHILDREN ALIVE)", "LIVING", 98.0}};
+        } numbers[] = {
+            {"G (GRAVIDA)", "GRAVIDA", 73.7},    {"P (PARAGRAVIDA)", "PARAGRAVIDA", 78.5},
+            {"F (FULL TERM)", "FULLTERM", 83.2}, {"P (PREMATURE)", "PREMATURE", 87.7},
+            {"A (ABORTION)", "ABORTION", 93.0},  {"L (CHILDREN ALIVE)", "LIVING", 98.0}};
         art << heading({formLeft, 69.0, 40.0, 3.5}, QStringLiteral("OB SCORE:"));
         for (const auto& number : numbers) {
             const QRectF rect(18.0, number.y, 25.0, 4.0);
@@ -140,7 +137,8 @@ private:
         art << heading({formLeft, 108.4, 16.0, 3.0}, QStringLiteral("OB HISTORY:"));
         for (int row = 0; row < pregnancyRows; ++row) {
             const QString pregnancy = QString::number(row + 1);
-            art << hospitalForm::caption({formLeft, rows[row], 15.0, 4.0}, QStringLiteral("G") + pregnancy);
+            art << hospitalForm::caption({formLeft, rows[row], 15.0, 4.0},
+                                         QStringLiteral("G") + pregnancy);
             for (const auto& column : columns) {
                 const QRectF cell(column.x, rows[row], column.width, 4.0);
                 if (row == 0)
@@ -217,7 +215,8 @@ private:
 
     void signature() {
         const QRectF physician(44.0, 258.0, 55.0, 4.0);
-        art << hospitalForm::signatureLine(physician, QStringLiteral("SIGNATURE OVER PRINTED NAME"));
+        art << hospitalForm::signatureLine(physician,
+                                           QStringLiteral("SIGNATURE OVER PRINTED NAME"));
         value(data_.db_RFA1, QStringLiteral("KIVNAME"), physician, tahoma(Qt::AlignHCenter));
     }
 
