@@ -119,6 +119,23 @@ TEST_F(BatchPrintTest, WritesTheStoredDischargeSummaryToAPdf) {
         EXPECT_TRUE(words.contains(expected)) << expected;
 }
 
+TEST_F(BatchPrintTest, WritesTheStoredObHistoryToAPdf) {
+    hospital.insert("HIS_PHICOB", {{"HOSPRECID", admission},
+                                   {"LMP", "02/01/2024"},
+                                   {"YEAR1", 2019},
+                                   {"PLACEOFCONF1", "LYING-IN"},
+                                   {"EXTRMITIES", "NO EDEMA"}});
+    BatchPrintRequest ob = request();
+    ob.document = "ob";
+    ob.pdf = dir.filePath("ob.pdf");
+    ASSERT_EQ(run(ob), BatchPrint::written) << error.toStdString();
+    QStringList words;
+    for (const test::PdfWord& word : test::pdfWords(ob.pdf))
+        words << word.text;
+    for (const char* expected : {"DELACRUZ,", "MARIA", "02/01/2024", "2019", "LYING-IN", "EDEMA"})
+        EXPECT_TRUE(words.contains(expected)) << expected;
+}
+
 TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
     const qint64 cancelled =
         hospital.insert("HIS_HOSPITALRECORD", {{"LASTNAME", "GONE"}, {"CANCELLED", "Y"}});
@@ -132,7 +149,7 @@ TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
         QString error;
     } cases[] = {
         {"another document", [](BatchPrintRequest& r) { r.document = "xray"; },
-         BatchPrint::badArguments, "--print takes the document to print: cf4 or ds."},
+         BatchPrint::badArguments, "--print takes the document to print: cf4, ds or ob."},
         {"no admission", [](BatchPrintRequest& r) { r.admission.clear(); },
          BatchPrint::badArguments, "--admission takes the admission's hospital record number."},
         {"admission not a number", [](BatchPrintRequest& r) { r.admission = "12a"; },

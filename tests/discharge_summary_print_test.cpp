@@ -4,10 +4,13 @@
 #include "data/DataModule.h"
 #include "editor/Documents.h"
 #include "editor/RFA.h"
+#include "forms/DsData.h"
+#include "forms/DsReport.h"
 #include "forms/ReportOutput.h"
 #include "support/OpenEditor.h"
 #include "support/PdfWords.h"
 
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -81,7 +84,6 @@ TEST_F(DischargeSummaryPrint, MoreThanFourLinesOfTheBoxGoToPageTwo) {
         SCOPED_TRACE(c.what);
         setCourse(c.course);
         const report::Document& document = print();
-        for (int s = 0; s < document.sheets.size(); ++s) { auto l = document.itemsNamed(s, "db_DS.COURSEINTHEWARD"); qDebug() << s << l.size() << (l.isEmpty() ? 0 : l.first().rect.top()) << (l.isEmpty()?0:l.last().rect.bottom()); }
         ASSERT_EQ(document.sheets.size(), c.sheets);
         if (c.sheets == 1) {
             EXPECT_EQ(printed(0, "Memo16"), c.course);
@@ -164,6 +166,109 @@ TEST_F(DischargeSummaryPrint, PageOnePrintsTheAdmissionAndTheLatestRoom) {
     }
 }
 
+bool near(const QRectF& a, const QRectF& b) {
+    constexpr qreal tolerance = 0.5; // mm
+    return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance &&
+           std::abs(a.right() - b.right()) <= tolerance &&
+           std::abs(a.bottom() - b.bottom()) <= tolerance;
+}
+
+// The continuation sheet: 10 mm margins, the letterhead across its top, the
+// title band, the course from under it, the page number at the foot.
+TEST_F(DischargeSummaryPrint, TheContinuationSheetPrintsAtItsPlaces) {
+    open();
+    setCourse(lines(5));
+    const report::Document& document = print();
+    ASSERT_EQ(document.sheets.size(), 2);
+    EXPECT_EQ(document.sheets[1].page.paper, QSizeF(215.9, 279.4));
+    EXPECT_EQ(document.sheets[1].page.margins, QMarginsF(10, 10, 10, 10));
+    constexpr qreal margin = 10.0;
+    struct Field {
+        const char* name;
+        QRectF rect; // inside the margins; a line's height is its own
+        qreal points;
+        bool bold;
+        Qt::Alignment alignment;
+    } fields[] = {
+        {"PATIENT NAME:", {0, 35.6, 31.0, 5.0}, 9.75, true, Qt::AlignLeft},
+        {"db_IPD.PATNAME", {31.0, 35.6, 92.0, 5.0}, 9.75, false, Qt::AlignLeft},
+        {"COURSE IN THE WARD (CONT.)", {68.5, 45.1, 59.0, 5.0}, 9.0, true, Qt::AlignHCenter},
+        {"page number", {168.0, 254.0, 27.9, 5.0}, 8.25, false, Qt::AlignLeft},
+        {"db_DS.COURSEINTHEWARD", {0, 50.1 + 6.0, 195.9, -1}, 9.0, false, Qt::AlignLeft},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.name);
+        const QList<report::Item> items = document.itemsNamed(1, f.name);
+        ASSERT_FALSE(items.isEmpty());
+        QRectF expected = f.rect.translated(margin, margin);
+        if (expected.height() < 0)
+            expected.setHeight(items.first().rect.height());
+        EXPECT_TRUE(near(items.first().rect, expected));
+        EXPECT_EQ(items.first().style.font.face, report::Face::Tahoma);
+        EXPECT_DOUBLE_EQ(items.first().style.font.points, f.points);
+        EXPECT_EQ(items.first().style.font.bold, f.bold);
+        EXPECT_EQ(items.first().style.alignment & Qt::AlignHorizontal_Mask, f.alignment);
+    }
+    // The rule under the name, and the letterhead inside its box.
+    const auto& items = document.sheets[1].items;
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const report::Item& item) {
+        return item.kind == report::Item::Kind::Rule &&
+               near(item.rect, QRectF(QPointF(41.0, 50.6), QPointF(133.0, 50.6)));
+    }));
+    const QRectF letterhead(margin, margin, 195.9, 36.8);
+    for (const char* part : {"db_HCI.HOSPITAL", "db_HCI.ADDRESS"}) {
+        const QList<report::Item> found = document.itemsNamed(1, part);
+        ASSERT_EQ(found.size(), 1) << part;
+        EXPECT_TRUE(letterhead.contains(found.first().rect)) << part;
+        EXPECT_DOUBLE_EQ(found.first().rect.width(), 195.9) << part;
+    }
+}
+
+// The hospital's pictures print in place of what is drawn: its form across
+// page 1, the values at their places over it; its letterhead atop every
+// continuation sheet instead of the drawn name and address.
+TEST_F(DischargeSummaryPrint, ConfiguredPicturesPrintInPlaceOfTheDrawing) {
+    open();
+    setCourse(lines(5));
+    QTemporaryDir dir;
+    const QString form = dir.filePath("ds-form.png");
+    const QString banner = dir.filePath("letterhead.png");
+    for (const QString& file : {form, banner}) {
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ASSERT_TRUE(image.save(file));
+    }
+    const DsData data(ui.dm);
+    const QDate today(2024, 3, 15);
+    const report::Document drawn = dsReport(data, today);
+
+    const report::Document pictured = dsReport(data, today, {.dischargeSummary = form});
+    const QList<report::Item>& page = pictured.sheets[0].items;
+    EXPECT_EQ(page.first().kind, report::Item::Kind::Image);
+    EXPECT_EQ(page.first().text, form);
+    EXPECT_EQ(page.first().rect, QRectF(0, 0, 215.9, 279.4));
+    for (const report::Item& item : page.mid(1)) {
+        SCOPED_TRACE(item.name.toStdString());
+        EXPECT_FALSE(item.name.startsWith("db_HCI.")) << "no letterhead";
+        const QList<report::Item> same = drawn.itemsNamed(0, item.name);
+        ASSERT_EQ(same.size(), 1) << "a value, not a caption";
+        EXPECT_EQ(item.rect, same.first().rect);
+    }
+    EXPECT_EQ(page.size(), 21) << "the picture and 20 values";
+    EXPECT_EQ(pictured.itemsNamed(1, "db_HCI.HOSPITAL").size(), 1) << "the drawn letterhead";
+
+    const report::Document headed = dsReport(data, today, {.letterhead = banner});
+    const QList<report::Item> top = headed.itemsNamed(1, "letterhead");
+    ASSERT_EQ(top.size(), 1);
+    EXPECT_EQ(top.first().kind, report::Item::Kind::Image);
+    EXPECT_EQ(top.first().text, banner);
+    EXPECT_EQ(top.first().rect, QRectF(10, 10, 195.9, 36.8));
+    EXPECT_TRUE(headed.itemsNamed(1, "db_HCI.HOSPITAL").isEmpty());
+    EXPECT_TRUE(headed.itemsNamed(1, "db_HCI.ADDRESS").isEmpty());
+    EXPECT_EQ(headed.itemsNamed(1, "db_IPD.PATNAME").size(), 1);
+    writePdf(headed, dir.filePath("ds.pdf"));
+}
+
 // What was typed and not saved prints, and is still in the editor after.
 TEST_F(DischargeSummaryPrint, UnsavedEditsPrintAndStay) {
     open();
@@ -196,7 +301,6 @@ TEST_F(DischargeSummaryPrint, ALongCourseRunsOverFurtherSheets) {
         SCOPED_TRACE(c.lines);
         setCourse(lines(c.lines));
         const report::Document& document = print();
-        for (int s = 0; s < document.sheets.size(); ++s) { auto l = document.itemsNamed(s, "db_DS.COURSEINTHEWARD"); qDebug() << s << l.size() << (l.isEmpty() ? 0 : l.first().rect.top()) << (l.isEmpty()?0:l.last().rect.bottom()); }
         ASSERT_EQ(document.sheets.size(), c.sheets);
         const QString of = QStringLiteral(" of %1").arg(c.sheets);
         EXPECT_EQ(printed(0, "Memo24"), "Page 1" + of);

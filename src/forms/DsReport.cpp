@@ -2,6 +2,7 @@
 
 #include "data/FieldRules.h"
 #include "forms/DsData.h"
+#include "forms/HospitalForm.h"
 #include "forms/Letterhead.h"
 #include "forms/report/Band.h"
 #include "forms/report/Items.h"
@@ -74,60 +75,49 @@ QList<FormBox> formBoxes() {
     };
 }
 
-const TextStyle captionStyle = report::textStyle(Face::Arial, 6.5, Qt::AlignLeft | Qt::AlignBottom);
-
-QList<Item> drawnBox(const QRectF& box, const char* caption) {
-    const QRectF frame = box.adjusted(-0.5, -0.4, 0.5, 0.4);
-    return {report::frameItem(frame, 0.2),
-            report::labelItem({frame.left(), frame.top() - 3.2, frame.width(), 3.0},
-                              QLatin1String(caption), captionStyle)};
-}
-
-// A value over a line with its caption under it, as signatures are written.
-QList<Item> signatureLine(const QRectF& box, const char* caption) {
-    const qreal y = box.bottom() + 0.5;
-    return {
-        report::ruleItem({box.left(), y}, {box.right(), y}, 0.2),
-        report::labelItem({box.left(), y + 0.5, box.width(), 3.0}, QLatin1String(caption),
-                          report::textStyle(Face::Arial, 6.5, Qt::AlignHCenter | Qt::AlignTop))};
-}
-
 QString pageNumber(int page, int pages) {
     return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
 }
 
-report::Sheet pageOne(const DsData& data, const QDate& today, int pages, const QString& letterheadPicture) {
-    report::Sheet sheet{{letterPaper, {}},
-                        letterhead(data.db_HCI, {0, 8.0, letterPaper.width(), 20.0}, letterheadPicture)};
-    sheet.items << report::labelItem({0, 30.0, letterPaper.width(), 6.0},
-                                     QStringLiteral("DISCHARGE SUMMARY"),
-                                     report::textStyle(Face::Arial, 12, Qt::AlignHCenter, true));
+const QRectF accomplishedBox(26.0, 240.0, 52.0, 5.0);
+const QRectF physicianBox(126.0, 240.3, 61.0, 5.0);
+
+// The form as the hospital prints it: letterhead, title, captioned boxes and
+// the signature lines.
+QList<Item> pageOneArt(const DsData& data, const QString& letterheadPicture) {
+    QList<Item> art =
+        letterhead(data.db_HCI, {0, 8.0, letterPaper.width(), 20.0}, letterheadPicture);
+    art << hospitalForm::title(QStringLiteral("DISCHARGE SUMMARY"), letterPaper.width());
+    for (const FormBox& box : formBoxes())
+        art << hospitalForm::box(box.rect, QLatin1String(box.caption));
+    art << hospitalForm::box(courseBox, QStringLiteral("COURSE IN THE WARD"))
+        << hospitalForm::signatureLine(accomplishedBox, QStringLiteral("DATE"))
+        << hospitalForm::signatureLine(
+               physicianBox, QStringLiteral("ATTENDING PHYSICIAN'S SIGNATURE OVER PRINTED NAME"));
+    return art;
+}
+
+QList<Item> pageOneData(const DsData& data, const QDate& today, int pages) {
+    QList<Item> items;
     for (const FormBox& box : formBoxes()) {
-        sheet.items << drawnBox(box.rect, box.caption);
         const report::ReportDataset& dataset = data.*box.dataset;
         const QString field = QLatin1String(box.field);
         // The rooms come newest first: the first is the latest.
         const QString value =
             box.dataset == &DsData::ds_Room ? dataset.text(0, field) : dataset.text(field);
-        sheet.items << report::textItem(box.rect, value, tahoma(9.75, box.alignment),
-                                        dataset.ref(field));
+        items << report::textItem(box.rect, value, tahoma(9.75, box.alignment), dataset.ref(field));
     }
     const QString course = data.db_DS.text(QStringLiteral("COURSEINTHEWARD"));
-    sheet.items << drawnBox(courseBox, "COURSE IN THE WARD")
-                << report::textItem(courseBox, pages > 1 ? QStringLiteral("(see page 2)") : course,
-                                    pageOneText, QStringLiteral("Memo16"));
-    const QRectF accomplished(26.0, 240.0, 52.0, 5.0);
-    const QRectF physician(126.0, 240.3, 61.0, 5.0);
-    sheet.items << signatureLine(accomplished, "DATE")
-                << report::textItem(accomplished, rules::dateText(today),
-                                    tahoma(9.75, Qt::AlignHCenter), QStringLiteral("[DATE]"))
-                << signatureLine(physician, "ATTENDING PHYSICIAN'S SIGNATURE OVER PRINTED NAME")
-                << report::textItem(physician, data.db_RFA1.text(QStringLiteral("KIVNAME")),
-                                    tahoma(9.75, Qt::AlignHCenter),
-                                    data.db_RFA1.ref(QStringLiteral("KIVNAME")))
-                << report::textItem({179.0, 273.0, 25.0, 5.0}, pageNumber(1, pages),
-                                    tahoma(8.25, Qt::AlignRight), QStringLiteral("Memo24"));
-    return sheet;
+    items << report::textItem(courseBox, pages > 1 ? QStringLiteral("(see page 2)") : course,
+                              pageOneText, QStringLiteral("Memo16"))
+          << report::textItem(accomplishedBox, rules::dateText(today),
+                              tahoma(9.75, Qt::AlignHCenter), QStringLiteral("[DATE]"))
+          << report::textItem(physicianBox, data.db_RFA1.text(QStringLiteral("KIVNAME")),
+                              tahoma(9.75, Qt::AlignHCenter),
+                              data.db_RFA1.ref(QStringLiteral("KIVNAME")))
+          << report::textItem({179.0, 273.0, 25.0, 5.0}, pageNumber(1, pages),
+                              tahoma(8.25, Qt::AlignRight), QStringLiteral("Memo24"));
+    return items;
 }
 
 // The continuation sheets: 10 mm margins, the letterhead atop each, the
@@ -191,7 +181,9 @@ report::Document dsReport(const DsData& data, const QDate& today, const FormImag
         more = continuation(data, images.letterhead);
     const int pages = int(more.size()) + 1;
     report::Document document;
-    document.sheets << pageOne(data, today, pages, images.letterhead);
+    document.sheets << hospitalForm::sheet(letterPaper, images.dischargeSummary,
+                                           pageOneArt(data, images.letterhead),
+                                           pageOneData(data, today, pages));
     for (int i = 0; i < more.size(); ++i) {
         report::Sheet& sheet = more[i];
         sheet.items << report::textItem({margin + 168.0, margin + footerTop, 27.9, 5.0},

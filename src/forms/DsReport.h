@@ -17,7 +17,8 @@ bool dsCourseContinues(const QString& course);
 // Lays out the discharge summary: page 1 over the hospital's form, and when
 // the course in the ward does not fit its box, continuation sheets with the
 // whole course on ruled lines. `today` is the date accomplished; `images`
-// name the letterhead's picture.
+// name the pictures of the hospital's form (page 1) and of its letterhead
+// (the continuation sheets).
 report::Document dsReport(const DsData& data, const QDate& today, const FormImages& images = {});
 
 } // namespace kiv

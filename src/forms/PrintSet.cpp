@@ -8,6 +8,8 @@
 #include "forms/Cf4Preparation.h"
 #include "forms/DsData.h"
 #include "forms/DsReport.h"
+#include "forms/ObData.h"
+#include "forms/ObReport.h"
 
 namespace kiv {
 
@@ -42,6 +44,15 @@ std::unique_ptr<PrintData> PrintSet::ds(Tdm_1& dm, AdmissionId) {
 
 report::Document PrintSet::frp_DS(const PrintData& data, const PrintSet& set) {
     return dsReport(dynamic_cast<const DsData&>(data), set.clock_.now().date(), set.images());
+}
+
+std::unique_ptr<PrintData> PrintSet::ob(Tdm_1& dm, AdmissionId) {
+    dm.brw_HCI->reopen(filters::hospital());
+    return std::make_unique<ObData>(dm);
+}
+
+report::Document PrintSet::frp_OB(const PrintData& data, const PrintSet& set) {
+    return obReport(dynamic_cast<const ObData&>(data), set.images());
 }
 
 } // namespace kiv

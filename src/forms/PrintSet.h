@@ -42,6 +42,12 @@ public:
     static std::unique_ptr<PrintData> ds(Tdm_1& dm, AdmissionId admission);
     // The discharge summary's template, dated by the workstation's clock.
     static report::Document frp_DS(const PrintData& data, const PrintSet& set);
+    // The OB history's print preparation: the hospital's row for the
+    // letterhead reloaded, the rest as the editor holds it. Throws
+    // DatabaseError.
+    static std::unique_ptr<PrintData> ob(Tdm_1& dm, AdmissionId admission);
+    // The OB history's template.
+    static report::Document frp_OB(const PrintData& data, const PrintSet& set);
 
     const FormImages& images() const { return images_; }
     void preview(const report::Document& document, QWidget* parent) const {
