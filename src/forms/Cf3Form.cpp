@@ -229,7 +229,7 @@ QList<Caption> prenatalCaptions() {
         {{99.0, 112.0, 41.5, 4.0}, "b. Expected date of delivery:", Look::Right},
         {{9.0, 120.0, 120.0, 3.5}, "7. Follow-up Prenatal Consultation"},
     };
-    // The risk factors' labels stand left of their boxes, in columns.
+    // The risk factors' labels end just before their boxes, in columns.
     const char* obstetric[] = {"a. Multiple pregnancy",
                                "b. Ovarian cyst",
                                "c. Myoma uteri",
@@ -257,7 +257,7 @@ QList<Caption> prenatalCaptions() {
             const int column = i / 3;
             all << Caption{
                 {columnX[column], rowY[i % 3], markX[column] - columnX[column] - 0.8, 4.0},
-                labels[i]};
+                labels[i], Look::Right};
         }
     };
     const qreal obstetricY[] = {60.0, 65.0, 69.7};
