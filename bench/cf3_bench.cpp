@@ -29,8 +29,8 @@ Tdm_1& loadedModule(AdmissionId& admission) {
         bench::openAsEditor(dm, opened);
         const QString sentence = QStringLiteral("CONTRACTIONS EVERY FIVE MINUTES SINCE MORNING. ");
         dm.qry_OB->setValue(QStringLiteral("HISTORYOFPRESENTILLNESS"), sentence.repeated(12));
-        for (const char* field : {"GENSURVEY", "HEENT", "CHEST", "CVS", "ABDOMEN", "GENITOURINARY",
-                                  "SKIN", "NEURO"})
+        for (const char* field :
+             {"GENSURVEY", "HEENT", "CHEST", "CVS", "ABDOMEN", "GENITOURINARY", "SKIN", "NEURO"})
             dm.qry_OB->setValue(QLatin1String(field), QStringLiteral("ESSENTIALLY NORMAL"));
         dm.qry_DisSum->setValue(QStringLiteral("COURSEINTHEWARD"), sentence.repeated(15));
         dm.qry_DisSum->setValue(QStringLiteral("PERTINENTLABFINDINGS"), sentence.repeated(6));

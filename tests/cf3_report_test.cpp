@@ -579,4 +579,17 @@ TEST_F(Cf3Print, PdfPlacesFieldsOnThePaper) {
     }
 }
 
+// The list moved on to another patient while the editor is open: the CF3
+// still prints the open admission.
+TEST_F(Cf3Print, PrintsTheOpenAdmissionNotTheListsCurrentRow) {
+    open();
+    const qint64 other =
+        ui.admit("REYES", {{"DATETIMEDISCHARGED", QDateTime(QDate(2024, 3, 14), QTime(9, 0))}});
+    ui.window.search(QString());
+    ASSERT_TRUE(ui.dm.brw_IpdList->locate("ID", other));
+    print();
+    EXPECT_EQ(printed(0, "db_IPD.PATNAME"), "CRUZ, MARIA LUNA");
+    EXPECT_EQ(printed(1, "db_IPD.ADMITINGDIAGNOSIS"), "PREGNANCY UTERINE 39 WEEKS");
+}
+
 } // namespace

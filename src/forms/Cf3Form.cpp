@@ -257,7 +257,8 @@ QList<Caption> prenatalCaptions() {
             const int column = i / 3;
             all << Caption{
                 {columnX[column], rowY[i % 3], markX[column] - columnX[column] - 0.8, 4.0},
-                labels[i], Look::Right};
+                labels[i],
+                Look::Right};
         }
     };
     const qreal obstetricY[] = {60.0, 65.0, 69.7};
