@@ -6,10 +6,9 @@ namespace {
 
 using Data = report::ReportDataset Cf3Data::*;
 using Kind = Cf3Field::Kind;
+using Outline = Cf3Field::Outline;
 
 constexpr qreal smallPoints = 6.75; // visit dates and the times of page 2
-
-using Outline = Cf3Field::Outline;
 
 // Boxes taller than a few lines are framed; the others are written on a line.
 Cf3Field text(Data dataset, const char* field, const QRectF& box) {
@@ -35,9 +34,12 @@ Cf3Field mark(Data dataset, const QString& field, const QRectF& box) {
 QList<Cf3Field> cells(Data dataset, const QStringList& fields, const QList<qreal>& x, qreal y,
                       const QSizeF& size) {
     QList<Cf3Field> row;
-    for (int i = 0; i < fields.size(); ++i)
-        row << Cf3Field{dataset,          fields[i], {{x[i], y}, size}, Kind::Text, 8.25,
-                        Qt::AlignHCenter, true,      Outline::Cell};
+    for (int i = 0; i < fields.size(); ++i) {
+        Cf3Field cell{dataset, fields[i], {{x[i], y}, size}};
+        cell.alignment = Qt::AlignHCenter;
+        cell.outline = Outline::Cell;
+        row << cell;
+    }
     return row;
 }
 
@@ -127,32 +129,29 @@ QList<Cf3Field> prenatalConsultation() {
     return fields;
 }
 
+// Each visit's column: its date (month, day, two-digit year; small,
+// left-aligned), then its figures, row by row.
 QList<Cf3Field> followUpGrid() {
     QList<Cf3Field> fields;
     for (int visit = 2; visit <= 12; ++visit) {
-        const qreal month = cf3VisitDateX[visit - 2];
         const QString v = QString::number(visit);
         const qreal offsets[] = {0.0, 4.7, 9.3};
         const char* parts[] = {"M", "D", "Y"};
-        for (int i = 0; i < 3; ++i)
-            fields << Cf3Field{&Cf3Data::db_CF31,
-                               QStringLiteral("DOV") + v + QLatin1String(parts[i]),
-                               {month + offsets[i], 132.3, 4.0, 4.0},
-                               Kind::Text,
-                               smallPoints,
-                               Qt::AlignLeft,
-                               true,
-                               Outline::Grid};
+        for (int i = 0; i < 3; ++i) {
+            Cf3Field date{&Cf3Data::db_CF31,
+                          QStringLiteral("DOV") + v + QLatin1String(parts[i]),
+                          {cf3VisitDateX[visit - 2] + offsets[i], 132.3, 4.0, 4.0}};
+            date.points = smallPoints;
+            date.outline = Outline::Grid;
+            fields << date;
+        }
         for (const Cf3GridRow& row : cf3GridRows) {
-            const QRectF cell(cf3GridX[visit - 2], row.y, cf3GridWidth(visit), 4.0);
-            fields << Cf3Field{&Cf3Data::db_CF3,
-                               QLatin1String(row.column) + QLatin1Char('_') + v,
-                               cell,
-                               Kind::Text,
-                               8.25,
-                               Qt::AlignHCenter,
-                               true,
-                               Outline::Grid};
+            Cf3Field figure{&Cf3Data::db_CF3,
+                            QLatin1String(row.column) + QLatin1Char('_') + v,
+                            {cf3GridX[visit - 2], row.y, cf3GridWidth(visit), 4.0}};
+            figure.alignment = Qt::AlignHCenter;
+            figure.outline = Outline::Grid;
+            fields << figure;
         }
     }
     return fields;
