@@ -1,5 +1,6 @@
 // The CF3 laid out and written to PDF, both pages filled, against two blank
-// legal sheets written by the same PDF writer, all from the same process.
+// legal sheets written by the same PDF writer and against the empty drawn
+// form, all from the same process.
 #include "BenchHospitals.h"
 #include "data/DataModule.h"
 #include "forms/Cf3Data.h"
@@ -76,6 +77,15 @@ void Cf3PrintedToPdf(benchmark::State& state) {
                  outputFile());
 }
 BENCHMARK(Cf3PrintedToPdf)->Unit(benchmark::kMillisecond);
+
+// Both pages with no admission behind them: the drawn form alone.
+void EmptyCf3Pdf(benchmark::State& state) {
+    static Tdm_1 module; // no connection: every dataset closed, every field empty
+    static const Cf3Data nothing(module);
+    for (auto _ : state)
+        writePdf(cf3Report(nothing), outputFile());
+}
+BENCHMARK(EmptyCf3Pdf)->Unit(benchmark::kMillisecond);
 
 // Two blank legal sheets: the PDF writer's own cost.
 void BlankPdf(benchmark::State& state) {
