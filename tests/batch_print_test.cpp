@@ -136,6 +136,26 @@ TEST_F(BatchPrintTest, WritesTheStoredObHistoryToAPdf) {
         EXPECT_TRUE(words.contains(expected)) << expected;
 }
 
+// Both pages of the CF3, Part I from the stored admission and OB history,
+// Part II from the stored maternity record.
+TEST_F(BatchPrintTest, WritesTheStoredMaternityRecordToAPdf) {
+    hospital.insert("HIS_PHICOB", {{"HOSPRECID", double(admission)}, {"GENSURVEY", "COHERENT"}});
+    hospital.insert("HIS_PHICCF3", {{"HOSPRECID", admission}, {"OBINDEX", "G2P2"}});
+    BatchPrintRequest cf3 = request();
+    cf3.document = "cf3";
+    cf3.pdf = dir.filePath("cf3.pdf");
+    ASSERT_EQ(run(cf3), BatchPrint::written) << error.toStdString();
+    QStringList pageWords[2];
+    for (const test::PdfWord& word : test::pdfWords(cf3.pdf)) {
+        ASSERT_LT(word.page, 2);
+        pageWords[word.page] << word.text;
+    }
+    for (const char* expected : {"DELACRUZ,", "COHERENT"})
+        EXPECT_TRUE(pageWords[0].contains(expected)) << expected;
+    for (const char* expected : {"PNEUMONIA", "G2P2"})
+        EXPECT_TRUE(pageWords[1].contains(expected)) << expected;
+}
+
 TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
     const qint64 cancelled =
         hospital.insert("HIS_HOSPITALRECORD", {{"LASTNAME", "GONE"}, {"CANCELLED", "Y"}});
@@ -149,7 +169,7 @@ TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
         QString error;
     } cases[] = {
         {"another document", [](BatchPrintRequest& r) { r.document = "xray"; },
-         BatchPrint::badArguments, "--print takes the document to print: cf4, ds or ob."},
+         BatchPrint::badArguments, "--print takes the document to print: cf4, ds, ob or cf3."},
         {"no admission", [](BatchPrintRequest& r) { r.admission.clear(); },
          BatchPrint::badArguments, "--admission takes the admission's hospital record number."},
         {"admission not a number", [](BatchPrintRequest& r) { r.admission = "12a"; },

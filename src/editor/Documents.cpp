@@ -21,7 +21,7 @@ const Document table[] = {
     {MedicalAbstract, "Medical Abstract ", nullptr, {8, 8, 8}, true, "Print Medical Abstract", "medabs", nullptr, nullptr},
     {ClinicalRecord, "Patient's Clinical Record", nullptr, {9, 10, 9}, true, "Print PCR", "pcr", nullptr, nullptr},
     {ObHistory, "OB History and PE", nullptr, {7, 7, 7}, true, "Print OB History && PE", "ob", &PrintSet::ob, &PrintSet::frp_OB},
-    {CF3, "CF3", nullptr, {11, 12, 11}, true, "Print CF3", "cf3", nullptr, nullptr},
+    {CF3, "CF3", nullptr, {11, 12, 11}, true, "Print CF3", "cf3", &PrintSet::cf3, &PrintSet::frp_CF3},
     {ReferralForm, "Refferal", "Refferal Form", {13, 13, 13}, false, "Print Refferal Form", "refform", nullptr, nullptr},
     {ReferralLetter, nullptr, "Refferal Letter", {14, 14, 14}, false, "Print Refferal Letter", "refletter", nullptr, nullptr},
 };

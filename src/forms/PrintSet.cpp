@@ -5,6 +5,7 @@
 #include "data/HospitalFilters.h"
 #include "forms/Cf3Data.h"
 #include "forms/Cf3PrintRow.h"
+#include "forms/Cf3Report.h"
 #include "forms/Cf4Preparation.h"
 #include "forms/DsData.h"
 #include "forms/DsReport.h"
@@ -35,6 +36,10 @@ std::unique_ptr<PrintData> PrintSet::cf3(Tdm_1& dm, AdmissionId) {
     auto data = std::make_unique<Cf3Data>(dm);
     cf3PrintRow::fill(*dm.qry_CF3, data->tb_CF3);
     return data;
+}
+
+report::Document PrintSet::frp_CF3(const PrintData& data, const PrintSet& set) {
+    return cf3Report(dynamic_cast<const Cf3Data&>(data), set.images());
 }
 
 std::unique_ptr<PrintData> PrintSet::ds(Tdm_1& dm, AdmissionId) {

@@ -36,6 +36,8 @@ public:
     // from the record as it stands, the hospital's row reloaded. Throws
     // DatabaseError.
     static std::unique_ptr<PrintData> cf3(Tdm_1& dm, AdmissionId admission);
+    // The maternity record's template: both pages of the CF3.
+    static report::Document frp_CF3(const PrintData& data, const PrintSet& set);
     // The discharge summary's print preparation: the hospital's row for the
     // letterhead reloaded, the rest as the editor holds it. Throws
     // DatabaseError.
