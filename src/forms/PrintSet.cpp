@@ -8,6 +8,8 @@
 #include "forms/Cf4Preparation.h"
 #include "forms/DsData.h"
 #include "forms/DsReport.h"
+#include "forms/MedAbsData.h"
+#include "forms/MedAbsReport.h"
 
 namespace kiv {
 
@@ -42,6 +44,17 @@ std::unique_ptr<PrintData> PrintSet::ds(Tdm_1& dm, AdmissionId) {
 
 report::Document PrintSet::frp_DS(const PrintData& data, const PrintSet& set) {
     return dsReport(dynamic_cast<const DsData&>(data), set.clock_.now().date(), set.images());
+}
+
+std::unique_ptr<PrintData> PrintSet::medAbs(Tdm_1& dm, AdmissionId) {
+    dm.brw_HCI->reopen(filters::hospital());
+    auto data = std::make_unique<MedAbsData>(dm);
+    data->MedAbs();
+    return data;
+}
+
+report::Document PrintSet::frp_MedAbs(const PrintData& data, const PrintSet& set) {
+    return medAbsReport(dynamic_cast<const MedAbsData&>(data), set.images());
 }
 
 } // namespace kiv
