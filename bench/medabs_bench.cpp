@@ -58,7 +58,7 @@ void fillSections(int times) {
         const char* column;
         int width;
     } sections[] = {{"BRIEFHISTORY", 2000}, {"PHYSICALASSESSMENT", 500}, {"IMPRESSION", 500},
-                    {"MEDICATION", 2000},   {"PATPROCEDURE", 500},        {"FINALDIAGNOSIS", 500},
+                    {"MEDICATION", 2000},   {"PATPROCEDURE", 500},       {"FINALDIAGNOSIS", 500},
                     {"RECOMMENDATION", 500}};
     Tdm_1& dm = loadedModule();
     for (const auto& section : sections)

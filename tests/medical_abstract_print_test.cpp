@@ -1,9 +1,9 @@
 // The medical abstract's printout: its seven numbered sections under the
 // admission's particulars, in bands that carry the letterhead, "ORDER OF
 // RECORDING" and the signature footer onto every sheet.
+#include "app/PatientList.h"
 #include "data/DataModule.h"
 #include "editor/Documents.h"
-#include "app/PatientList.h"
 #include "editor/RFA.h"
 #include "forms/MedAbsData.h"
 #include "forms/PrintSet.h"
@@ -22,8 +22,8 @@ using namespace kiv;
 
 namespace {
 
-const QStringList titles = {"1. BRIEF HISTORY",  "2. PHYSICAL ASSESSMENT", "3. IMPRESSION",
-                            "4. MEDICATION",     "5. PROCEDURES",          "6. FINAL DIAGNOSIS",
+const QStringList titles = {"1. BRIEF HISTORY", "2. PHYSICAL ASSESSMENT", "3. IMPRESSION",
+                            "4. MEDICATION",    "5. PROCEDURES",          "6. FINAL DIAGNOSIS",
                             "7. RECOMMENDATION"};
 const QStringList columns = {"BRIEFHISTORY", "PHYSICALASSESSMENT", "IMPRESSION",    "MEDICATION",
                              "PATPROCEDURE", "FINALDIAGNOSIS",     "RECOMMENDATION"};
@@ -43,7 +43,8 @@ protected:
         ui.messages.take();
     }
     void setSection(const char* column, const QString& text) {
-        auto* memo = ui.editor.pages.at(Tf_RFA::MedicalAbstract)->findChild<QPlainTextEdit*>(column);
+        auto* memo =
+            ui.editor.pages.at(Tf_RFA::MedicalAbstract)->findChild<QPlainTextEdit*>(column);
         ASSERT_NE(memo, nullptr) << column;
         memo->setPlainText(text);
     }
@@ -88,10 +89,12 @@ TEST_F(MedicalAbstractPrint, SevenSectionsAsTheAbstractStandsEmptyOnesIncluded) 
     setSection("IMPRESSION", "PNEUMONIA");
     setSection("RECOMMENDATION", "FOLLOW UP\nIN ONE WEEK");
 
-    const std::unique_ptr<PrintData> prepared = PrintSet::medAbs(ui.dm, AdmissionId::fromValue(admission));
+    const std::unique_ptr<PrintData> prepared =
+        PrintSet::medAbs(ui.dm, AdmissionId::fromValue(admission));
     const MemTable& table = dynamic_cast<const MedAbsData&>(*prepared).tb_MedAbs;
     ASSERT_EQ(table.rowCount(), 7);
-    const QStringList expected = {longHistory, "", "PNEUMONIA", "", "", "", "FOLLOW UP\nIN ONE WEEK"};
+    const QStringList expected = {
+        longHistory, "", "PNEUMONIA", "", "", "", "FOLLOW UP\nIN ONE WEEK"};
     for (int row = 0; row < 7; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(table.value(row, "TITLE").toString(), titles[row]);
@@ -105,10 +108,10 @@ TEST_F(MedicalAbstractPrint, SevenSectionsAsTheAbstractStandsEmptyOnesIncluded) 
     EXPECT_EQ(printedLines.mid(printedLines.size() - 3),
               (QStringList{"PNEUMONIA", "FOLLOW UP", "IN ONE WEEK"}));
     EXPECT_EQ(printedLines.mid(0, printedLines.size() - 3).join(' ').simplified(), longHistory);
-    EXPECT_TRUE(ui.hospital
-                    .scalar("SELECT IMPRESSION FROM HIS_PHICMEDABSTRACT WHERE HOSPRECID = ?",
-                            {admission})
-                    .isNull())
+    EXPECT_TRUE(
+        ui.hospital
+            .scalar("SELECT IMPRESSION FROM HIS_PHICMEDABSTRACT WHERE HOSPRECID = ?", {admission})
+            .isNull())
         << "printing stores nothing";
 }
 
@@ -153,9 +156,9 @@ void expectFrame(const report::Document& document) {
     for (int sheet = 0; sheet < document.sheets.size(); ++sheet) {
         SCOPED_TRACE(sheet);
         EXPECT_EQ(document.sheets[sheet].page.paper, QSizeF(215.9, 279.4));
-        for (const char* name : {"db_HCI.HOSPITAL", "ORDER OF RECORDING",
-                                 "PHYSICIAN SIGNATURE OVER PRINTED NAME", "LICENSE NO.", "PTR NO.",
-                                 "F-HD-07.00"})
+        for (const char* name :
+             {"db_HCI.HOSPITAL", "ORDER OF RECORDING", "PHYSICIAN SIGNATURE OVER PRINTED NAME",
+              "LICENSE NO.", "PTR NO.", "F-HD-07.00"})
             EXPECT_EQ(document.itemsNamed(sheet, name).size(), 1) << name;
         EXPECT_EQ(document.itemsNamed(sheet, "MEDICAL ABSTRACT").size(), sheet == 0 ? 1 : 0);
         for (const report::Item& line : document.itemsNamed(sheet, content)) {
@@ -229,8 +232,12 @@ TEST_F(MedicalAbstractPrint, ASectionLongerThanASheetIsSplitBetweenLines) {
 // printable area's top-left, the heading, a section from its band's top and
 // the footer from its own top, on sheets with 10 mm margins.
 TEST_F(MedicalAbstractPrint, FieldsStandAtTheirPlaces) {
-    open("PEÑA", {{"FIRSTNAME", "ÁNGEL"}, {"MIDDLENAME", "ÉCIJA"}, {"AGE", "34"},
-                  {"SEX", "MALE"}, {"CITY", "ILOILO CITY"}, {"PROVINCE", "ILOILO"}});
+    open("PEÑA", {{"FIRSTNAME", "ÁNGEL"},
+                  {"MIDDLENAME", "ÉCIJA"},
+                  {"AGE", "34"},
+                  {"SEX", "MALE"},
+                  {"CITY", "ILOILO CITY"},
+                  {"PROVINCE", "ILOILO"}});
     setSection("BRIEFHISTORY", "FEVER FOR THREE DAYS");
     const report::Document& document = print();
     ASSERT_EQ(document.sheets.size(), 1);
@@ -242,53 +249,56 @@ TEST_F(MedicalAbstractPrint, FieldsStandAtTheirPlaces) {
                               .toDateTime()
                               .date();
 
-    const qreal sectionTop = 10.0 + 66.5 + 6.0 + 6.0;
-    const qreal footer = footerTop;
     using report::Face;
+    const report::FontSpec bold{Face::Tahoma, 8.25, true};
+    const report::FontSpec sectionBold{Face::Tahoma, 9.75, true};
+    const QPointF page(10, 10), heading(10, 10 + 66.5), section(10, 10 + 66.5 + 6.0 + 6.0),
+        footer(10, footerTop);
+    // At x, y and width from the band's or the printable area's top-left; a
+    // label (no text given) prints its own name.
     struct Field {
         const char* name;
         QString text;
-        QPointF origin; // of the band or the printable area, on the paper
-        QRectF place;   // x, y and width from the specification's table
-        Face face;
-        qreal points;
-        bool bold;
-    } fields[] = {
-        {"MEDICAL ABSTRACT", "MEDICAL ABSTRACT", {10, 10}, {0.0, 35.8, 195.9, 0}, Face::Tahoma, 11.25, true},
-        {"NAME:", "NAME:", {10, 10}, {0.0, 43.1, 12.7, 0}, Face::Tahoma, 8.25, true},
-        {"db_IPD.PATNAME", "PEÑA, ÁNGEL ÉCIJA", {10, 10}, {12.7, 43.1, 129.0, 0}, Face::Tahoma, 8.25, true},
-        {"AGE:", "AGE:", {10, 10}, {143.6, 43.1, 9.6, 0}, Face::Tahoma, 8.25, true},
-        {"db_Patient.AGEYY", "34", {10, 10}, {153.2, 43.1, 17.0, 0}, Face::Tahoma, 8.25, true},
-        {"SEX:", "SEX:", {10, 10}, {169.8, 43.1, 9.6, 0}, Face::Tahoma, 8.25, true},
-        {"db_Patient.SEX", "MALE", {10, 10}, {179.4, 43.1, 16.0, 0}, Face::Tahoma, 8.25, true},
-        {"ADDRESS:", "ADDRESS:", {10, 10}, {0.0, 48.6, 19.1, 0}, Face::Tahoma, 8.25, true},
-        {"db_HospRec.ADDRESS", "ILOILO CITY, ILOILO", {10, 10}, {19.1, 48.6, 123.0, 0}, Face::Tahoma, 8.25, true},
-        {"DATE:", "DATE:", {10, 10}, {143.7, 48.6, 10.7, 0}, Face::Tahoma, 8.25, true},
-        {"db_MedAbs1.DATE", created.toString("MM/dd/yyyy"), {10, 10}, {154.4, 48.6, 40.0, 0}, Face::Tahoma, 8.25, true},
-        {"DATE OF ADMISSION:", "DATE OF ADMISSION:", {10, 10}, {0.0, 54.0, 36.0, 0}, Face::Tahoma, 8.25, true},
-        {"db_IPD.ADMITTED", "03/10/2024", {10, 10}, {36.0, 54.0, 40.0, 0}, Face::Tahoma, 8.25, true},
-        {"DATE OF DISCHARGE:", "DATE OF DISCHARGE:", {10, 10}, {121.1, 54.0, 33.9, 0}, Face::Tahoma, 8.25, true},
-        {"db_IPD.MEDABSDISCHARGE", "STILL ADMITTED", {10, 10}, {155.0, 54.0, 40.0, 0}, Face::Tahoma, 8.25, true},
-        {"ORDER OF RECORDING", "ORDER OF RECORDING", {10, 10 + 66.5}, {1.0, 0, 194.9, 0}, Face::Tahoma, 9.75, true},
-        {"db_MedAbstract.TITLE", "1. BRIEF HISTORY", {10, sectionTop}, {1.0, 0, 54.0, 0}, Face::Tahoma, 9.75, true},
-        {"db_MedAbstract.CONTENT", "FEVER FOR THREE DAYS", {10, sectionTop}, {56.0, 0, 139.0, 0}, Face::Tahoma, 9.75, false},
-        {"PHYSICIAN SIGNATURE OVER PRINTED NAME", "PHYSICIAN SIGNATURE OVER PRINTED NAME", {10, footer}, {109.0, 6.5, 86.0, 0}, Face::Tahoma, 8.25, true},
-        {"LICENSE NO.", "LICENSE NO.", {10, footer}, {109.0, 11.0, 22.0, 0}, Face::Tahoma, 8.25, true},
-        {"PTR NO.", "PTR NO.", {10, footer}, {109.0, 21.0, 22.0, 0}, Face::Tahoma, 8.25, true},
-        {"F-HD-07.00", "F-HD-07.00", {10, footer}, {170.0, 25.0, 25.0, 0}, Face::Arial, 8.25, false},
+        QPointF origin;
+        qreal x, y, width;
+        report::FontSpec font;
     };
+    // clang-format off
+    const Field fields[] = {
+        {"MEDICAL ABSTRACT", {}, page, 0.0, 35.8, 195.9, {Face::Tahoma, 11.25, true}},
+        {"NAME:", {}, page, 0.0, 43.1, 12.7, bold},
+        {"db_IPD.PATNAME", "PEÑA, ÁNGEL ÉCIJA", page, 12.7, 43.1, 129.0, bold},
+        {"AGE:", {}, page, 143.6, 43.1, 9.6, bold},
+        {"db_Patient.AGEYY", "34", page, 153.2, 43.1, 17.0, bold},
+        {"SEX:", {}, page, 169.8, 43.1, 9.6, bold},
+        {"db_Patient.SEX", "MALE", page, 179.4, 43.1, 16.0, bold},
+        {"ADDRESS:", {}, page, 0.0, 48.6, 19.1, bold},
+        {"db_HospRec.ADDRESS", "ILOILO CITY, ILOILO", page, 19.1, 48.6, 123.0, bold},
+        {"DATE:", {}, page, 143.7, 48.6, 10.7, bold},
+        {"db_MedAbs1.DATE", created.toString("MM/dd/yyyy"), page, 154.4, 48.6, 40.0, bold},
+        {"DATE OF ADMISSION:", {}, page, 0.0, 54.0, 36.0, bold},
+        {"db_IPD.ADMITTED", "03/10/2024", page, 36.0, 54.0, 40.0, bold},
+        {"DATE OF DISCHARGE:", {}, page, 121.1, 54.0, 33.9, bold},
+        {"db_IPD.MEDABSDISCHARGE", "STILL ADMITTED", page, 155.0, 54.0, 40.0, bold},
+        {"ORDER OF RECORDING", {}, heading, 1.0, 0, 194.9, sectionBold},
+        {"db_MedAbstract.TITLE", "1. BRIEF HISTORY", section, 1.0, 0, 54.0, sectionBold},
+        {"db_MedAbstract.CONTENT", "FEVER FOR THREE DAYS", section, 56.0, 0, 139.0, {Face::Tahoma, 9.75}},
+        {"PHYSICIAN SIGNATURE OVER PRINTED NAME", {}, footer, 109.0, 6.5, 86.0, bold},
+        {"LICENSE NO.", {}, footer, 109.0, 11.0, 22.0, bold},
+        {"PTR NO.", {}, footer, 109.0, 21.0, 22.0, bold},
+        {"F-HD-07.00", {}, footer, 170.0, 25.0, 25.0, {Face::Arial, 8.25}},
+    };
+    // clang-format on
     for (const Field& f : fields) {
         SCOPED_TRACE(f.name);
         const QList<report::Item> items = document.itemsNamed(0, f.name);
-        ASSERT_GE(items.size(), 1);
+        ASSERT_FALSE(items.isEmpty()); // a section's title and line: the first one's
         const report::Item& item = items.first();
-        EXPECT_EQ(item.text, f.text);
-        EXPECT_NEAR(item.rect.left() - f.origin.x(), f.place.left(), 0.5);
-        EXPECT_NEAR(item.rect.top() - f.origin.y(), f.place.top(), 0.5);
-        EXPECT_NEAR(item.rect.width(), f.place.width(), 0.5);
-        EXPECT_EQ(item.style.font.face, f.face);
-        EXPECT_DOUBLE_EQ(item.style.font.points, f.points);
-        EXPECT_EQ(item.style.font.bold, f.bold);
+        EXPECT_EQ(item.text, f.text.isNull() ? QString(f.name) : f.text);
+        EXPECT_NEAR(item.rect.left() - f.origin.x(), f.x, 0.5);
+        EXPECT_NEAR(item.rect.top() - f.origin.y(), f.y, 0.5);
+        EXPECT_NEAR(item.rect.width(), f.width, 0.5);
+        EXPECT_EQ(item.style.font, f.font);
     }
 
     // The ruled values and the footer's rules: one under each value, the
@@ -297,18 +307,20 @@ TEST_F(MedicalAbstractPrint, FieldsStandAtTheirPlaces) {
         QPointF origin;
         qreal x, y, length;
     } rules[] = {
-        {{10, 10}, 12.7, 47.1, 129.0},    {{10, 10}, 155.0, 58.0, 40.0},
-        {{10, footer}, 109.0, 6.0, 86.0}, {{10, footer}, 131.0, 15.0, 64.0},
-        {{10, footer}, 131.0, 19.0, 64.0}, {{10, footer}, 131.0, 25.0, 64.0},
+        {page, 12.7, 47.1, 129.0},   {page, 155.0, 58.0, 40.0},   {footer, 109.0, 6.0, 86.0},
+        {footer, 131.0, 15.0, 64.0}, {footer, 131.0, 19.0, 64.0}, {footer, 131.0, 25.0, 64.0},
     };
     for (const Rule& r : rules) {
         const QPointF from = r.origin + QPointF(r.x, r.y);
         const auto& items = document.sheets[0].items;
-        EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const report::Item& item) {
-            return item.kind == report::Item::Kind::Rule &&
-                   (item.rect.topLeft() - from).manhattanLength() < 0.5 &&
-                   qAbs(item.rect.width() - r.length) < 0.5 && qAbs(item.rect.height()) < 1e-9;
-        })) << r.x << ", " << r.y;
+        EXPECT_TRUE(std::any_of(items.begin(), items.end(),
+                                [&](const report::Item& item) {
+                                    return item.kind == report::Item::Kind::Rule &&
+                                           (item.rect.topLeft() - from).manhattanLength() < 0.5 &&
+                                           qAbs(item.rect.width() - r.length) < 0.5 &&
+                                           qAbs(item.rect.height()) < 1e-9;
+                                }))
+            << r.x << ", " << r.y;
     }
 
     // A handful of the words in the PDF, within half a millimetre of their
@@ -317,13 +329,14 @@ TEST_F(MedicalAbstractPrint, FieldsStandAtTheirPlaces) {
     const QString file = dir.filePath("medabs.pdf");
     writePdf(document, file);
     const QList<test::PdfWord> words = test::pdfWords(file);
-    for (const char* name : {"MEDICAL ABSTRACT", "db_IPD.PATNAME", "db_IPD.MEDABSDISCHARGE",
-                             "ORDER OF RECORDING", "db_MedAbstract.TITLE", "db_MedAbstract.CONTENT",
-                             "LICENSE NO.", "F-HD-07.00"}) {
+    for (const char* name :
+         {"MEDICAL ABSTRACT", "db_IPD.PATNAME", "db_IPD.MEDABSDISCHARGE", "ORDER OF RECORDING",
+          "db_MedAbstract.TITLE", "db_MedAbstract.CONTENT", "LICENSE NO.", "F-HD-07.00"}) {
         const report::Item& item = document.itemsNamed(0, name).first();
         const QString first = item.text.section(' ', 0, 0);
         const auto found = std::find_if(words.begin(), words.end(), [&](const test::PdfWord& w) {
-            return w.text == first && item.rect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box.center());
+            return w.text == first &&
+                   item.rect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box.center());
         });
         EXPECT_NE(found, words.end()) << name << ": " << first.toStdString();
     }

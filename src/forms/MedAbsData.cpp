@@ -13,12 +13,9 @@ struct Section {
 
 // In the order the abstract is recorded and printed.
 constexpr Section sections[] = {
-    {"BRIEF HISTORY", "BRIEFHISTORY"},
-    {"PHYSICAL ASSESSMENT", "PHYSICALASSESSMENT"},
-    {"IMPRESSION", "IMPRESSION"},
-    {"MEDICATION", "MEDICATION"},
-    {"PROCEDURES", "PATPROCEDURE"},
-    {"FINAL DIAGNOSIS", "FINALDIAGNOSIS"},
+    {"BRIEF HISTORY", "BRIEFHISTORY"},    {"PHYSICAL ASSESSMENT", "PHYSICALASSESSMENT"},
+    {"IMPRESSION", "IMPRESSION"},         {"MEDICATION", "MEDICATION"},
+    {"PROCEDURES", "PATPROCEDURE"},       {"FINAL DIAGNOSIS", "FINALDIAGNOSIS"},
     {"RECOMMENDATION", "RECOMMENDATION"},
 };
 
@@ -40,8 +37,8 @@ void MedAbsData::MedAbs() {
     int number = 0;
     for (const Section& section : sections) {
         tb_MedAbs.append();
-        tb_MedAbs.setValue(QStringLiteral("TITLE"),
-                           QStringLiteral("%1. %2").arg(++number).arg(QLatin1String(section.title)));
+        tb_MedAbs.setValue(QStringLiteral("TITLE"), QStringLiteral("%1. %2").arg(++number).arg(
+                                                        QLatin1String(section.title)));
         tb_MedAbs.setValue(QStringLiteral("CONTENT"),
                            db_MedAbs1.text(QLatin1String(section.column)));
         tb_MedAbs.post();

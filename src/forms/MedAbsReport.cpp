@@ -100,8 +100,8 @@ Band sectionBand(const MedAbsData& data, int row) {
     const report::ReportDataset& sections = data.db_MedAbstract;
     const QString title = QStringLiteral("TITLE");
     const QString content = QStringLiteral("CONTENT");
-    const report::RuledText lines = report::ruledText(
-        sections.text(row, content), sectionText, {56.0, 0}, 139.0, 1.0, sections.ref(content));
+    const report::RuledText lines = report::ruledText(sections.text(row, content), sectionText,
+                                                      {56.0, 0}, 139.0, 1.0, sections.ref(content));
     // As high as a line of the text, so that the title stands level with
     // the section's first line.
     const qreal lineHeight = report::textHeight(QStringLiteral("X"), sectionText, 139.0);
@@ -114,16 +114,15 @@ Band sectionBand(const MedAbsData& data, int row) {
 
 Band footerBand() {
     const TextStyle caption = tahoma(8.25, true);
-    return Band{30.0,
-                {rule(109.0, 6.0, 86.0),
-                 label({109.0, 6.5, 86.0, 4.0}, "PHYSICIAN SIGNATURE OVER PRINTED NAME",
-                       tahoma(8.25, true, Qt::AlignHCenter)),
-                 label({109.0, 11.0, 22.0, 4.0}, "LICENSE NO.", caption),
-                 rule(131.0, 15.0, 64.0),
-                 rule(131.0, 19.0, 64.0),
-                 label({109.0, 21.0, 22.0, 4.0}, "PTR NO.", caption),
-                 rule(131.0, 25.0, 64.0),
-                 label({170.0, 25.0, 25.0, 4.0}, "F-HD-07.00", report::textStyle(Face::Arial, 8.25))}};
+    return Band{
+        30.0,
+        {rule(109.0, 6.0, 86.0),
+         label({109.0, 6.5, 86.0, 4.0}, "PHYSICIAN SIGNATURE OVER PRINTED NAME",
+               tahoma(8.25, true, Qt::AlignHCenter)),
+         label({109.0, 11.0, 22.0, 4.0}, "LICENSE NO.", caption), rule(131.0, 15.0, 64.0),
+         rule(131.0, 19.0, 64.0), label({109.0, 21.0, 22.0, 4.0}, "PTR NO.", caption),
+         rule(131.0, 25.0, 64.0),
+         label({170.0, 25.0, 25.0, 4.0}, "F-HD-07.00", report::textStyle(Face::Arial, 8.25))}};
 }
 
 } // namespace
