@@ -113,7 +113,7 @@ void BlankPdf(benchmark::State& state) {
         out.commit();
     }
 }
-BENCHMARK(BlankPdf)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BlankPdf)->Arg(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
