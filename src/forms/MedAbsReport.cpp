@@ -91,11 +91,11 @@ Band headingBand() {
     return Band{6.0, {label({1.0, 0, width - 1.0, 6.0}, "ORDER OF RECORDING", tahoma(9.75, true))}};
 }
 
-// A section: its title beside its whole text on ruled lines, the band as
-// tall as the text needs and never less than designed.
 const TextStyle sectionText = tahoma(9.75);
 const TextStyle sectionTitle = tahoma(9.75, true);
 
+// A section: its title beside its whole text on ruled lines, the band as
+// tall as the text needs and never less than designed.
 Band sectionBand(const MedAbsData& data, int row) {
     const report::ReportDataset& sections = data.db_MedAbstract;
     const QString title = QStringLiteral("TITLE");
@@ -112,17 +112,19 @@ Band sectionBand(const MedAbsData& data, int row) {
     return band;
 }
 
+// The physician's signature, licence and PTR numbers, and the form's code.
 Band footerBand() {
     const TextStyle caption = tahoma(8.25, true);
-    return Band{
-        30.0,
-        {rule(109.0, 6.0, 86.0),
-         label({109.0, 6.5, 86.0, 4.0}, "PHYSICIAN SIGNATURE OVER PRINTED NAME",
-               tahoma(8.25, true, Qt::AlignHCenter)),
-         label({109.0, 11.0, 22.0, 4.0}, "LICENSE NO.", caption), rule(131.0, 15.0, 64.0),
-         rule(131.0, 19.0, 64.0), label({109.0, 21.0, 22.0, 4.0}, "PTR NO.", caption),
-         rule(131.0, 25.0, 64.0),
-         label({170.0, 25.0, 25.0, 4.0}, "F-HD-07.00", report::textStyle(Face::Arial, 8.25))}};
+    Band band{30.0};
+    band.items << rule(109.0, 6.0, 86.0)
+               << label({109.0, 6.5, 86.0, 4.0}, "PHYSICIAN SIGNATURE OVER PRINTED NAME",
+                        tahoma(8.25, true, Qt::AlignHCenter))
+               << label({109.0, 11.0, 22.0, 4.0}, "LICENSE NO.", caption) << rule(131.0, 15.0, 64.0)
+               << rule(131.0, 19.0, 64.0) << label({109.0, 21.0, 22.0, 4.0}, "PTR NO.", caption)
+               << rule(131.0, 25.0, 64.0)
+               << label({170.0, 25.0, 25.0, 4.0}, "F-HD-07.00",
+                        report::textStyle(Face::Arial, 8.25));
+    return band;
 }
 
 } // namespace
