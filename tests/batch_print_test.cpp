@@ -156,6 +156,22 @@ TEST_F(BatchPrintTest, WritesTheStoredMaternityRecordToAPdf) {
         EXPECT_TRUE(pageWords[1].contains(expected)) << expected;
 }
 
+TEST_F(BatchPrintTest, WritesTheStoredMedicalAbstractToAPdf) {
+    hospital.insert("HIS_PHICMEDABSTRACT", {{"HOSPRECID", admission},
+                                            {"IMPRESSION", "COMMUNITY ACQUIRED PNEUMONIA"},
+                                            {"RECOMMENDATION", "REVISIT AFTER ONE WEEK"}});
+    BatchPrintRequest medabs = request();
+    medabs.document = "medabs";
+    medabs.pdf = dir.filePath("medabs.pdf");
+    ASSERT_EQ(run(medabs), BatchPrint::written) << error.toStdString();
+    QStringList words;
+    for (const test::PdfWord& word : test::pdfWords(medabs.pdf))
+        words << word.text;
+    for (const char* expected : {"MEDICAL", "DELACRUZ,", "STILL", "ADMITTED", "ORDER", "3.",
+                                 "IMPRESSION", "COMMUNITY", "REVISIT", "F-HD-07.00"})
+        EXPECT_TRUE(words.contains(expected)) << expected;
+}
+
 TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
     const qint64 cancelled =
         hospital.insert("HIS_HOSPITALRECORD", {{"LASTNAME", "GONE"}, {"CANCELLED", "Y"}});
@@ -169,7 +185,7 @@ TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
         QString error;
     } cases[] = {
         {"another document", [](BatchPrintRequest& r) { r.document = "xray"; },
-         BatchPrint::badArguments, "--print takes the document to print: cf4, ds, ob or cf3."},
+         BatchPrint::badArguments, "--print takes the document to print: cf4, ds, medabs, ob or cf3."},
         {"no admission", [](BatchPrintRequest& r) { r.admission.clear(); },
          BatchPrint::badArguments, "--admission takes the admission's hospital record number."},
         {"admission not a number", [](BatchPrintRequest& r) { r.admission = "12a"; },

@@ -11,6 +11,8 @@
 #include "forms/DsReport.h"
 #include "forms/ObData.h"
 #include "forms/ObReport.h"
+#include "forms/MedAbsData.h"
+#include "forms/MedAbsReport.h"
 
 namespace kiv {
 
@@ -58,6 +60,17 @@ std::unique_ptr<PrintData> PrintSet::ob(Tdm_1& dm, AdmissionId) {
 
 report::Document PrintSet::frp_OB(const PrintData& data, const PrintSet& set) {
     return obReport(dynamic_cast<const ObData&>(data), set.images());
+}
+
+std::unique_ptr<PrintData> PrintSet::medAbs(Tdm_1& dm, AdmissionId) {
+    dm.brw_HCI->reopen(filters::hospital());
+    auto data = std::make_unique<MedAbsData>(dm);
+    data->MedAbs();
+    return data;
+}
+
+report::Document PrintSet::frp_MedAbs(const PrintData& data, const PrintSet& set) {
+    return medAbsReport(dynamic_cast<const MedAbsData&>(data), set.images());
 }
 
 } // namespace kiv

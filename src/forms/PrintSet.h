@@ -50,6 +50,12 @@ public:
     static std::unique_ptr<PrintData> ob(Tdm_1& dm, AdmissionId admission);
     // The OB history's template.
     static report::Document frp_OB(const PrintData& data, const PrintSet& set);
+    // The medical abstract's print preparation: its seven sections written
+    // to tb_MedAbs from the abstract as it stands, the hospital's row for the
+    // letterhead reloaded. Throws DatabaseError.
+    static std::unique_ptr<PrintData> medAbs(Tdm_1& dm, AdmissionId admission);
+    // The medical abstract's template.
+    static report::Document frp_MedAbs(const PrintData& data, const PrintSet& set);
 
     const FormImages& images() const { return images_; }
     void preview(const report::Document& document, QWidget* parent) const {
