@@ -88,6 +88,9 @@ BoxText::BoxText(const QString& text, const TextStyle& style, qreal width,
     QTextOption option(style.alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(style.wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
     layout_->setTextOption(option);
+    // Keeps the shaped glyphs after the layout, which would otherwise free
+    // them and shape every line a second time to draw it.
+    layout_->setCacheEnabled(true);
     layout_->beginLayout();
     for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine())
         line.setLineWidth(width);
