@@ -72,12 +72,8 @@ void BareReads(benchmark::State& state) {
     for (auto _ : state) {
         qint64 values = 0;
         for (const Query* statement : statements) {
-            QSqlQuery query(database().sql());
-            query.setForwardOnly(true);
-            query.prepare(statement->sqlText());
-            for (const QVariant& value : statement->filter().values)
-                query.addBindValue(value);
-            query.exec();
+            // Bound as the check binds them: SQLite compares its dates as text.
+            QSqlQuery query = database().exec(statement->sqlText(), statement->filter().values);
             const int columns = query.record().count();
             while (query.next())
                 for (int column = 0; column < columns; ++column)

@@ -87,17 +87,6 @@ QVariant readAs(schema::Type type, const QVariant& stored)
     return stored;
 }
 
-QVariant withoutPadding(QVariant fetched)
-{
-    if (fetched.typeId() != QMetaType::QString)
-        return fetched;
-    const QString& s = *static_cast<const QString*>(fetched.constData());
-    qsizetype end = s.size();
-    while (end > 0 && s.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return end == s.size() ? fetched : QVariant(s.left(end));
-}
-
 QVariant typedNull(schema::Type type)
 {
     switch (type) {

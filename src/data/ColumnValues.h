@@ -11,9 +11,6 @@ namespace kiv {
 // value as it is. A value reads the same whether it was fetched or typed.
 QVariant readAs(schema::Type type, const QVariant& stored);
 
-// A fetched fixed-width text without the blanks the server pads it with.
-QVariant withoutPadding(QVariant fetched);
-
 // A null that tells the server the column's type.
 QVariant typedNull(schema::Type type);
 

@@ -42,12 +42,16 @@ Filter PatientListSearch::filter(const Dialect& dialect, const QString& alias) c
 }
 
 Filter PatientListSearch::page(const Dialect& dialect, qint64 below) const {
-    Filter page = condition(
-        QStringLiteral("D"),
-        [&dialect](const QString& column) { return dialect.unindexed(column); }, dialect);
+    Filter page = scanned(dialect);
     page.clause += QStringLiteral(" AND D.ID < ?");
     page.values << below;
     return page;
+}
+
+Filter PatientListSearch::scanned(const Dialect& dialect) const {
+    return condition(
+        QStringLiteral("D"),
+        [&dialect](const QString& column) { return dialect.unindexed(column); }, dialect);
 }
 
 Filter PatientListSearch::condition(const QString& alias,
@@ -72,22 +76,21 @@ Filter PatientListSearch::condition(const QString& alias,
 
 PatientListSearch::Tally PatientListSearch::tally(Database& db) const {
     // An admission's state is that of its summary with the lowest ID, as
-    // SummaryStates decides it for each row shown. The tests are EXISTS
-    // probes of the summaries' admission index, inside a derived table as
-    // SQL Server takes no subquery within an aggregate.
-    const Filter listed = filter(db.dialect(), QStringLiteral("D"));
+    // SummaryStates decides it for each row shown: each listed admission
+    // joins that one summary, found by probes of the summaries' admission
+    // index, so the admissions are read once and each probed once. A scan
+    // of the admissions costs SQLite less than following the range's index
+    // to most of them, and little more for a narrow range.
+    const Filter listed = scanned(db.dialect());
     QSqlQuery query = db.exec(
         QStringLiteral(
-            "SELECT COUNT(*) AS LISTED, MIN(L.ID) AS FIRSTID, MAX(L.ID) AS LASTID,\n"
-            "SUM(L.SUMMARISED) AS SUMMARISED, SUM(L.POSTED) AS POSTED\n"
-            "FROM (SELECT D.ID,\n"
-            "CASE WHEN EXISTS (SELECT 1 FROM HIS_PHICCF4 S WHERE S.HOSPITALRECORDID = D.ID)\n"
-            "THEN 1 ELSE 0 END AS SUMMARISED,\n"
-            "CASE WHEN EXISTS (SELECT 1 FROM HIS_PHICCF4 S WHERE S.HOSPITALRECORDID = D.ID\n"
-            "AND LTRIM(RTRIM(S.CF4POSTED)) = 'Y' AND NOT EXISTS (SELECT 1 FROM HIS_PHICCF4 E\n"
-            "WHERE E.HOSPITALRECORDID = D.ID AND E.ID < S.ID)) THEN 1 ELSE 0 END AS POSTED\n"
-            "FROM HIS_HOSPITALRECORD D\n") +
-            listed.clause + QStringLiteral(") L"),
+            "SELECT COUNT(*) AS LISTED, MIN(D.ID) AS FIRSTID, MAX(D.ID) AS LASTID,\n"
+            "COUNT(S.ID) AS SUMMARISED,\n"
+            "SUM(CASE WHEN LTRIM(RTRIM(S.CF4POSTED)) = 'Y' THEN 1 ELSE 0 END) AS POSTED\n"
+            "FROM HIS_HOSPITALRECORD D\n"
+            "LEFT JOIN HIS_PHICCF4 S ON S.HOSPITALRECORDID = D.ID AND NOT EXISTS\n"
+            "(SELECT 1 FROM HIS_PHICCF4 E WHERE E.HOSPITALRECORDID = D.ID AND E.ID < S.ID)\n") +
+            listed.clause,
         listed.values);
     Tally tally;
     if (query.next()) {

@@ -61,6 +61,9 @@ struct PatientListSearch {
     static QStringList columnCaptions();
 
 private:
+    // The filter under D with the range column kept off its index in SQLite,
+    // where walking the admissions by ID costs less than the index's order.
+    Filter scanned(const Dialect& dialect) const;
     // The filter with `range` applied to the range column's name.
     Filter condition(const QString& alias, const std::function<QString(const QString&)>& range,
                      const Dialect& dialect) const;

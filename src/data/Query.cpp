@@ -1,6 +1,5 @@
 #include "data/Query.h"
 
-#include "data/ColumnValues.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 
@@ -174,12 +173,9 @@ void Query::readRows(QSqlQuery& query, std::vector<Row>& into) const
     const int width = int(padded_.size());
     std::vector<QVariant> values(static_cast<size_t>(width));
     while (query.next()) {
-        for (int i = 0; i < width; ++i) {
+        for (int i = 0; i < width; ++i)
             values[size_t(i)] = query.value(i);
-            if (padded_[size_t(i)])
-                values[size_t(i)] = withoutPadding(std::move(values[size_t(i)]));
-        }
-        into.emplace_back(RowValues(values.data(), width));
+        into.emplace_back(RowValues(values.data(), width, padded_));
     }
     if (query.lastError().isValid())
         throw DatabaseError(query.lastError());

@@ -1,5 +1,6 @@
 #include "data/RowValues.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -70,6 +71,18 @@ QVariant numberOf(int type, quint64 bits)
 
 std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
+const QString& textOf(const QVariant& v) { return *static_cast<const QString*>(v.constData()); }
+
+// The characters of a text that are kept: a padded one loses its trailing
+// blanks.
+qsizetype keptLength(const QString& text, bool padded)
+{
+    qsizetype end = text.size();
+    while (padded && end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return end;
+}
+
 } // namespace
 
 // The layout of a row's block: presence words, slots, characters, then the
@@ -99,55 +112,73 @@ struct RowValues::Block {
     }
 
     // A block holding `values` (width of them, nulls skipped; none at all
-    // without values). One pass gathers the row into scratch buffers kept
-    // from row to row; the block is then one allocation and three copies.
-    static Block* build(const QVariant* values, int width)
+    // without values), the texts of the columns `padded` marks without
+    // their trailing blanks: one pass notes the present values and measures
+    // the row, one allocation holds it, and a second pass over the noted
+    // values copies each straight to its place.
+    static Block* build(const QVariant* values, int width, const std::vector<bool>& padded = {})
     {
-        thread_local std::vector<quint64> presence;
-        thread_local std::vector<Slot> slotList;
-        thread_local std::vector<char16_t> text;
-        thread_local std::vector<const QVariant*> others;
-        const int words = (width + 63) / 64;
-        presence.assign(std::size_t(words), 0);
-        slotList.clear();
-        text.clear();
-        others.clear();
+        struct Present {
+            int column;
+            int type;
+            qsizetype characters;
+        };
+        thread_local std::vector<Present> scratch;
+        std::vector<Present>& present = scratch;
+        present.clear();
+        int characters = 0;
+        int otherCount = 0;
         for (int i = 0; values && i < width; ++i) {
             const QVariant& v = values[i];
             if (v.isNull())
                 continue;
-            presence[std::size_t(i / 64)] |= quint64(1) << (i % 64);
-            Slot slot{v.typeId(), 0, 0};
-            switch (kindOf(slot.type)) {
-            case Kind::Number:
-                slot.payload = numberBits(v);
+            const int type = v.typeId();
+            qsizetype kept = 0;
+            switch (kindOf(type)) {
+            case Kind::Text:
+                kept = keptLength(textOf(v), std::size_t(i) < padded.size() && padded[std::size_t(i)]);
+                characters += int(kept);
                 break;
-            case Kind::Text: {
-                const QString& s = *static_cast<const QString*>(v.constData());
-                slot.size = quint32(s.size());
-                slot.payload = quint64(text.size());
-                text.insert(text.end(), s.utf16(), s.utf16() + s.size());
-                break;
-            }
             case Kind::Other:
-                slot.payload = quint64(others.size());
-                others.push_back(&v);
+                ++otherCount;
+                break;
+            case Kind::Number:
                 break;
             }
-            slotList.push_back(slot);
+            present.push_back({i, type, kept});
         }
-        const int count = int(slotList.size());
-        const int characters = int(text.size());
-        const int otherCount = int(others.size());
+        const int words = (width + 63) / 64;
+        const int count = int(present.size());
         void* memory = ::operator new(sizeFor(words, count, characters, otherCount));
         auto* block = new (memory) Block{words, count, characters, otherCount};
-        std::memcpy(block->presence(), presence.data(), std::size_t(words) * sizeof(quint64));
-        if (count > 0)
-            std::memcpy(static_cast<void*>(block->slotArray()), slotList.data(), std::size_t(count) * sizeof(Slot));
-        if (characters > 0)
-            std::memcpy(block->text(), text.data(), std::size_t(characters) * sizeof(char16_t));
-        for (int i = 0; i < otherCount; ++i)
-            new (block->other() + i) QVariant(*others[std::size_t(i)]);
+        quint64* presence = block->presence();
+        std::fill_n(presence, words, quint64(0));
+        Slot* slot = block->slotArray();
+        char16_t* text = block->text();
+        QVariant* other = block->other();
+        quint64 textAt = 0;
+        quint64 otherAt = 0;
+        for (const Present& p : present) {
+            const QVariant& v = values[p.column];
+            presence[p.column / 64] |= quint64(1) << (p.column % 64);
+            *slot = Slot{p.type, 0, 0};
+            switch (kindOf(p.type)) {
+            case Kind::Number:
+                slot->payload = numberBits(v);
+                break;
+            case Kind::Text:
+                slot->size = quint32(p.characters);
+                slot->payload = textAt;
+                std::memcpy(text + textAt, textOf(v).constData(), std::size_t(p.characters) * sizeof(char16_t));
+                textAt += quint64(p.characters);
+                break;
+            case Kind::Other:
+                new (other + otherAt) QVariant(v);
+                slot->payload = otherAt++;
+                break;
+            }
+            ++slot;
+        }
         return block;
     }
 };
@@ -162,8 +193,8 @@ void RowValues::Release::operator()(Block* block) const
 
 RowValues::RowValues(int width) : block_(Block::build(nullptr, width)), width_(width) {}
 
-RowValues::RowValues(const QVariant* values, int width)
-    : block_(Block::build(values, width)), width_(width)
+RowValues::RowValues(const QVariant* values, int width, const std::vector<bool>& padded)
+    : block_(Block::build(values, width, padded)), width_(width)
 {
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kiv {
 
@@ -18,7 +19,9 @@ public:
     RowValues() = default;
     explicit RowValues(int width);
     // Takes the values of `width` columns; nulls leave their column empty.
-    RowValues(const QVariant* values, int width);
+    // The texts of the columns `padded` marks are kept without the blanks a
+    // server pads fixed-width texts with.
+    RowValues(const QVariant* values, int width, const std::vector<bool>& padded = {});
     RowValues(const RowValues& other);
     RowValues& operator=(const RowValues& other);
     RowValues(RowValues&& other) noexcept = default;

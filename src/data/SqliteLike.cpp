@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace kiv {
@@ -21,6 +22,13 @@ QStringView textOf(sqlite3_value* value) {
     return QStringView(data, sqlite3_value_bytes16(value) / qsizetype(sizeof(char16_t)));
 }
 
+// A pattern of nothing but % matches any text: a search without a text then
+// lists its rows without converting and folding each one's characters.
+bool matchesAnyText(QStringView pattern, char32_t escape) {
+    return !pattern.isEmpty() && escape != U'%' &&
+           std::all_of(pattern.begin(), pattern.end(), [](QChar c) { return c == u'%'; });
+}
+
 // like(pattern, text) and like(pattern, text, escape), as SQLite calls them
 // for `text LIKE pattern [ESCAPE escape]`.
 void like(sqlite3_context* context, int count, sqlite3_value** values) {
@@ -37,7 +45,9 @@ void like(sqlite3_context* context, int count, sqlite3_value** values) {
         }
         escape = escapeText.first();
     }
-    sqlite3_result_int(context, likeMatches(textOf(values[0]), textOf(values[1]), escape));
+    const QStringView pattern = textOf(values[0]);
+    sqlite3_result_int(context, matchesAnyText(pattern, escape) ||
+                                    likeMatches(pattern, textOf(values[1]), escape));
 }
 
 } // namespace
