@@ -8,6 +8,8 @@
 #include "forms/Cf4Preparation.h"
 #include "forms/DsData.h"
 #include "forms/DsReport.h"
+#include "forms/PcrData.h"
+#include "forms/PcrReport.h"
 
 namespace kiv {
 
@@ -42,6 +44,17 @@ std::unique_ptr<PrintData> PrintSet::ds(Tdm_1& dm, AdmissionId) {
 
 report::Document PrintSet::frp_DS(const PrintData& data, const PrintSet& set) {
     return dsReport(dynamic_cast<const DsData&>(data), set.clock_.now().date(), set.images());
+}
+
+std::unique_ptr<PrintData> PrintSet::pcr(Tdm_1& dm, AdmissionId) {
+    dm.brw_HCI->reopen(filters::hospital());
+    auto data = std::make_unique<PcrData>(dm);
+    Cf4Preparation(dm).manageCheckBox(data->tb_RFA);
+    return data;
+}
+
+report::Document PrintSet::frp_PCR(const PrintData& data, const PrintSet& set) {
+    return pcrReport(dynamic_cast<const PcrData&>(data), set.images());
 }
 
 } // namespace kiv

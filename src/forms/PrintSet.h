@@ -42,6 +42,13 @@ public:
     static std::unique_ptr<PrintData> ds(Tdm_1& dm, AdmissionId admission);
     // The discharge summary's template, dated by the workstation's clock.
     static report::Document frp_DS(const PrintData& data, const PrintSet& set);
+    // The clinical record's print preparation: its own print row built from
+    // the clinical summary as it stands, the hospital's row for the
+    // letterhead reloaded, the rest as the editor holds it. Throws
+    // DatabaseError.
+    static std::unique_ptr<PrintData> pcr(Tdm_1& dm, AdmissionId admission);
+    // The clinical record's template.
+    static report::Document frp_PCR(const PrintData& data, const PrintSet& set);
 
     const FormImages& images() const { return images_; }
     void preview(const report::Document& document, QWidget* parent) const {
