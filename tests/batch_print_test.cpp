@@ -136,8 +136,9 @@ TEST_F(BatchPrintTest, WritesTheStoredClinicalRecordToAPdf) {
     const int code = run(pcr);
     const std::string stderrText = testing::internal::GetCapturedStderr();
     ASSERT_EQ(code, BatchPrint::written) << error.toStdString();
-    EXPECT_NE(stderrText.find("The clinical record does not fit on one sheet: the vital signs "
-                              "will not print. Shorten it and print again.\n"),
+    EXPECT_NE(stderrText.find("The clinical record does not fit on one sheet: the brief history of "
+                              "present illness and the vital signs will not print. Shorten it and "
+                              "print again.\n"),
               std::string::npos)
         << stderrText;
     QStringList words;

@@ -342,9 +342,12 @@ TEST_F(ClinicalRecordPrint, WhatIsPushedOffPageOneIsNamed) {
 }
 
 // Page 2: every band at its place as the bands stack, every field at its
-// place in its band.
+// place in its band; the admission is the one the editor opened, wherever
+// the list has moved since.
 TEST_F(ClinicalRecordPrint, PageTwoPrintsItsBandsInOrder) {
+    const qint64 other = ui.admit("SANTOS", {{"ATNDGPHYSNAME", "DR. OTHER"}});
     open("CRUZ", {{"ATNDGPHYSNAME", "DR. SANTOS"}});
+    ASSERT_TRUE(ui.dm.brw_IpdList->locate("ID", other)) << "the list moves on";
     tickEverything();
     for (const char* field : {"HEENOTH", "CHESOTHERS", "CVSOTHERS", "ABDOTHERS", "GUOTHERS",
                               "SKINOTHERS", "NEUROOTHERS", "GENALTEREDSENSORIUMTXT", "VITALHR"})

@@ -131,6 +131,8 @@ TEST_F(PrintSetTest, WithoutADatabaseTheErrorAndNoPreview) {
 TEST_F(PrintSetTest, TheOtherDocumentsPrintNothingYet) {
     ui.open(ui.admit("CRUZ"));
     for (int code = documents::MedicalAbstract; code <= documents::ReferralLetter; ++code) {
+        if (code == documents::ClinicalRecord)
+            continue;
         SCOPED_TRACE(code);
         ui.editor.documentButtonClick(code);
         ASSERT_EQ(ui.editor.report, code);

@@ -98,8 +98,8 @@ RuledLines ruledLines(const report::ReportDataset& dataset, const QString& name,
     return ruled;
 }
 
-// Page 1 from the top down: each part moved down by what grew above it;
-// a part reaching past the foot loses what is below it, and is named.
+// Page 1 from the top down: each part moved down by what grew above it.
+// What of a part is pushed past the foot is left off, and the part named.
 class PageOne {
 public:
     void add(const QString& part, const QList<Item>& items, qreal growth = 0) {
@@ -336,9 +336,10 @@ void addRuledText(Band& band, const report::ReportDataset& dataset, const QStrin
 }
 
 // The check items of a system, four to a row from `top`, each label
-// reaching to the next box in its row or to `rowEnd`.
+// reaching to the next box in its row or to `rowEnd`: by default the paper's
+// edge, which the longest captions of the last column need.
 void addCheckItems(Band& band, const PcrData& data, const ExamSystem& system, qreal top,
-                   qreal rowEnd = width) {
+                   qreal rowEnd = width + margin) {
     const std::vector<ExamItem> boxes = system.boxes();
     for (size_t i = 0; i < boxes.size(); ++i) {
         const size_t column = i % 4;
