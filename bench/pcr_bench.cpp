@@ -48,16 +48,28 @@ QString outputFile() {
 
 // Every system's "Others:" set to `others`, then the print row built from
 // them as the Print button builds it.
-void printOthers(benchmark::State& state, const QString& others) {
+std::unique_ptr<PcrData> othersData(const QString& others) {
     Tdm_1& dm = loadedModule();
     for (int system = 0; system < examSystemCount; ++system)
         if (!examSystem(system).othersOnOneLine)
             dm.qry_RFA->setValue(examSystem(system).others, others);
-    PcrData data(dm);
-    Cf4Preparation(dm).manageCheckBox(data.tb_RFA);
+    auto data = std::make_unique<PcrData>(dm);
+    Cf4Preparation(dm).manageCheckBox(data->tb_RFA);
+    return data;
+}
+
+QString longOthers() {
+    QStringList words;
+    for (int i = 1; i <= 600; ++i)
+        words << QStringLiteral("FINDING%1").arg(i);
+    return words.join(QLatin1Char(' '));
+}
+
+void printOthers(benchmark::State& state, const QString& others) {
+    const std::unique_ptr<PcrData> data = othersData(others);
     int sheets = 0;
     for (auto _ : state) {
-        const report::Document document = pcrReport(data);
+        const report::Document document = pcrReport(*data);
         writePdf(document, outputFile());
         sheets = int(document.sheets.size());
     }
@@ -69,14 +81,19 @@ void PcrToPdf(benchmark::State& state) {
 }
 BENCHMARK(PcrToPdf)->Unit(benchmark::kMillisecond);
 
-// Seven texts of 60 lines each.
+// Seven texts of 600 words, about 60 lines each: 13 sheets.
 void PcrLongOthersToPdf(benchmark::State& state) {
-    QStringList words;
-    for (int i = 1; i <= 600; ++i)
-        words << QStringLiteral("FINDING%1").arg(i);
-    printOthers(state, words.join(QLatin1Char(' ')));
+    printOthers(state, longOthers());
 }
 BENCHMARK(PcrLongOthersToPdf)->Unit(benchmark::kMillisecond);
+
+// The same laid out only, without the PDF.
+void PcrLongOthersLayout(benchmark::State& state) {
+    const std::unique_ptr<PcrData> data = othersData(longOthers());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pcrReport(*data));
+}
+BENCHMARK(PcrLongOthersLayout)->Unit(benchmark::kMillisecond);
 
 // Blank letter sheets: the PDF writer's own cost.
 void BlankPdf(benchmark::State& state) {
@@ -97,7 +114,7 @@ void BlankPdf(benchmark::State& state) {
         out.commit();
     }
 }
-BENCHMARK(BlankPdf)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BlankPdf)->Arg(2)->Arg(13)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
