@@ -172,6 +172,36 @@ TEST_F(BatchPrintTest, WritesTheStoredMedicalAbstractToAPdf) {
         EXPECT_TRUE(words.contains(expected)) << expected;
 }
 
+// What page 1 of the clinical record leaves off is told on stderr.
+TEST_F(BatchPrintTest, WritesTheStoredClinicalRecordToAPdf) {
+    QStringList history;
+    for (int i = 1; i <= 150; ++i)
+        history << QStringLiteral("ASTHMA%1").arg(i);
+    hospital.insert("HIS_PHICPCR", {{"HOSPRECID", double(admission)},
+                                    {"PASTMEDHISTORY", history.join(' ')},
+                                    {"CHIEFCOMP", "HIGH FEVER"}});
+    hospital.insert("HIS_PHICMEDABSTRACT",
+                    {{"HOSPRECID", admission}, {"IMPRESSION", "TYPHOID FEVER"}});
+    BatchPrintRequest pcr = request();
+    pcr.document = "pcr";
+    pcr.pdf = dir.filePath("pcr.pdf");
+    testing::internal::CaptureStderr();
+    const int code = run(pcr);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(code, BatchPrint::written) << error.toStdString();
+    EXPECT_NE(stderrText.find("The clinical record does not fit on one sheet: the brief history of "
+                              "present illness and the vital signs will not print. Shorten it and "
+                              "print again.\n"),
+              std::string::npos)
+        << stderrText;
+    QStringList words;
+    for (const test::PdfWord& word : test::pdfWords(pcr.pdf))
+        words << word.text;
+    for (const char* expected :
+         {"DELACRUZ", "MARIA", "ASTHMA1", "HIGH", "TYPHOID", "F-ER-16.00", "Ancrexia"})
+        EXPECT_TRUE(words.contains(expected)) << expected;
+}
+
 TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
     const qint64 cancelled =
         hospital.insert("HIS_HOSPITALRECORD", {{"LASTNAME", "GONE"}, {"CANCELLED", "Y"}});
@@ -185,7 +215,7 @@ TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
         QString error;
     } cases[] = {
         {"another document", [](BatchPrintRequest& r) { r.document = "xray"; },
-         BatchPrint::badArguments, "--print takes the document to print: cf4, ds, medabs, ob or cf3."},
+         BatchPrint::badArguments, "--print takes the document to print: cf4, ds, medabs, pcr, ob or cf3."},
         {"no admission", [](BatchPrintRequest& r) { r.admission.clear(); },
          BatchPrint::badArguments, "--admission takes the admission's hospital record number."},
         {"admission not a number", [](BatchPrintRequest& r) { r.admission = "12a"; },
@@ -197,11 +227,9 @@ TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
         {"no user", [](BatchPrintRequest& r) { r.user.clear(); }, BatchPrint::badArguments,
          "--user takes the login name of the user who prints."},
         {"wrong password", [](BatchPrintRequest&) { qputenv("KIV_PASSWORD", "PW"); },
-         BatchPrint::failed,
-         "Please try again. User Name and Password are case sensitive."},
+         BatchPrint::failed, "Please try again. User Name and Password are case sensitive."},
         {"no config.txt", [this](BatchPrintRequest&) { QFile::remove(dir.filePath("config.txt")); },
-         BatchPrint::failed,
-         "Config.txt not found. Please create a config textfile."},
+         BatchPrint::failed, "Config.txt not found. Please create a config textfile."},
         {"no Print right", [](BatchPrintRequest& r) { r.user = "NURSE"; }, BatchPrint::failed,
          "NURSE has no right to print clinical summaries."},
         {"unknown admission", [](BatchPrintRequest& r) { r.admission = "999999"; },

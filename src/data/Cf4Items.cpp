@@ -9,23 +9,30 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// An item the printed CF4 words as the page does.
+// An item the printed CF4 and the clinical record word as the page does.
 constexpr Cf4CheckItem item(QLatin1StringView column, QLatin1StringView caption,
                             QLatin1StringView ecf4Code) {
-    return {column, caption, {caption}, ecf4Code};
+    return {column, caption, {caption, caption}, ecf4Code};
 }
 
-// An item the printed CF4 words its own way (its misspellings included).
+// An item the printed CF4 words its own way (its misspellings included); the
+// clinical record words it as the CF4 does.
 constexpr Cf4CheckItem item(QLatin1StringView column, QLatin1StringView caption,
                             QLatin1StringView cf4Caption, QLatin1StringView ecf4Code) {
-    return {column, caption, {cf4Caption}, ecf4Code};
+    return {column, caption, {cf4Caption, cf4Caption}, ecf4Code};
+}
+
+// An item the clinical record words its own way, misspellings kept.
+constexpr Cf4CheckItem inPcr(Cf4CheckItem checkItem, QLatin1StringView pcrCaption) {
+    checkItem.printed.pcr = pcrCaption;
+    return checkItem;
 }
 
 constexpr std::array signList = {
     item("ALTEREDMENTALSENSORIUM"_L1, "Altered Mental Sensorium"_L1, "Altered mental sensorium"_L1,
          "1"_L1),
     item("ABDOMINALCRAMP"_L1, "Abdominal cramp/pain"_L1, "2"_L1),
-    item("ANOREXIA"_L1, "Anorexia"_L1, "3"_L1),
+    inPcr(item("ANOREXIA"_L1, "Anorexia"_L1, "3"_L1), "Ancrexia"_L1),
     item("BLEEDINGGUMS"_L1, "Bleeding gums"_L1, "4"_L1),
     item("BODYWEAKNESS"_L1, "Body weakness"_L1, "5"_L1),
     item("BLURREDVISION"_L1, "Blurring of vision"_L1, "6"_L1),
@@ -41,27 +48,33 @@ constexpr std::array signList = {
     item("FEVER"_L1, "Fever"_L1, "37"_L1),
     item("FREQOFURINATION"_L1, "Frequency of urination"_L1, "17"_L1),
     item("HEADACHE"_L1, "Headache"_L1, "18"_L1),
-    item("HEMATURIA"_L1, "Hematuria"_L1, "20"_L1),
-    item("HEMATEMESIS"_L1, "Hematemesis"_L1, "19"_L1),
+    inPcr(item("HEMATURIA"_L1, "Hematuria"_L1, "20"_L1), "Hemaburia"_L1),
+    inPcr(item("HEMATEMESIS"_L1, "Hematemesis"_L1, "19"_L1), "Hemabemasis"_L1),
     item("HEMOPTYSIS"_L1, "Hemoptysis"_L1, "21"_L1),
     item("IRRITABILITY"_L1, "Irritability"_L1, "22"_L1),
-    item("JAUNDICE"_L1, "Jaundice"_L1, "23"_L1),
-    item("LOWEREXTREMITYEDEMA"_L1, "Lower extremity edema"_L1, "25"_L1),
+    inPcr(item("JAUNDICE"_L1, "Jaundice"_L1, "23"_L1), "Jaudince"_L1),
+    inPcr(item("LOWEREXTREMITYEDEMA"_L1, "Lower extremity edema"_L1, "25"_L1),
+          "Lower exremity edema"_L1),
     item("MYALGIA"_L1, "Myalgia"_L1, "26"_L1),
-    item("ORTHOPNEA"_L1, "Orthopnea"_L1, "27"_L1),
+    inPcr(item("ORTHOPNEA"_L1, "Orthopnea"_L1, "27"_L1), "Orthopness"_L1),
     item("PALPITATIONS"_L1, "Palpitations"_L1, "28"_L1),
-    item("SEIZURES"_L1, "Seizures"_L1, "33"_L1),
+    inPcr(item("SEIZURES"_L1, "Seizures"_L1, "33"_L1), "Setzures"_L1),
     item("SKINRASHES"_L1, "Skin rashes"_L1, "29"_L1),
-    item("STOOLBLOODY"_L1, "Stool, bloody/black tarry/mucoid"_L1, "30"_L1),
+    inPcr(item("STOOLBLOODY"_L1, "Stool, bloody/black tarry/mucoid"_L1, "30"_L1),
+          "Stool, bloody/black tarry/mucold"_L1),
     item("SWEATS"_L1, "Sweating"_L1, "32"_L1),
     item("URGENCYOFURINATION"_L1, "Urgency"_L1, "34"_L1),
     item("VOMITING"_L1, "Vomiting"_L1, "35"_L1),
     item("WEIGHTLOSS"_L1, "Weight loss"_L1, "36"_L1),
-    item(signsAndSymptoms::painColumn, "Pain"_L1, "Pain,"_L1, "38"_L1),
-    item(signsAndSymptoms::othersColumn, "Others"_L1, "Others:"_L1, "X"_L1),
+    inPcr(item(signsAndSymptoms::painColumn, "Pain"_L1, "Pain,"_L1, "38"_L1),
+          "Pain,_____________site"_L1),
+    inPcr(item(signsAndSymptoms::othersColumn, "Others"_L1, "Others:"_L1, "X"_L1),
+          "Other_____________________"_L1),
 };
 
 constexpr QLatin1StringView essentiallyNormal = "Essentially normal"_L1;
+// How the clinical record words it.
+constexpr QLatin1StringView essentialyNormal = "Essentialy Normal"_L1;
 
 constexpr std::array abdomen = {
     item("ABDRIGIDITY"_L1, "Abdominal rigidity"_L1, "8"_L1),
@@ -72,8 +85,9 @@ constexpr std::array abdomen = {
     item("ABDUTERINE"_L1, "Uterine contraction"_L1, "13"_L1),
 };
 constexpr std::array chest = {
-    item("CHESTASYM"_L1, "Asymmetrical chest expansion"_L1, "Assymetrical chest expansion"_L1,
-         "7"_L1),
+    inPcr(item("CHESTASYM"_L1, "Asymmetrical chest expansion"_L1, "Assymetrical chest expansion"_L1,
+               "7"_L1),
+          "Asymmetrical chest expansion"_L1),
     item("CHESTDECREASEDBS"_L1, "Decreased breath sounds"_L1, "8"_L1),
     item("CHESTWHEEZING"_L1, "Wheezes"_L1, "5"_L1),
     item("CHESTLUMPS"_L1, "Lumps over breast(s)"_L1, "Lump/s over breast(s)"_L1, "10"_L1),
@@ -83,7 +97,8 @@ constexpr std::array chest = {
 };
 constexpr std::array heart = {
     item("CVSDISPLACED"_L1, "Displaced apex beat"_L1, "6"_L1),
-    item("CVSHEAVES"_L1, "Heaves and/or thrills"_L1, "Heaves and/or chills"_L1, "3"_L1),
+    inPcr(item("CVSHEAVES"_L1, "Heaves and/or thrills"_L1, "Heaves and/or chills"_L1, "3"_L1),
+          "Heaves and/or thrills"_L1),
     item("CVSPERI"_L1, "Pericardial bulge"_L1, "9"_L1),
     item("CVSIRREG"_L1, "Irregular rhythm"_L1, "7"_L1),
     item("CVSMUFFLED"_L1, "Muffled heart sounds"_L1, "8"_L1),
@@ -97,8 +112,9 @@ constexpr std::array genitoUrinary = {
     item("GUBLOOD"_L1, "Blood stained in examining finger"_L1, "Blood stained in exam finger"_L1,
          "2"_L1),
     item("GUCERVICAL"_L1, "Cervical dilatation"_L1, "3"_L1),
-    item("GUDISCHARGE"_L1, "Presence of abnormal discharge"_L1,
-         "Presence of abdominal discharge"_L1, "4"_L1),
+    inPcr(item("GUDISCHARGE"_L1, "Presence of abnormal discharge"_L1,
+               "Presence of abdominal discharge"_L1, "4"_L1),
+          "Presence of abnormal discharge"_L1),
 };
 constexpr std::array heent = {
     item("HEENABNORMALPR"_L1, "Abnormal pupillary reaction"_L1, "12"_L1),
@@ -106,7 +122,7 @@ constexpr std::array heent = {
          "13"_L1),
     item("HEENDRYMUCUS"_L1, "Dry mucus membrane"_L1, "Dry mucous membrane"_L1, "14"_L1),
     item("HEENTICTERIC"_L1, "Icteric sclerae"_L1, "15"_L1),
-    item("HEENTPALE"_L1, "Pale conjunctivae"_L1, "16"_L1),
+    inPcr(item("HEENTPALE"_L1, "Pale conjunctivae"_L1, "16"_L1), "Pale conjuctivae"_L1),
     item("HEENTSUNKENEB"_L1, "Sunken eyeballs"_L1, "17"_L1),
     item("HEENSUNKENFON"_L1, "Sunken fontanelle"_L1, "18"_L1),
 };
@@ -125,7 +141,7 @@ constexpr std::array skin = {
     item("SKINCYANOSIS"_L1, "Cyanosis/mottled skin"_L1, "4"_L1),
     item("SKINEDEMA"_L1, "Edema/swelling"_L1, "5"_L1),
     item("SKINMUSCLES"_L1, "Decreased mobility"_L1, "6"_L1),
-    item("SKINPALE"_L1, "Pale nailbeds"_L1, "Pail nailbeds"_L1, "7"_L1),
+    inPcr(item("SKINPALE"_L1, "Pale nailbeds"_L1, "Pail nailbeds"_L1, "7"_L1), "Pale nailbeds"_L1),
     item("SKINPOOR"_L1, "Poor skin turgor"_L1, "8"_L1),
     item("SKINPETECHIAE"_L1, "Rashes/Petechiae"_L1, "Rashes/petechiae"_L1, "9"_L1),
     item("SKINWEAK"_L1, "Weak pulses"_L1, "10"_L1),
@@ -136,7 +152,7 @@ constexpr std::array skin = {
 constexpr std::array<ExamSystem, examSystemCount> systems = {{
     {0,
      "ABDOMEN"_L1,
-     item("ABDEN"_L1, essentiallyNormal, "7"_L1),
+     inPcr(item("ABDEN"_L1, essentiallyNormal, "7"_L1), essentialyNormal),
      abdomen,
      "ABDOTHERS"_L1,
      false,
@@ -155,7 +171,7 @@ constexpr std::array<ExamSystem, examSystemCount> systems = {{
       {}}},
     {1,
      "CHEST/LUNGS"_L1,
-     item("CHESTEN"_L1, essentiallyNormal, "6"_L1),
+     inPcr(item("CHESTEN"_L1, essentiallyNormal, "6"_L1), essentialyNormal),
      chest,
      "CHESOTHERS"_L1,
      false,
@@ -174,7 +190,7 @@ constexpr std::array<ExamSystem, examSystemCount> systems = {{
       {}}},
     {2,
      "CVS"_L1,
-     item("CVSEN"_L1, essentiallyNormal, "5"_L1),
+     inPcr(item("CVSEN"_L1, essentiallyNormal, "5"_L1), essentialyNormal),
      heart,
      "CVSOTHERS"_L1,
      false,
@@ -212,7 +228,7 @@ constexpr std::array<ExamSystem, examSystemCount> systems = {{
       {}}},
     {4,
      "GU (IE)"_L1,
-     item("GUEN"_L1, essentiallyNormal, "1"_L1),
+     inPcr(item("GUEN"_L1, essentiallyNormal, "1"_L1), essentialyNormal),
      genitoUrinary,
      "GUOTHERS"_L1,
      false,
@@ -231,7 +247,7 @@ constexpr std::array<ExamSystem, examSystemCount> systems = {{
       {}}},
     {5,
      "HEENT"_L1,
-     item("HEENTEN"_L1, essentiallyNormal, "11"_L1),
+     inPcr(item("HEENTEN"_L1, essentiallyNormal, "11"_L1), essentialyNormal),
      heent,
      "HEENOTH"_L1,
      false,
@@ -250,7 +266,7 @@ constexpr std::array<ExamSystem, examSystemCount> systems = {{
       {}}},
     {6,
      "NEURO-EXAM"_L1,
-     item("NEUROEN"_L1, essentiallyNormal, "6"_L1),
+     inPcr(item("NEUROEN"_L1, essentiallyNormal, "6"_L1), essentialyNormal),
      neuro,
      "NEUROOTHERS"_L1,
      false,
@@ -269,7 +285,7 @@ constexpr std::array<ExamSystem, examSystemCount> systems = {{
       {}}},
     {7,
      "SKIN/EXTREMITIES"_L1,
-     item("SKINEN"_L1, essentiallyNormal, "1"_L1),
+     inPcr(item("SKINEN"_L1, essentiallyNormal, "1"_L1), essentialyNormal),
      skin,
      "SKINOTHERS"_L1,
      false,

@@ -15,6 +15,7 @@ namespace kiv {
 // does not print it. The documents word and spell the items differently.
 struct PrintedCaptions {
     QLatin1StringView cf4; // the printed CF4
+    QLatin1StringView pcr; // the patient's clinical record
 };
 
 // One check box of the summary: its "Y"/"N" column.

@@ -19,7 +19,7 @@ const Document table[] = {
     {CF4, "CF4", nullptr, {0, 5, 0}, true, "Print CF4", "cf4", &PrintSet::cf4, &PrintSet::frp_CF4},
     {DischargeSummary, "Discharge Summary", nullptr, {6, 6, 6}, true, "Print Discharge Summary", "ds", &PrintSet::ds, &PrintSet::frp_DS},
     {MedicalAbstract, "Medical Abstract ", nullptr, {8, 8, 8}, true, "Print Medical Abstract", "medabs", &PrintSet::medAbs, &PrintSet::frp_MedAbs},
-    {ClinicalRecord, "Patient's Clinical Record", nullptr, {9, 10, 9}, true, "Print PCR", "pcr", nullptr, nullptr},
+    {ClinicalRecord, "Patient's Clinical Record", nullptr, {9, 10, 9}, true, "Print PCR", "pcr", &PrintSet::pcr, &PrintSet::frp_PCR},
     {ObHistory, "OB History and PE", nullptr, {7, 7, 7}, true, "Print OB History && PE", "ob", &PrintSet::ob, &PrintSet::frp_OB},
     {CF3, "CF3", nullptr, {11, 12, 11}, true, "Print CF3", "cf3", &PrintSet::cf3, &PrintSet::frp_CF3},
     {ReferralForm, "Refferal", "Refferal Form", {13, 13, 13}, false, "Print Refferal Form", "refform", nullptr, nullptr},

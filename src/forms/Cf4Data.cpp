@@ -1,35 +1,13 @@
 #include "forms/Cf4Data.h"
 
-#include "data/Cf4Items.h"
 #include "data/DataModule.h"
+#include "forms/Cf4Preparation.h"
 #include "forms/report/ReportError.h"
-
-#include <algorithm>
 
 namespace kiv {
 
-namespace {
-
-// The print row's fields: one for every check item the CF4 prints ("P" when
-// ticked), then its printed free texts.
-QStringList printRowFields() {
-    QStringList fields;
-    const auto addPrinted = [&](const Cf4CheckItem& item) {
-        if (!item.printed.cf4.isEmpty())
-            fields << item.column;
-    };
-    std::ranges::for_each(signsAndSymptoms::signs(), addPrinted);
-    for (int system : cf4SystemOrder)
-        std::ranges::for_each(examSystem(system).boxes(), addPrinted);
-    for (QLatin1StringView text : cf4PrintedTexts())
-        fields << text;
-    return fields;
-}
-
-} // namespace
-
 Cf4Data::Cf4Data(const Tdm_1& dm)
-    : tb_RFA(QStringLiteral("tb_RFA"), printRowFields())
+    : tb_RFA(QStringLiteral("tb_RFA"), Cf4Preparation::printRowFields())
     , tb_DocOrders(QStringLiteral("tb_DocOrders"),
                    {QStringLiteral("DESCRIPTION"), QStringLiteral("DATETIME")})
     , tb_Meds(QStringLiteral("tb_Meds"), {QStringLiteral("TOTAL"), QStringLiteral("GENERIC"),

@@ -36,6 +36,20 @@ std::unique_ptr<Cf4Data> Cf4Preparation::cf4(AdmissionId admission) {
     return data;
 }
 
+QStringList Cf4Preparation::printRowFields() {
+    QStringList fields;
+    const auto addPrinted = [&](const Cf4CheckItem& item) {
+        if (!item.printed.cf4.isEmpty())
+            fields << item.column;
+    };
+    std::ranges::for_each(signsAndSymptoms::signs(), addPrinted);
+    for (int system : cf4SystemOrder)
+        std::ranges::for_each(examSystem(system).boxes(), addPrinted);
+    for (QLatin1StringView text : cf4PrintedTexts())
+        fields << text;
+    return fields;
+}
+
 void Cf4Preparation::manageCheckBox(MemTable& print) const {
     const Dataset& summary = *dm_.qry_RFA;
     print.emptyTable();

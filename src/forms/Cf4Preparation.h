@@ -4,6 +4,7 @@
 #include "forms/Cf4Data.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace kiv {
@@ -26,6 +27,9 @@ public:
     // "P" for every check item holding exactly "Y", the blood pressure as
     // "systolic/diastolic", the printed texts as they are.
     void manageCheckBox(MemTable& print) const;
+    // The print row's fields: one for every check item the CF4 prints ("P"
+    // when ticked), then its printed free texts.
+    static QStringList printRowFields();
     // Whether a diagnosis of brw_Patient is too long for the normal boxes,
     // so that the long-diagnosis pages print.
     bool longDiagnosis() const;

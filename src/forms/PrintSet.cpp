@@ -13,6 +13,8 @@
 #include "forms/ObReport.h"
 #include "forms/MedAbsData.h"
 #include "forms/MedAbsReport.h"
+#include "forms/PcrData.h"
+#include "forms/PcrReport.h"
 
 namespace kiv {
 
@@ -71,6 +73,17 @@ std::unique_ptr<PrintData> PrintSet::medAbs(Tdm_1& dm, AdmissionId) {
 
 report::Document PrintSet::frp_MedAbs(const PrintData& data, const PrintSet& set) {
     return medAbsReport(dynamic_cast<const MedAbsData&>(data), set.images());
+}
+
+std::unique_ptr<PrintData> PrintSet::pcr(Tdm_1& dm, AdmissionId) {
+    dm.brw_HCI->reopen(filters::hospital());
+    auto data = std::make_unique<PcrData>(dm);
+    Cf4Preparation(dm).manageCheckBox(data->tb_RFA);
+    return data;
+}
+
+report::Document PrintSet::frp_PCR(const PrintData& data, const PrintSet& set) {
+    return pcrReport(dynamic_cast<const PcrData&>(data), set.images());
 }
 
 } // namespace kiv

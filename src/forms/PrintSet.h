@@ -56,6 +56,13 @@ public:
     static std::unique_ptr<PrintData> medAbs(Tdm_1& dm, AdmissionId admission);
     // The medical abstract's template.
     static report::Document frp_MedAbs(const PrintData& data, const PrintSet& set);
+    // The clinical record's print preparation: its own print row built from
+    // the clinical summary as it stands, the hospital's row for the
+    // letterhead reloaded, the rest as the editor holds it. Throws
+    // DatabaseError.
+    static std::unique_ptr<PrintData> pcr(Tdm_1& dm, AdmissionId admission);
+    // The clinical record's template.
+    static report::Document frp_PCR(const PrintData& data, const PrintSet& set);
 
     const FormImages& images() const { return images_; }
     void preview(const report::Document& document, QWidget* parent) const {

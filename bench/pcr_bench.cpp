@@ -1,0 +1,129 @@
+// The patient's clinical record laid out and written to PDF: with short
+// texts (page 1 and one sheet of bands) and with long "Others:" texts that
+// push the bands over further sheets, each against blank sheets of the same
+// number, from the same process.
+#include "BenchHospitals.h"
+#include "data/Cf4Items.h"
+#include "data/DataModule.h"
+#include "data/HospitalFilters.h"
+#include "forms/Cf4Preparation.h"
+#include "forms/PcrData.h"
+#include "forms/PcrReport.h"
+#include "forms/ReportOutput.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace kiv;
+
+namespace {
+
+// A data module with an admission loaded as the editor has it when Print is
+// pressed.
+Tdm_1& loadedModule() {
+    static Tdm_1* module = [] {
+        auto* dm = new Tdm_1;
+        dm->setDatabase(Database::openSqlite(bench::keptHospital(QStringLiteral("pcr"), 20),
+                                             QStringLiteral("pcr-bench")));
+        QSqlQuery query = dm->database()->exec(
+            QStringLiteral("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 LIMIT 1"));
+        query.next();
+        bench::openAsEditor(*dm, AdmissionId::fromValue(query.value(0)));
+        dm->brw_HCI->reopen(filters::hospital());
+        return dm;
+    }();
+    return *module;
+}
+
+QString outputFile() {
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("pcr.pdf"));
+}
+
+// Every system's "Others:" set to `others`, then the print row built from
+// them as the Print button builds it.
+std::unique_ptr<PcrData> othersData(const QString& others) {
+    Tdm_1& dm = loadedModule();
+    for (int system = 0; system < examSystemCount; ++system)
+        if (!examSystem(system).othersOnOneLine)
+            dm.qry_RFA->setValue(examSystem(system).others, others);
+    auto data = std::make_unique<PcrData>(dm);
+    Cf4Preparation(dm).manageCheckBox(data->tb_RFA);
+    return data;
+}
+
+QString longOthers() {
+    QStringList words;
+    for (int i = 1; i <= 600; ++i)
+        words << QStringLiteral("FINDING%1").arg(i);
+    return words.join(QLatin1Char(' '));
+}
+
+void printOthers(benchmark::State& state, const QString& others) {
+    const std::unique_ptr<PcrData> data = othersData(others);
+    int sheets = 0;
+    for (auto _ : state) {
+        const report::Document document = pcrReport(*data);
+        writePdf(document, outputFile());
+        sheets = int(document.sheets.size());
+    }
+    state.counters["sheets"] = sheets;
+}
+
+void PcrToPdf(benchmark::State& state) {
+    printOthers(state, QStringLiteral("NONE"));
+}
+BENCHMARK(PcrToPdf)->Unit(benchmark::kMillisecond);
+
+// Seven texts of 600 words, about 60 lines each: 13 sheets.
+void PcrLongOthersToPdf(benchmark::State& state) {
+    printOthers(state, longOthers());
+}
+BENCHMARK(PcrLongOthersToPdf)->Unit(benchmark::kMillisecond);
+
+// The same laid out only, without the PDF.
+void PcrLongOthersLayout(benchmark::State& state) {
+    const std::unique_ptr<PcrData> data = othersData(longOthers());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pcrReport(*data));
+}
+BENCHMARK(PcrLongOthersLayout)->Unit(benchmark::kMillisecond);
+
+// Blank letter sheets: the PDF writer's own cost.
+void BlankPdf(benchmark::State& state) {
+    const int sheets = int(state.range(0));
+    for (auto _ : state) {
+        QSaveFile out(outputFile());
+        out.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&out);
+            writer.setResolution(1200);
+            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(215.9, 279.4), QPageSize::Millimeter,
+                                                       QString(), QPageSize::ExactMatch),
+                                             QPageLayout::Portrait, QMarginsF()));
+            QPainter painter(&writer);
+            for (int i = 1; i < sheets; ++i)
+                writer.newPage();
+        }
+        out.commit();
+    }
+}
+BENCHMARK(BlankPdf)->Arg(2)->Arg(13)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
