@@ -119,6 +119,52 @@ TEST_F(BatchPrintTest, WritesTheStoredDischargeSummaryToAPdf) {
         EXPECT_TRUE(words.contains(expected)) << expected;
 }
 
+// The referral form with the admission's diagnoses, though its page was
+// never shown; the letter as stored, saying on stderr what one sheet leaves
+// off.
+TEST_F(BatchPrintTest, WritesTheReferralFormAndLetterToPdfs) {
+    hospital.insert("HIS_ICDRECORD", {{"HOSPITALRECORDID", double(admission)},
+                                      {"CODE", "J18.9"},
+                                      {"DESCRIPTION", "PNEUMONIA"},
+                                      {"CANCELLED", "N"}});
+    hospital.insert("HIS_REFFERALFORM",
+                    {{"HOSPRECID", admission}, {"RHCIHCI", "REGIONAL HOSPITAL"}});
+    QStringList orders;
+    for (int day = 1; day <= 90; ++day)
+        orders << QStringLiteral("DAY %1 - NEBULIZE Q6H").arg(day);
+    hospital.insert("HIS_REFFERALLETTER", {{"HOSPRECID", admission},
+                                           {"REFFEREDTO", "DR. ALVAREZ"},
+                                           {"COURSEINTHEWARD", orders.join('\n')}});
+    const struct {
+        const char* document;
+        QStringList words;
+        QString stderrText;
+    } cases[] = {
+        {"refform", {"J18.9", "PNEUMONIA", "REGIONAL", "Patient"}, ""},
+        {"refletter",
+         {"ALVAREZ", "NEBULIZE", "REFFERAL"},
+         "The referral letter does not fit on one sheet: the end of COURSE IN THE WARD, "
+         "MEDICINE GIVEN, LABORATORY EXAMINATION, FINAL DIAGNOSIS, LATEST PHYSICAL "
+         "EXAMINATION, PLANS, REASON FOR REFFERAL and the signatures will not print. Shorten "
+         "it and print again.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        BatchPrintRequest r = request();
+        r.document = c.document;
+        r.pdf = dir.filePath(QStringLiteral("%1.pdf").arg(c.document));
+        testing::internal::CaptureStderr();
+        const int code = run(r);
+        EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStderr()), c.stderrText);
+        ASSERT_EQ(code, BatchPrint::written) << error.toStdString();
+        QStringList words;
+        for (const test::PdfWord& word : test::pdfWords(r.pdf))
+            words << word.text;
+        for (const QString& expected : c.words)
+            EXPECT_TRUE(words.contains(expected)) << expected.toStdString();
+    }
+}
+
 TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
     const qint64 cancelled =
         hospital.insert("HIS_HOSPITALRECORD", {{"LASTNAME", "GONE"}, {"CANCELLED", "Y"}});
@@ -132,7 +178,7 @@ TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
         QString error;
     } cases[] = {
         {"another document", [](BatchPrintRequest& r) { r.document = "xray"; },
-         BatchPrint::badArguments, "--print takes the document to print: cf4 or ds."},
+         BatchPrint::badArguments, "--print takes the document to print: cf4, ds, refform or refletter."},
         {"no admission", [](BatchPrintRequest& r) { r.admission.clear(); },
          BatchPrint::badArguments, "--admission takes the admission's hospital record number."},
         {"admission not a number", [](BatchPrintRequest& r) { r.admission = "12a"; },

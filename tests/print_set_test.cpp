@@ -130,7 +130,7 @@ TEST_F(PrintSetTest, WithoutADatabaseTheErrorAndNoPreview) {
 // nothing for them.
 TEST_F(PrintSetTest, TheOtherDocumentsPrintNothingYet) {
     ui.open(ui.admit("CRUZ"));
-    for (int code = documents::MedicalAbstract; code <= documents::ReferralLetter; ++code) {
+    for (int code = documents::MedicalAbstract; code < documents::ReferralForm; ++code) {
         SCOPED_TRACE(code);
         ui.editor.documentButtonClick(code);
         ASSERT_EQ(ui.editor.report, code);
