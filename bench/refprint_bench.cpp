@@ -99,9 +99,9 @@ void BlankPdf(benchmark::State& state) {
         {
             QPdfWriter writer(&out);
             writer.setResolution(1200);
-            writer.setPageLayout(QPageLayout(QPageSize(refFormPaper, QPageSize::Millimeter,
-                                                       QString(), QPageSize::ExactMatch),
-                                             QPageLayout::Portrait, QMarginsF()));
+            writer.setPageLayout(QPageLayout(
+                QPageSize(refFormPaper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                QPageLayout::Portrait, QMarginsF()));
             QPainter painter(&writer);
         }
         out.commit();

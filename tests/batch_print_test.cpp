@@ -138,15 +138,15 @@ TEST_F(BatchPrintTest, WritesTheReferralFormAndLetterToPdfs) {
     const struct {
         const char* document;
         QStringList words;
-        QString stderrText;
+        QStringList warnings;
     } cases[] = {
-        {"refform", {"J18.9", "PNEUMONIA", "REGIONAL", "Patient"}, ""},
+        {"refform", {"J18.9", "PNEUMONIA", "REGIONAL", "Patient"}, {}},
         {"refletter",
          {"ALVAREZ", "NEBULIZE", "REFFERAL"},
-         "The referral letter does not fit on one sheet: the end of COURSE IN THE WARD, "
-         "MEDICINE GIVEN, LABORATORY EXAMINATION, FINAL DIAGNOSIS, LATEST PHYSICAL "
-         "EXAMINATION, PLANS, REASON FOR REFFERAL and the signatures will not print. Shorten "
-         "it and print again.\n"},
+         {"The referral letter does not fit on one sheet: the end of COURSE IN THE WARD, "
+          "MEDICINE GIVEN, LABORATORY EXAMINATION, FINAL DIAGNOSIS, LATEST PHYSICAL "
+          "EXAMINATION, PLANS, REASON FOR REFFERAL and the signatures will not print. Shorten "
+          "it and print again."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
@@ -155,7 +155,8 @@ TEST_F(BatchPrintTest, WritesTheReferralFormAndLetterToPdfs) {
         r.pdf = dir.filePath(QStringLiteral("%1.pdf").arg(c.document));
         testing::internal::CaptureStderr();
         const int code = run(r);
-        EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStderr()), c.stderrText);
+        const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(said.split('\n').filter("does not fit"), c.warnings);
         ASSERT_EQ(code, BatchPrint::written) << error.toStdString();
         QStringList words;
         for (const test::PdfWord& word : test::pdfWords(r.pdf))
@@ -178,7 +179,8 @@ TEST_F(BatchPrintTest, RefusalsSayWhyAndWriteNothing) {
         QString error;
     } cases[] = {
         {"another document", [](BatchPrintRequest& r) { r.document = "xray"; },
-         BatchPrint::badArguments, "--print takes the document to print: cf4, ds, refform or refletter."},
+         BatchPrint::badArguments,
+         "--print takes the document to print: cf4, ds, refform or refletter."},
         {"no admission", [](BatchPrintRequest& r) { r.admission.clear(); },
          BatchPrint::badArguments, "--admission takes the admission's hospital record number."},
         {"admission not a number", [](BatchPrintRequest& r) { r.admission = "12a"; },

@@ -204,8 +204,9 @@ TEST_F(ReferralPrint, TheFormPrintsThePagesValuesEachInItsPlace) {
 // taking the code column's lines too; both lists under one empty line.
 TEST_F(ReferralPrint, ThreeDiagnosesPrintWithTheirCodesBesideThem) {
     open();
-    const QString wrapping = "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION SECONDARY TO "
-                             "INFECTIOUS DIARRHEA OF PRESUMED VIRAL ORIGIN NOT ELSEWHERE CLASSIFIED";
+    const QString wrapping =
+        "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION SECONDARY TO "
+        "INFECTIOUS DIARRHEA OF PRESUMED VIRAL ORIGIN NOT ELSEWHERE CLASSIFIED";
     const std::pair<QString, QString> entries[] = {
         {"J18.9", "PNEUMONIA"}, {"A09.0", wrapping}, {"I10", "ESSENTIAL HYPERTENSION"}};
     for (const auto& [code, description] : entries)

@@ -3,8 +3,8 @@
 #include "data/DataModule.h"
 #include "ui/DateEdit.h"
 #include "ui/TimeEdit.h"
-#include "ward/DiagnosisList.h"
 #include "ward/Diagnoses.h"
+#include "ward/DiagnosisList.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

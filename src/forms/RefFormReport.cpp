@@ -125,9 +125,8 @@ QList<Item> drawnSections() {
           << rule(sectionLeft, 99.0, sectionWidth)
           << heading(13.0, 193.8, QStringLiteral("Receiving Health Care Institution"))
           << rule(sectionLeft, 199.0, sectionWidth)
-          << drawnLines(receivingLines, std::size(receivingLines))
-          << signatureLine(262.0, 64.1) << signatureLine(287.0, 55.0)
-          << rule(sectionLeft, 296.0, sectionWidth);
+          << drawnLines(receivingLines, std::size(receivingLines)) << signatureLine(262.0, 64.1)
+          << signatureLine(287.0, 55.0) << rule(sectionLeft, 296.0, sectionWidth);
     return items;
 }
 
@@ -184,8 +183,8 @@ QList<Item> values(const RefFormData& data) {
     const QString codes = QStringLiteral("ICD10CODE");
     const QString diagnoses = QStringLiteral("DIAGNOSIS");
     items << report::textItem(codeBox.translated(margin, margin),
-                              codesBesideDiagnoses(row.text(codes), row.text(diagnoses)),
-                              listStyle, row.ref(codes))
+                              codesBesideDiagnoses(row.text(codes), row.text(diagnoses)), listStyle,
+                              row.ref(codes))
           << report::textItem(diagnosisBox.translated(margin, margin), row.text(diagnoses),
                               listStyle, row.ref(diagnoses));
     for (const Line& line : receivingLines)

@@ -107,9 +107,9 @@ QList<Item> head(const RefLetterData& data, const QString& letterheadPicture) {
     for (const Particular& p : particulars) {
         const QString field = QLatin1String(p.field);
         const QPointF value = p.valueAt;
-        items << report::labelItem(at(p.labelAt.x(), p.labelAt.y(), value.x() - p.labelAt.x(),
-                                      lineHeight),
-                                   QLatin1String(p.label), labelStyle)
+        items << report::labelItem(
+                     at(p.labelAt.x(), p.labelAt.y(), value.x() - p.labelAt.x(), lineHeight),
+                     QLatin1String(p.label), labelStyle)
               << report::textItem(at(value.x(), value.y(), p.valueWidth, lineHeight),
                                   letter.text(field), valueStyle, letter.ref(field))
               << rule(value.x(), value.y() + lineHeight + 0.2, p.valueWidth);
@@ -136,8 +136,7 @@ QString sectionName(const Section& section) {
 // A section text reaching past the foot keeps the lines that fit; a section
 // with no room left for its heading and a line is left off whole. Returns
 // how far the sections pushed what follows them.
-qreal placeSections(const report::ReportDataset& letter, QList<Item>& items,
-                    QStringList& leftOff) {
+qreal placeSections(const report::ReportDataset& letter, QList<Item>& items, QStringList& leftOff) {
     const qreal firstLine = report::textHeight(QStringLiteral("X"), sectionStyle, sectionWidth);
     const qreal pitch =
         report::textHeight(QStringLiteral("X\nX"), sectionStyle, sectionWidth) - firstLine;
