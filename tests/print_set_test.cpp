@@ -126,18 +126,4 @@ TEST_F(PrintSetTest, WithoutADatabaseTheErrorAndNoPreview) {
     EXPECT_TRUE(shown.isEmpty());
 }
 
-// The companion documents bring their printouts later; until then Print does
-// nothing for them.
-TEST_F(PrintSetTest, TheOtherDocumentsPrintNothingYet) {
-    ui.open(ui.admit("CRUZ"));
-    for (int code : {documents::ReferralForm, documents::ReferralLetter}) {
-        SCOPED_TRACE(code);
-        ui.editor.documentButtonClick(code);
-        ASSERT_EQ(ui.editor.report, code);
-        ui.editor.btnPrint->click();
-        EXPECT_TRUE(previews.isEmpty());
-        EXPECT_EQ(ui.messages.take(), QStringList{});
-    }
-}
-
 } // namespace

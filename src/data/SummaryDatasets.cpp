@@ -90,8 +90,10 @@ void SummaryDatasets::build(DatasetMaker& make) {
     qry_refForm = make.edited(QStringLiteral("qry_refForm"),
                               selectAll(QStringLiteral("HIS_REFFERALFORM"), QStringLiteral("ID")),
                               QStringLiteral("HIS_REFFERALFORM"));
-    brw_refLetter = make.browse(QStringLiteral("brw_refLetter"),
-                                selectAll(QStringLiteral("HIS_REFFERALLETTER")));
+    // The letter printed: the admission's first, the one its page edits.
+    brw_refLetter =
+        make.browse(QStringLiteral("brw_refLetter"),
+                    selectAll(QStringLiteral("HIS_REFFERALLETTER"), QStringLiteral("ID")));
     brw_refForm =
         make.browse(QStringLiteral("brw_refForm"), selectAll(QStringLiteral("HIS_REFFERALFORM")));
 }

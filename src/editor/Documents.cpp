@@ -22,8 +22,8 @@ const Document table[] = {
     {ClinicalRecord, "Patient's Clinical Record", nullptr, {9, 10, 9}, true, "Print PCR", "pcr", &PrintSet::pcr, &PrintSet::frp_PCR},
     {ObHistory, "OB History and PE", nullptr, {7, 7, 7}, true, "Print OB History && PE", "ob", &PrintSet::ob, &PrintSet::frp_OB},
     {CF3, "CF3", nullptr, {11, 12, 11}, true, "Print CF3", "cf3", &PrintSet::cf3, &PrintSet::frp_CF3},
-    {ReferralForm, "Refferal", "Refferal Form", {13, 13, 13}, false, "Print Refferal Form", "refform", nullptr, nullptr},
-    {ReferralLetter, nullptr, "Refferal Letter", {14, 14, 14}, false, "Print Refferal Letter", "refletter", nullptr, nullptr},
+    {ReferralForm, "Refferal", "Refferal Form", {13, 13, 13}, false, "Print Refferal Form", "refform", &PrintSet::refForm, &PrintSet::frp_RefForm},
+    {ReferralLetter, nullptr, "Refferal Letter", {14, 14, 14}, false, "Print Refferal Letter", "refletter", &PrintSet::refLetter, &PrintSet::frp_RefLetter},
 };
 // clang-format on
 

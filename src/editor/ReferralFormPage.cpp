@@ -3,6 +3,7 @@
 #include "data/DataModule.h"
 #include "ui/DateEdit.h"
 #include "ui/TimeEdit.h"
+#include "ward/Diagnoses.h"
 #include "ward/DiagnosisList.h"
 
 #include <QFormLayout>
@@ -52,6 +53,10 @@ void ReferralFormPage::attach(const Session& session, Tf_brwICD& browser) {
         context_.dm, context_.messages, session, browser, [this] { return context_.admission; },
         diagnosisColumn_);
     diagnosisColumn_->layout()->addWidget(diagnoses);
+}
+
+void ReferralFormPage::load(AdmissionId admission) {
+    Diagnoses(context_.dm, context_.messages, this).GETICDRECORD(admission);
 }
 
 void ReferralFormPage::enter() {

@@ -21,6 +21,9 @@ public:
     // browser is the program's, so it comes after the page is built.
     void attach(const Session& session, Tf_brwICD& browser);
 
+    // The admission's diagnoses, listed as the editor opens it: the form
+    // prints them even when its page was never shown.
+    void load(AdmissionId admission) override;
     // The open admission's diagnoses, as another window may have changed them.
     void enter() override;
 

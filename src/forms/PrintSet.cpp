@@ -3,6 +3,7 @@
 #include "data/Clock.h"
 #include "data/DataModule.h"
 #include "data/HospitalFilters.h"
+#include "data/SummaryFilters.h"
 #include "forms/Cf3Data.h"
 #include "forms/Cf3PrintRow.h"
 #include "forms/Cf3Report.h"
@@ -15,6 +16,10 @@
 #include "forms/MedAbsReport.h"
 #include "forms/PcrData.h"
 #include "forms/PcrReport.h"
+#include "forms/RefFormReport.h"
+#include "forms/RefFormRow.h"
+#include "forms/RefLetterReport.h"
+#include "forms/ReferralData.h"
 
 namespace kiv {
 
@@ -84,6 +89,27 @@ std::unique_ptr<PrintData> PrintSet::pcr(Tdm_1& dm, AdmissionId) {
 
 report::Document PrintSet::frp_PCR(const PrintData& data, const PrintSet& set) {
     return pcrReport(dynamic_cast<const PcrData&>(data), set.images());
+}
+
+std::unique_ptr<PrintData> PrintSet::refForm(Tdm_1& dm, AdmissionId) {
+    auto data = std::make_unique<RefFormData>();
+    refFormRow::fill(*dm.qry_refForm, *dm.qry_icdrecord, data->tb_refForm);
+    return data;
+}
+
+report::Document PrintSet::frp_RefForm(const PrintData& data, const PrintSet& set) {
+    return refFormReport(dynamic_cast<const RefFormData&>(data), set.images());
+}
+
+std::unique_ptr<PrintData> PrintSet::refLetter(Tdm_1& dm, AdmissionId admission) {
+    dm.brw_HCI->reopen(filters::hospital());
+    Query& letter = *dm.brw_refLetter;
+    letter.reopen(filters::companionOf(admission, QStringLiteral("HIS_REFFERALLETTER")));
+    return std::make_unique<RefLetterData>(dm);
+}
+
+report::Document PrintSet::frp_RefLetter(const PrintData& data, const PrintSet& set) {
+    return refLetterReport(dynamic_cast<const RefLetterData&>(data), set.images());
 }
 
 } // namespace kiv

@@ -63,6 +63,18 @@ public:
     static std::unique_ptr<PrintData> pcr(Tdm_1& dm, AdmissionId admission);
     // The clinical record's template.
     static report::Document frp_PCR(const PrintData& data, const PrintSet& set);
+    // The referral form's print preparation: its print row tb_refForm from
+    // the form as the page holds it, unsaved edits included, and the
+    // admission's diagnoses as listed.
+    static std::unique_ptr<PrintData> refForm(Tdm_1& dm, AdmissionId admission);
+    // The referral form's template, over the form's picture when one is named.
+    static report::Document frp_RefForm(const PrintData& data, const PrintSet& set);
+    // The referral letter's print preparation: the admission's letter read
+    // afresh as stored (the row the letter page edits), so that unsaved edits
+    // do not print. Throws DatabaseError.
+    static std::unique_ptr<PrintData> refLetter(Tdm_1& dm, AdmissionId admission);
+    // The referral letter's template: one sheet, warning of what it leaves off.
+    static report::Document frp_RefLetter(const PrintData& data, const PrintSet& set);
 
     const FormImages& images() const { return images_; }
     void preview(const report::Document& document, QWidget* parent) const {

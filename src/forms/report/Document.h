@@ -37,6 +37,7 @@ struct Item {
         Frame, // the box's outline
         Rule,  // a line from the rectangle's top-left to its bottom-right
         Image, // the picture file `text`, stretched over the box
+        Cover, // a plain white box hiding what was painted under it
     };
 
     Kind kind = Kind::Text;

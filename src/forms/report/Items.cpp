@@ -49,6 +49,12 @@ Item imageItem(const QRectF& rect, const QString& file, const QString& name) {
     return item;
 }
 
+Item coverItem(const QRectF& rect, const QString& name) {
+    Item item{Item::Kind::Cover, rect, {}};
+    item.name = name;
+    return item;
+}
+
 Item markItem(const QRectF& rect, const QString& name) {
     Item item;
     item.kind = Item::Kind::Mark;

@@ -18,6 +18,8 @@ Item ruleItem(const QPointF& from, const QPointF& to, qreal lineWidth = 0.2);
 Item markItem(const QRectF& rect, const QString& name);
 // The picture file `file` stretched over the box.
 Item imageItem(const QRectF& rect, const QString& file, const QString& name);
+// A white box over the box, hiding a part of a picture that is drawn anew.
+Item coverItem(const QRectF& rect, const QString& name);
 
 // Only a field holding exactly "P" prints a check mark: "Y", "N", "p" and
 // null print nothing.

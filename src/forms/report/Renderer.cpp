@@ -115,6 +115,9 @@ void Renderer::paintSheet(QPainter& painter, const Sheet& sheet, qreal pxPerMm) 
         case Item::Kind::Image:
             paintImage(painter, item, box);
             break;
+        case Item::Kind::Cover:
+            painter.fillRect(box, Qt::white);
+            break;
         }
     }
 }
