@@ -13,7 +13,7 @@ constexpr int drugsPage = 5;
 
 // By code, from 1: button or drop-down item, pages, whether the button
 // saves the summary first, Print caption, name under `kiv --print`, print
-// preparation and template (none until they arrive).
+// preparation and template.
 // clang-format off
 const Document table[] = {
     {CF4, "CF4", nullptr, {0, 5, 0}, true, "Print CF4", "cf4", &PrintSet::cf4, &PrintSet::frp_CF4},
@@ -26,10 +26,6 @@ const Document table[] = {
     {ReferralLetter, nullptr, "Refferal Letter", {14, 14, 14}, false, "Print Refferal Letter", "refletter", &PrintSet::refLetter, &PrintSet::frp_RefLetter},
 };
 // clang-format on
-
-bool prints(const Document& row) {
-    return row.preparation && row.layOut;
-}
 
 } // namespace
 
@@ -54,14 +50,12 @@ std::optional<report::Document> printout(int code, Tdm_1& dm, AdmissionId admiss
     if (!isDocument(code))
         return std::nullopt;
     const Document& row = document(code);
-    if (!prints(row))
-        return std::nullopt;
     return row.layOut(*row.preparation(dm, admission), set);
 }
 
 std::optional<Code> printedByName(const QString& name) {
     for (const Document& row : table)
-        if (prints(row) && name == QLatin1String(row.printName))
+        if (name == QLatin1String(row.printName))
             return row.code;
     return std::nullopt;
 }
@@ -69,10 +63,9 @@ std::optional<Code> printedByName(const QString& name) {
 QString printNames() {
     QStringList names;
     for (const Document& row : table)
-        if (prints(row))
-            names << QLatin1String(row.printName);
+        names << QLatin1String(row.printName);
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 QString drugsPageCaption(bool pharmacyAccess) {

@@ -63,7 +63,6 @@ struct Document {
     const char* printCaption;
     // The name `kiv --print` takes it under.
     const char* printName;
-    // Both null while the document prints nothing.
     Preparation preparation;
     Template layOut;
 };
@@ -74,15 +73,14 @@ const Document& document(int code);
 Pages pagesOf(int code, bool pharmacyAccess);
 
 // The document's printout for the open admission: its preparation, then its
-// template; none while the document prints nothing. Throws DatabaseError or
+// template; none for a code that is no document's. Throws DatabaseError or
 // ReportError.
 std::optional<report::Document> printout(int code, Tdm_1& dm, AdmissionId admission,
                                          const PrintSet& set);
 
-// The document `kiv --print` prints under `name`; none for a name unknown
-// or a document that prints nothing yet.
+// The document `kiv --print` prints under `name`; none for a name unknown.
 std::optional<Code> printedByName(const QString& name);
-// The names `kiv --print` takes, as a sentence: "cf4, ds or ob".
+// The names `kiv --print` takes, as a sentence: "cf4, ds, … or refletter".
 QString printNames();
 
 // The caption of the drug page (page 5) as the session sees it.
