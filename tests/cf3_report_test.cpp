@@ -55,13 +55,6 @@ protected:
         for (auto [field, value] : values.asKeyValueRange())
             dataset->setValue(field, value);
     }
-    const report::Document& print() {
-        ui.editor.btnPrint->click();
-        EXPECT_EQ(ui.messages.take(), QStringList{});
-        if (ui.previews.isEmpty())
-            throw std::runtime_error("nothing previewed");
-        return ui.previews.last();
-    }
     QList<Item> items(int sheet, const QString& name) const {
         return ui.previews.last().itemsNamed(sheet, name);
     }
@@ -119,7 +112,7 @@ TEST_F(Cf3Print, PartOneFromTheObHistoryAndDischargeSummary) {
                        {"NEURO", "INTACT"}});
     set(ui.dm.qry_DisSum,
         {{"COURSEINTHEWARD", "DELIVERED NSD"}, {"PERTINENTLABFINDINGS", "CBC NORMAL"}});
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 2);
     const std::pair<const char*, const char*> expected[] = {
         {"ds_OB.HISTORYOFPRESENTILLNESS", "CONTRACTIONS SINCE MORNING"},
@@ -153,7 +146,7 @@ TEST_F(Cf3Print, PartOneFromTheObHistoryAndDischargeSummary) {
 // admission and the hospital give.
 TEST_F(Cf3Print, EmptyCompanionsLeavePartOneToTheAdmission) {
     open();
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     QStringList filled;
     for (const Item& item : document.sheets[0].items)
         if (isValue(item) && (item.kind == Item::Kind::Mark || !item.text.isEmpty()))
@@ -185,7 +178,7 @@ TEST_F(Cf3Print, CardiacAndRespiratoryRowsPrintTheirOwnFigures) {
         figures.insert(QStringLiteral("RESPRATE_%1").arg(visit), QStringLiteral("R%1").arg(visit));
     }
     set(ui.dm.qry_CF3, figures);
-    print();
+    ui.print();
     struct Row {
         const char* column;
         const char* prefix;
@@ -212,7 +205,7 @@ TEST_F(Cf3Print, CardiacAndRespiratoryRowsPrintTheirOwnFigures) {
 // The discharge date: item 5 of page 1, items 12 and the date signed of page 2.
 TEST_F(Cf3Print, TheDischargeDatePrintsThreeTimes) {
     open();
-    print();
+    ui.print();
     const QStringList discharge = dateCells("db_Patient", "DIS");
     EXPECT_EQ(items(0, discharge[0]).size(), 1);
     EXPECT_EQ(cells(0, discharge), "03142024");
@@ -241,7 +234,7 @@ TEST_F(Cf3Print, ItemEightNeedsADeliveryDate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         set(ui.dm.qry_CF3, {{"DELIVERYDATE", c.date}, {"DELIVERYTIME", c.time}});
-        print();
+        ui.print();
         EXPECT_EQ(cells(1, dateCells("db_CF31", "DATEDEL")), c.digits);
         EXPECT_EQ(printed(1, "db_CF31.DATEDELTIMEAM"), c.am);
         EXPECT_EQ(printed(1, "db_CF31.DATEDELTIMEPM"), c.pm);
@@ -449,7 +442,7 @@ TEST_F(Cf3Print, EveryFieldPrintsAtItsPlace) {
     for (char letter = 'A'; letter <= 'K'; ++letter)
         flags.insert(QStringLiteral("MEDRISK_") + letter, "Y");
     set(ui.dm.qry_CF3, flags);
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 2);
     for (const report::Sheet& sheet : document.sheets) {
         EXPECT_EQ(sheet.page.paper, QSizeF(215.9, 355.6));
@@ -463,7 +456,7 @@ TEST_F(Cf3Print, EveryFieldPrintsAtItsPlace) {
 
     // The unanswered orientation in "NO"; each disposition in its box.
     set(ui.dm.qry_CF3, {{"DEVORIENTATION", QVariant()}});
-    print();
+    ui.print();
     expectPlaces(ui.previews.last(), 1, {Place{"db_CF31.ORIENT_NO", {83.9, 112.0, 5.0, 4.0}}});
     EXPECT_TRUE(items(1, "db_CF31.ORIENT_YES").isEmpty());
     for (const auto& [disposition, x] : dispositions) {
@@ -471,7 +464,7 @@ TEST_F(Cf3Print, EveryFieldPrintsAtItsPlace) {
         ui.hospital.scalar("UPDATE HIS_HOSPITALRECORD SET DISPOSITIONID = ? WHERE ID = ?",
                            {dispositionId, id});
         ui.dm.brw_Patient->reopen(filters::patient(AdmissionId(id)));
-        print();
+        ui.print();
         const QString name = QStringLiteral("db_Patient.") + QLatin1String(disposition);
         expectPlaces(ui.previews.last(), 0, {Place{name, {x, 330.0, 4.0, 5.0}}});
         int marks = 0;
@@ -485,7 +478,7 @@ TEST_F(Cf3Print, EveryFieldPrintsAtItsPlace) {
 // the follow-up grid, one column each.
 TEST_F(Cf3Print, TheDrawnFormLabelsItsParts) {
     open();
-    print();
+    ui.print();
     for (const char* label :
          {"PART I - PATIENT'S CLINICAL RECORD", "Revised November 2013",
           "1. PhilHealth Accreditation No. (PAN) - Institutional Health Care Provider:",
@@ -551,7 +544,7 @@ TEST_F(Cf3Print, PdfPlacesFieldsOnThePaper) {
                         {"WEIGHT_7", "61"},
                         {"DELIVERYDATE", QDate(2024, 3, 12)},
                         {"DELIVERYTIME", QTime(14, 35)}});
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     QTemporaryDir dir;
     const QString file = dir.filePath("cf3.pdf");
     writePdf(document, file);
@@ -587,7 +580,7 @@ TEST_F(Cf3Print, PrintsTheOpenAdmissionNotTheListsCurrentRow) {
         ui.admit("REYES", {{"DATETIMEDISCHARGED", QDateTime(QDate(2024, 3, 14), QTime(9, 0))}});
     ui.window.search(QString());
     ASSERT_TRUE(ui.dm.brw_IpdList->locate("ID", other));
-    print();
+    ui.print();
     EXPECT_EQ(printed(0, "db_IPD.PATNAME"), "CRUZ, MARIA LUNA");
     EXPECT_EQ(printed(1, "db_IPD.ADMITINGDIAGNOSIS"), "PREGNANCY UTERINE 39 WEEKS");
 }

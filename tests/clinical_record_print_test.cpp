@@ -74,13 +74,6 @@ protected:
     void setRecord(const char* field, const QString& text) {
         ui.dm.qry_PCR->setValue(QLatin1String(field), text);
     }
-    const report::Document& print() {
-        ui.editor.btnPrint->click();
-        EXPECT_EQ(ui.messages.take(), QStringList{});
-        if (ui.previews.isEmpty())
-            throw std::runtime_error("nothing previewed");
-        return ui.previews.last();
-    }
     double top(int sheet, const QString& name) const {
         const QList<Item> items = ui.previews.last().itemsNamed(sheet, name);
         return items.isEmpty() ? -1 : items.first().rect.top();
@@ -219,7 +212,7 @@ TEST_F(ClinicalRecordPrint, PageOnePrintsEveryFieldAtItsPlace) {
     for (const auto& [field, text] : record)
         setRecord(field, text);
 
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 2);
     EXPECT_EQ(document.sheets[0].page.paper, QSizeF(215.9, 279.4));
     EXPECT_EQ(document.sheets[0].page.margins, QMarginsF());
@@ -260,7 +253,7 @@ TEST_F(ClinicalRecordPrint, PageOnePrintsEveryFieldAtItsPlace) {
 // A hospital's letterhead picture stands in the letterhead's place.
 TEST_F(ClinicalRecordPrint, TheLetterheadPictureTakesItsBox) {
     open();
-    print();
+    ui.print();
     const PcrData data(ui.dm);
     const report::Document document = pcrReport(data, {.letterhead = "letterhead.png"});
     expectPlaces(document, 0, {{"letterhead", {1.0, -0.6, 214.6, 34.0}}});
@@ -291,7 +284,7 @@ TEST_F(ClinicalRecordPrint, HistoriesPushWhatIsBelowThemDown) {
         setRecord(c.field, text);
         setRecord("CHIEFCOMP", "FEVER");
         setRecord("HT", "160");
-        print();
+        ui.print();
         const QString name = QStringLiteral("db_PCR.") + c.field;
         const QStringList printed = texts(0, name);
         EXPECT_EQ(printed.size(), c.lines);
@@ -330,7 +323,7 @@ TEST_F(ClinicalRecordPrint, WhatIsPushedOffPageOneIsNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
         setRecord("PASTMEDHISTORY", words(c.words, "WORD"));
-        const report::Document& document = print();
+        const report::Document& document = ui.print();
         EXPECT_EQ(document.warnings,
                   QStringList{"The clinical record does not fit on one sheet: " + c.lost +
                               " will not print. Shorten it and print again."});
@@ -356,7 +349,7 @@ TEST_F(ClinicalRecordPrint, PageTwoPrintsItsBandsInOrder) {
     setRecord("NEUROEXAM", "INTACT");
     ui.dm.qry_MedAbs->setValue("IMPRESSION", "TYPHOID FEVER");
 
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 2);
     EXPECT_EQ(document.sheets[1].page.margins, QMarginsF(10, 10, 10, 10));
     const Face narrow = Face::ArialNarrow;
@@ -429,7 +422,7 @@ TEST_F(ClinicalRecordPrint, TheAdmittingDiagnosisIsTheAbstractsImpression) {
     open("CRUZ", {{"ADMITINGDIAGNOSIS", "PNEUMONIA"}});
     const QString impression = words(40, "IMPRESSION");
     ui.dm.qry_MedAbs->setValue("IMPRESSION", impression);
-    print();
+    ui.print();
     const QStringList lines = texts(1, "db_MedAbs1.IMPRESSION");
     EXPECT_GT(lines.size(), 1);
     EXPECT_EQ(lines.join(' ').simplified(), impression);
@@ -452,7 +445,7 @@ TEST_F(ClinicalRecordPrint, ALongOthersPushesTheBandsOntoAFurtherSheet) {
         SCOPED_TRACE(c.words);
         const QString text = words(c.words, "FINDING");
         ui.dm.qry_RFA->setValue("HEENOTH", text);
-        const report::Document& document = print();
+        const report::Document& document = ui.print();
         ASSERT_EQ(document.sheets.size(), c.sheets);
         QStringList printed;
         for (int sheet = 1; sheet < c.sheets; ++sheet) {

@@ -36,13 +36,6 @@ protected:
             ->findChild<QPlainTextEdit*>("COURSEINTHEWARD");
     }
     void setCourse(const QString& text) { course()->setPlainText(text); }
-    const report::Document& print() {
-        ui.editor.btnPrint->click();
-        EXPECT_EQ(ui.messages.take(), QStringList{});
-        if (ui.previews.isEmpty())
-            throw std::runtime_error("nothing previewed");
-        return ui.previews.last();
-    }
     QString printed(int sheet, const QString& name) const {
         const QList<report::Item> items = ui.previews.last().itemsNamed(sheet, name);
         return items.isEmpty() ? QStringLiteral("(not printed)") : items.first().text;
@@ -83,7 +76,7 @@ TEST_F(DischargeSummaryPrint, MoreThanFourLinesOfTheBoxGoToPageTwo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setCourse(c.course);
-        const report::Document& document = print();
+        const report::Document& document = ui.print();
         ASSERT_EQ(document.sheets.size(), c.sheets);
         if (c.sheets == 1) {
             EXPECT_EQ(printed(0, "Memo16"), c.course);
@@ -119,7 +112,7 @@ TEST_F(DischargeSummaryPrint, PageOnePrintsTheAdmissionAndTheLatestRoom) {
     ui.messages.take();
     setCourse("STABLE");
 
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 1);
     EXPECT_EQ(document.sheets[0].page.paper, QSizeF(215.9, 279.4));
     EXPECT_EQ(document.sheets[0].page.margins, QMarginsF());
@@ -178,7 +171,7 @@ bool near(const QRectF& a, const QRectF& b) {
 TEST_F(DischargeSummaryPrint, TheContinuationSheetPrintsAtItsPlaces) {
     open();
     setCourse(lines(5));
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 2);
     EXPECT_EQ(document.sheets[1].page.paper, QSizeF(215.9, 279.4));
     EXPECT_EQ(document.sheets[1].page.margins, QMarginsF(10, 10, 10, 10));
@@ -275,7 +268,7 @@ TEST_F(DischargeSummaryPrint, UnsavedEditsPrintAndStay) {
     course()->setFocus();
     course()->moveCursor(QTextCursor::End);
     QTest::keyClicks(course(), "IMPROVED");
-    print();
+    ui.print();
     EXPECT_EQ(printed(0, "Memo16"), "IMPROVED");
     EXPECT_EQ(course()->toPlainText(), "IMPROVED");
     EXPECT_EQ(ui.dm.qry_DisSum->value("COURSEINTHEWARD").toString(), "IMPROVED");
@@ -300,7 +293,7 @@ TEST_F(DischargeSummaryPrint, ALongCourseRunsOverFurtherSheets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
         setCourse(lines(c.lines));
-        const report::Document& document = print();
+        const report::Document& document = ui.print();
         ASSERT_EQ(document.sheets.size(), c.sheets);
         const QString of = QStringLiteral(" of %1").arg(c.sheets);
         EXPECT_EQ(printed(0, "Memo24"), "Page 1" + of);

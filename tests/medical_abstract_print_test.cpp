@@ -48,13 +48,6 @@ protected:
         ASSERT_NE(memo, nullptr) << column;
         memo->setPlainText(text);
     }
-    const report::Document& print() {
-        ui.editor.btnPrint->click();
-        EXPECT_EQ(ui.messages.take(), QStringList{});
-        if (ui.previews.isEmpty())
-            throw std::runtime_error("nothing previewed");
-        return ui.previews.last();
-    }
     QStringList texts(int sheet, const QString& name) const {
         QStringList all;
         for (const report::Item& item : ui.previews.last().itemsNamed(sheet, name))
@@ -101,7 +94,7 @@ TEST_F(MedicalAbstractPrint, SevenSectionsAsTheAbstractStandsEmptyOnesIncluded) 
         EXPECT_EQ(table.value(row, "CONTENT").toString(), expected[row]) << "the whole section";
     }
 
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 1);
     EXPECT_EQ(texts(0, "db_MedAbstract.TITLE"), titles) << "every title, empty sections too";
     const QStringList printedLines = texts(0, content);
@@ -120,7 +113,7 @@ TEST_F(MedicalAbstractPrint, SevenSectionsAsTheAbstractStandsEmptyOnesIncluded) 
 TEST_F(MedicalAbstractPrint, AnEmptySectionPrintsItsTitleAlone) {
     open();
     setSection("IMPRESSION", "PNEUMONIA");
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     const QList<report::Item> items = document.itemsNamed(0, "db_MedAbstract.TITLE");
     ASSERT_EQ(items.size(), 7);
     for (int row = 1; row < 7; ++row)
@@ -143,7 +136,7 @@ TEST_F(MedicalAbstractPrint, DateOfDischargeOrStillAdmitted) {
         SCOPED_TRACE(c.what);
         ui.window.patientList->rbDischarged->setChecked(!c.discharged.isNull());
         open(c.what, {{"DATETIMEDISCHARGED", c.discharged}});
-        print();
+        ui.print();
         EXPECT_EQ(printed(0, "db_IPD.MEDABSDISCHARGE"), c.printed);
         EXPECT_EQ(printed(0, "db_IPD.ADMITTED"), "03/10/2024");
         ui.editor.close();
@@ -179,7 +172,7 @@ TEST_F(MedicalAbstractPrint, SectionsRunOverSheetsWholeWithTheFrameOnEach) {
         setSection(qPrintable(column), lines(14, column));
         all << lines(14, column);
     }
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_GE(document.sheets.size(), 3);
     expectFrame(document);
 
@@ -215,7 +208,7 @@ TEST_F(MedicalAbstractPrint, ASectionLongerThanASheetIsSplitBetweenLines) {
     setSection("BRIEFHISTORY", "FEVER");
     setSection("MEDICATION", lines(90, "MEDICATION"));
     setSection("RECOMMENDATION", "HOME");
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_GE(document.sheets.size(), 3);
     expectFrame(document);
     QStringList medication;
@@ -239,7 +232,7 @@ TEST_F(MedicalAbstractPrint, FieldsStandAtTheirPlaces) {
                   {"CITY", "ILOILO CITY"},
                   {"PROVINCE", "ILOILO"}});
     setSection("BRIEFHISTORY", "FEVER FOR THREE DAYS");
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 1);
     EXPECT_EQ(document.sheets[0].page.margins, QMarginsF(10, 10, 10, 10));
     const QDate created = ui.hospital

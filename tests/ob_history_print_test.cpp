@@ -150,13 +150,6 @@ protected:
         box->selectAll();
         QTest::keyClicks(box, text);
     }
-    const report::Document& print() {
-        ui.editor.btnPrint->click();
-        EXPECT_EQ(ui.messages.take(), QStringList{});
-        if (ui.previews.isEmpty())
-            throw std::runtime_error("nothing previewed");
-        return ui.previews.last();
-    }
     QString printed(const QString& name) const {
         const QList<report::Item> items = ui.previews.last().itemsNamed(0, name);
         return items.size() == 1 ? items.first().text
@@ -175,7 +168,7 @@ TEST_F(ObHistoryPrint, AFilledHistoryPrintsEveryFieldAtItsPlace) {
     ui.dm.qry_RFA->setValue("KIVNAME", "DR. NIÑO");
     type("EXTRMITIES", "WARM, NO EDEMA");
 
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 1);
     EXPECT_EQ(document.sheets[0].page.paper, QSizeF(215.9, 279.4));
     EXPECT_EQ(document.sheets[0].page.margins, QMarginsF());
@@ -225,7 +218,7 @@ TEST_F(ObHistoryPrint, AFilledHistoryPrintsEveryFieldAtItsPlace) {
 TEST_F(ObHistoryPrint, EachPregnancyRowPrintsItsOwnColumns) {
     open(true);
     type("YEAR2", "1999");
-    print();
+    ui.print();
     const char* columns[] = {"PLACEOFCONF", "AOG", "MANNEROFDEL", "PRESENTATION", "COMPLICATIONS"};
     const QVariantMap stored = filledHistory(admission);
     for (int n = 1; n <= 5; ++n) {
@@ -241,7 +234,7 @@ TEST_F(ObHistoryPrint, EachPregnancyRowPrintsItsOwnColumns) {
 // particulars and every box of the history empty.
 TEST_F(ObHistoryPrint, AnEmptyHistoryPrintsTheBlankForm) {
     open(false);
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 1);
     for (const Place& place : places()) {
         if (place.name.startsWith("ds_OB.")) {

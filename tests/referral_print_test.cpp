@@ -86,13 +86,6 @@ protected:
             memo->moveCursor(QTextCursor::End);
         QTest::keyClicks(box, text);
     }
-    const report::Document& print() {
-        ui.editor.btnPrint->click();
-        EXPECT_EQ(ui.messages.take(), QStringList{});
-        if (ui.previews.isEmpty())
-            throw std::runtime_error("nothing previewed");
-        return ui.previews.last();
-    }
     QString printed(const QString& name) const {
         const QList<Item> items = ui.previews.last().itemsNamed(0, name);
         return items.isEmpty() ? QStringLiteral("(not printed)") : items.first().text;
@@ -157,7 +150,7 @@ TEST_F(ReferralPrint, TheFormPrintsThePagesValuesEachInItsPlace) {
     type(box(Tf_RFA::ReferralForm, "RHCINURSE"), "NURSE ANA");
     type(box(Tf_RFA::ReferralForm, "RHCIHCI"), "REGIONAL HOSPITAL");
 
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 1);
     EXPECT_EQ(document.sheets[0].page.paper, QSizeF(216.0, 330.0));
     EXPECT_EQ(document.sheets[0].page.margins, QMarginsF(10, 10, 10, 10));
@@ -215,7 +208,7 @@ TEST_F(ReferralPrint, ThreeDiagnosesPrintWithTheirCodesBesideThem) {
                                              {"DESCRIPTION", description},
                                              {"CANCELLED", "N"}});
     choose(documents::ReferralForm);
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     EXPECT_EQ(ui.dm.qry_icdrecord->rowCount(), 3);
     EXPECT_EQ(printed("db_tb_refForm.DIAGNOSIS"),
               "\n PNEUMONIA\n " + wrapping + "\n ESSENTIAL HYPERTENSION");
@@ -349,7 +342,7 @@ TEST_F(ReferralPrint, TheLetterPrintsAsStoredEachValueInItsPlace) {
     ui.messages.take();
     ASSERT_EQ(ui.dm.qry_refLetter->text("HISTORYOFPRESENTILLNESS"), "3 DAYS FEVER");
 
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     ASSERT_EQ(document.sheets.size(), 1);
     EXPECT_EQ(document.sheets[0].page.paper, QSizeF(216.0, 330.0));
     EXPECT_EQ(document.sheets[0].page.margins, QMarginsF(10, 10, 10, 10));
@@ -380,7 +373,7 @@ TEST_F(ReferralPrint, WithoutAStoredLetterTheHeadingsAndLabelsPrintEmpty) {
     open();
     choose(documents::ReferralLetter);
     type(box(Tf_RFA::ReferralLetter, "REFFEREDTO"), "DR. TYPED");
-    const report::Document& document = print();
+    const report::Document& document = ui.print();
     EXPECT_TRUE(document.warnings.isEmpty());
     expectPlaces(document, letterPlaces);
     for (const Place& place : letterPlaces) {
@@ -424,7 +417,7 @@ TEST_F(ReferralPrint, ALongSectionPushesTheRestDownAndWhatPassesTheFootIsNamed) 
                      {"PLANS", "FOR CT SCAN"},
                      {"REFFEREDBY", "DR. SEVEN"}});
         choose(documents::ReferralLetter);
-        const report::Document& document = print();
+        const report::Document& document = ui.print();
         EXPECT_EQ(document.warnings, c.warning.isEmpty() ? QStringList{} : QStringList{c.warning});
         const QRectF course = placed("db_refLetter.COURSEINTHEWARD");
         EXPECT_NEAR(course.top(), margin + 135.7, 0.01) << "what is above stays";

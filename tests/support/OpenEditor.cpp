@@ -2,9 +2,12 @@
 
 #include "app/PatientList.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QUuid>
+#include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace kiv::test {
 
@@ -71,6 +74,14 @@ QStringList OpenEditor::visibleTabs() const {
         if (editor.cxPageControl1->isTabVisible(page))
             tabs << editor.cxPageControl1->tabText(page);
     return tabs;
+}
+
+const report::Document& OpenEditor::print() {
+    editor.btnPrint->click();
+    EXPECT_EQ(messages.take(), QStringList{});
+    if (previews.isEmpty())
+        throw std::runtime_error("nothing previewed");
+    return previews.last();
 }
 
 } // namespace kiv::test

@@ -29,6 +29,9 @@ public:
     QVariant summary(qint64 admission, const char* column);
     // The captions of the editor's visible tabs.
     QStringList visibleTabs() const;
+    // Presses Print, expecting no box, and returns what the preview was
+    // given; throws when nothing was previewed.
+    const report::Document& print();
 
     TestHospital hospital;
     Tdm_1 dm;
