@@ -2,6 +2,7 @@
 // legal sheets written by the same PDF writer and against the empty drawn
 // form, all from the same process.
 #include "BenchHospitals.h"
+#include "BenchPdf.h"
 #include "data/DataModule.h"
 #include "forms/Cf3Data.h"
 #include "forms/Cf3Report.h"
@@ -9,10 +10,7 @@
 #include "forms/ReportOutput.h"
 
 #include <QApplication>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -89,20 +87,8 @@ BENCHMARK(EmptyCf3Pdf)->Unit(benchmark::kMillisecond);
 
 // Two blank legal sheets: the PDF writer's own cost.
 void BlankPdf(benchmark::State& state) {
-    for (auto _ : state) {
-        QSaveFile out(outputFile());
-        out.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&out);
-            writer.setResolution(1200);
-            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(215.9, 355.6), QPageSize::Millimeter,
-                                                       QString(), QPageSize::ExactMatch),
-                                             QPageLayout::Portrait, QMarginsF()));
-            QPainter painter(&writer);
-            writer.newPage();
-        }
-        out.commit();
-    }
+    for (auto _ : state)
+        bench::writeBlankPdf(outputFile(), QSizeF(215.9, 355.6), 2);
 }
 BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 

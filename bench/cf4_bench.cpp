@@ -2,6 +2,7 @@
 // written to PDF, against an empty CF4 of the same four template pages and
 // against four blank sheets, all from the same process.
 #include "BenchHospitals.h"
+#include "BenchPdf.h"
 #include "data/DataModule.h"
 #include "data/Filters.h"
 #include "data/SummaryFilters.h"
@@ -11,10 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -109,21 +107,8 @@ BENCHMARK(EmptyCf4Pdf)->Unit(benchmark::kMillisecond);
 
 // Four blank sheets of the CF4's paper: the PDF writer's own cost.
 void BlankPdf(benchmark::State& state) {
-    for (auto _ : state) {
-        QSaveFile out(outputFile());
-        out.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&out);
-            writer.setResolution(1200);
-            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(215.9, 330.2), QPageSize::Millimeter,
-                                                       QString(), QPageSize::ExactMatch),
-                                             QPageLayout::Portrait, QMarginsF()));
-            QPainter painter(&writer);
-            for (int i = 1; i < 4; ++i)
-                writer.newPage();
-        }
-        out.commit();
-    }
+    for (auto _ : state)
+        bench::writeBlankPdf(outputFile(), QSizeF(215.9, 330.2), 4);
 }
 BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // sheets of the same number and against the empty form, all from the same
 // process.
 #include "BenchHospitals.h"
+#include "BenchPdf.h"
 #include "data/DataModule.h"
 #include "data/HospitalFilters.h"
 #include "forms/DsData.h"
@@ -11,10 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -84,23 +82,10 @@ BENCHMARK(EmptyDsPdf)->Unit(benchmark::kMillisecond);
 // Blank letter sheets: the PDF writer's own cost.
 void BlankPdf(benchmark::State& state) {
     const int sheets = int(state.range(0));
-    for (auto _ : state) {
-        QSaveFile out(outputFile());
-        out.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&out);
-            writer.setResolution(1200);
-            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(215.9, 279.4), QPageSize::Millimeter,
-                                                       QString(), QPageSize::ExactMatch),
-                                             QPageLayout::Portrait, QMarginsF()));
-            QPainter painter(&writer);
-            for (int i = 1; i < sheets; ++i)
-                writer.newPage();
-        }
-        out.commit();
-    }
+    for (auto _ : state)
+        bench::writeBlankPdf(outputFile(), QSizeF(215.9, 279.4), sheets);
 }
-BENCHMARK(BlankPdf)->Arg(1)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BlankPdf)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

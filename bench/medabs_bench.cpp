@@ -3,6 +3,7 @@
 // from the same process; and the layout alone with every section one and ten
 // times as long, to show it grows with the text's length and no faster.
 #include "BenchHospitals.h"
+#include "BenchPdf.h"
 #include "data/DataModule.h"
 #include "data/HospitalFilters.h"
 #include "forms/MedAbsData.h"
@@ -10,10 +11,7 @@
 #include "forms/ReportOutput.h"
 
 #include <QApplication>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -97,21 +95,8 @@ BENCHMARK(MedAbsLayout)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 // Blank letter sheets: the PDF writer's own cost.
 void BlankPdf(benchmark::State& state) {
     const int sheets = int(state.range(0));
-    for (auto _ : state) {
-        QSaveFile out(outputFile());
-        out.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&out);
-            writer.setResolution(1200);
-            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(215.9, 279.4), QPageSize::Millimeter,
-                                                       QString(), QPageSize::ExactMatch),
-                                             QPageLayout::Portrait, QMarginsF()));
-            QPainter painter(&writer);
-            for (int i = 1; i < sheets; ++i)
-                writer.newPage();
-        }
-        out.commit();
-    }
+    for (auto _ : state)
+        bench::writeBlankPdf(outputFile(), QSizeF(215.9, 279.4), sheets);
 }
 BENCHMARK(BlankPdf)->Arg(5)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The OB history and physical examination laid out and written to PDF, filled
 // in and empty, against one blank letter sheet, all from the same process.
 #include "BenchHospitals.h"
+#include "BenchPdf.h"
 #include "data/DataModule.h"
 #include "data/HospitalFilters.h"
 #include "forms/ObData.h"
@@ -8,10 +9,7 @@
 #include "forms/ReportOutput.h"
 
 #include <QApplication>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -104,19 +102,8 @@ BENCHMARK(EmptyObPdf)->Unit(benchmark::kMillisecond);
 
 // One blank letter sheet: the PDF writer's own cost.
 void BlankPdf(benchmark::State& state) {
-    for (auto _ : state) {
-        QSaveFile out(outputFile());
-        out.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&out);
-            writer.setResolution(1200);
-            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(215.9, 279.4), QPageSize::Millimeter,
-                                                       QString(), QPageSize::ExactMatch),
-                                             QPageLayout::Portrait, QMarginsF()));
-            QPainter painter(&writer);
-        }
-        out.commit();
-    }
+    for (auto _ : state)
+        bench::writeBlankPdf(outputFile(), QSizeF(215.9, 279.4), 1);
 }
 BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 

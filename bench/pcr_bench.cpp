@@ -3,6 +3,7 @@
 // push the bands over further sheets, each against blank sheets of the same
 // number, from the same process.
 #include "BenchHospitals.h"
+#include "BenchPdf.h"
 #include "data/Cf4Items.h"
 #include "data/DataModule.h"
 #include "data/HospitalFilters.h"
@@ -12,10 +13,7 @@
 #include "forms/ReportOutput.h"
 
 #include <QApplication>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -98,21 +96,8 @@ BENCHMARK(PcrLongOthersLayout)->Unit(benchmark::kMillisecond);
 // Blank letter sheets: the PDF writer's own cost.
 void BlankPdf(benchmark::State& state) {
     const int sheets = int(state.range(0));
-    for (auto _ : state) {
-        QSaveFile out(outputFile());
-        out.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&out);
-            writer.setResolution(1200);
-            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(215.9, 279.4), QPageSize::Millimeter,
-                                                       QString(), QPageSize::ExactMatch),
-                                             QPageLayout::Portrait, QMarginsF()));
-            QPainter painter(&writer);
-            for (int i = 1; i < sheets; ++i)
-                writer.newPage();
-        }
-        out.commit();
-    }
+    for (auto _ : state)
+        bench::writeBlankPdf(outputFile(), QSizeF(215.9, 279.4), sheets);
 }
 BENCHMARK(BlankPdf)->Arg(2)->Arg(13)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // diagnoses, the letter stored with every section filled, and a letter
 // whose course in the ward runs past the sheet's foot.
 #include "BenchHospitals.h"
+#include "BenchPdf.h"
 #include "data/DataModule.h"
 #include "forms/PrintSet.h"
 #include "forms/RefFormReport.h"
@@ -11,10 +12,7 @@
 #include "forms/ReportOutput.h"
 
 #include <QApplication>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -93,19 +91,8 @@ BENCHMARK(RefLetterPastTheFootToPdf)->Unit(benchmark::kMillisecond);
 
 // A blank sheet of the referral documents' paper: the PDF writer's own cost.
 void BlankPdf(benchmark::State& state) {
-    for (auto _ : state) {
-        QSaveFile out(outputFile());
-        out.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&out);
-            writer.setResolution(1200);
-            writer.setPageLayout(QPageLayout(
-                QPageSize(refFormPaper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                QPageLayout::Portrait, QMarginsF()));
-            QPainter painter(&writer);
-        }
-        out.commit();
-    }
+    for (auto _ : state)
+        bench::writeBlankPdf(outputFile(), refFormPaper, 1);
 }
 BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 
