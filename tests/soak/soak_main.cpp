@@ -228,6 +228,9 @@ int runParent(const Settings& settings, const QString& self) {
     }
     for (const QString& violation : found)
         std::printf("VIOLATION: %s\n", qPrintable(violation));
+    // What each workstation did, for whoever looks into the violation.
+    dir.setAutoRemove(false);
+    std::printf("the workstations' logs are kept in %s\n", qPrintable(dir.path()));
     return 1;
 }
 
