@@ -294,6 +294,33 @@ TEST_F(Interleavings, TwoFirstSavesKeepOneSummary) {
               "ADMIN");
 }
 
+// A posting from a copy read before another workstation posted and unposted
+// the summary names its own poster on both rows, never the other's.
+TEST_F(Interleavings, APostingFromAStaleCopyNamesItsOwnPoster) {
+    const AdmissionId admission = admissions.at(admissions.size() - 2);
+    db->exec("UPDATE HIS_PHICCF4 SET CF4POSTED = 'N', CF4POSTEDBY = ? WHERE HOSPITALRECORDID = ?",
+             {doctorId, admission.bound()});
+    db->exec("UPDATE HIS_HOSPITALRECORD SET CF4POSTED = 'N' WHERE ID = ?", {admission.bound()});
+    ScriptedMessages doctorBoxes;
+    ScriptedMessages adminBoxes;
+    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
+    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    doctor.open(admission); // a draft last posted by DOCTOR
+    admin.open(admission);
+    admin.post();
+    EXPECT_TRUE(admin.unpost(admission, "WRONG DIAGNOSIS"));
+    adminBoxes.take();
+    doctor.post();
+    QSqlQuery row = db->exec("SELECT S.CF4POSTED, S.CF4POSTEDBY, H.CF4POSTED, H.CF4POSTEDBY "
+                             "FROM HIS_PHICCF4 S JOIN HIS_HOSPITALRECORD H ON H.ID = "
+                             "S.HOSPITALRECORDID WHERE H.ID = ?",
+                             {admission.bound()});
+    ASSERT_TRUE(row.next());
+    const QString posted = row.value(0).toString() + " " + nameOf(row.value(1)) + ", " +
+                           row.value(2).toString() + " " + nameOf(row.value(3));
+    EXPECT_EQ(posted.toStdString(), "Y DOCTOR, Y DOCTOR");
+}
+
 // Height and weight go with the summary's save: each store stamps its saver,
 // the other workstation reads them back, and a refused save writes neither.
 TEST_F(Interleavings, HeightAndWeightAreStoredWithTheSummary) {

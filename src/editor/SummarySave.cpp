@@ -84,9 +84,11 @@ QString SummarySave::post(AdmissionId admission, const Saver& saver,
     const std::function<void()> guard = unpostedGuard(dm_, admission).before;
     const QDateTime now = dm_.serverNow();
     summary.edit();
-    summary.setValue(columns[0], QStringLiteral("Y"));
-    summary.setValue(columns[1], saver.userId);
-    summary.setValue(columns[2], now);
+    // Written whole even where the copy holds the same: another workstation
+    // may have posted and unposted since this copy was read.
+    summary.setStamp(columns[0], QStringLiteral("Y"));
+    summary.setStamp(columns[1], saver.userId);
+    summary.setStamp(columns[2], now);
     try {
         return store(admission, saver, composePastHistory, guard);
     } catch (const DatabaseError&) {
