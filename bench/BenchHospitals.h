@@ -5,6 +5,7 @@
 
 #include "data/DataModule.h"
 #include "data/Database.h"
+#include "data/HospitalFilters.h"
 #include "data/ListFilters.h"
 #include "demo/DemoHospital.h"
 #include "editor/AdmissionOpening.h"
@@ -69,6 +70,26 @@ inline void openAsEditor(Tdm_1& dm, AdmissionId admission) {
     dm.brw_IpdList->reopen(filters::listedAdmission(admission));
     opening.keepListRow();
     opening.loadSummary(admission);
+}
+
+// A data module over the kept 20-admission hospital `kiv-<name>-bench-20.db`,
+// its first summary's admission loaded as the editor has it when Print is
+// pressed and the hospital's row read for the letterhead. Built once and
+// kept for the process.
+inline Tdm_1& printedModule(const QString& name) {
+    static QHash<QString, Tdm_1*> modules;
+    Tdm_1*& module = modules[name];
+    if (!module) {
+        module = new Tdm_1;
+        module->setDatabase(
+            Database::openSqlite(keptHospital(name, 20), QStringLiteral("%1-bench").arg(name)));
+        QSqlQuery query = module->database()->exec(
+            QStringLiteral("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 LIMIT 1"));
+        query.next();
+        openAsEditor(*module, AdmissionId::fromValue(query.value(0)));
+        module->brw_HCI->reopen(filters::hospital());
+    }
+    return *module;
 }
 
 } // namespace kiv::bench

@@ -65,14 +65,7 @@ void fillHistory(Dataset& ob) {
 // pressed, its OB history filled in memory.
 Tdm_1& loadedModule() {
     static Tdm_1* module = [] {
-        auto* dm = new Tdm_1;
-        dm->setDatabase(Database::openSqlite(bench::keptHospital(QStringLiteral("ob"), 20),
-                                             QStringLiteral("ob-bench")));
-        QSqlQuery query = dm->database()->exec(
-            QStringLiteral("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 LIMIT 1"));
-        query.next();
-        bench::openAsEditor(*dm, AdmissionId::fromValue(query.value(0)));
-        dm->brw_HCI->reopen(filters::hospital());
+        Tdm_1* dm = &bench::printedModule(QStringLiteral("ob"));
         fillHistory(*dm->qry_OB);
         return dm;
     }();

@@ -25,18 +25,7 @@ namespace {
 // A data module with an admission loaded as the editor has it when Print is
 // pressed.
 Tdm_1& loadedModule() {
-    static Tdm_1* module = [] {
-        auto* dm = new Tdm_1;
-        dm->setDatabase(Database::openSqlite(bench::keptHospital(QStringLiteral("pcr"), 20),
-                                             QStringLiteral("pcr-bench")));
-        QSqlQuery query = dm->database()->exec(
-            QStringLiteral("SELECT HOSPITALRECORDID FROM HIS_PHICCF4 LIMIT 1"));
-        query.next();
-        bench::openAsEditor(*dm, AdmissionId::fromValue(query.value(0)));
-        dm->brw_HCI->reopen(filters::hospital());
-        return dm;
-    }();
-    return *module;
+    return bench::printedModule(QStringLiteral("pcr"));
 }
 
 QString outputFile() {
