@@ -55,6 +55,26 @@ TEST(DataClaimQueries, OneAdmissionOrTheDischargesOfADayRange) {
     EXPECT_EQ(reads.admissions().rowCount(), 2);
 }
 
+// Read in slices of a few hundred items, each its own statement: none may be lost
+// at a slice's edge, and an ID without a row has no description.
+TEST(DataClaimQueries, TheDescriptionsOfManyItems) {
+    test::TestHospital hospital;
+    QList<qint64> items;
+    for (qint64 id = 1; id <= 1001; ++id) {
+        hospital.insert("INV_DESCRIPTION",
+                        {{"ID", id}, {"DESCRIPTION", QStringLiteral("ITEM %1  ").arg(id)}});
+        items << id;
+    }
+    items << 5000;
+    ClaimQueries reads;
+    reads.open(&hospital.db(), ClaimScope::one(AdmissionId(1)));
+    const QHash<qint64, QString> descriptions = reads.itemDescriptions(items);
+    EXPECT_EQ(descriptions.size(), 1001);
+    for (const qint64 id : {1, 500, 501, 1000, 1001})
+        EXPECT_EQ(descriptions.value(id), QStringLiteral("ITEM %1").arg(id)) << id;
+    EXPECT_FALSE(descriptions.contains(5000));
+}
+
 TEST(DataClaimQueries, TheStatementsAreTsql) {
     test::TestHospital hospital;
     ClaimQueries reads;

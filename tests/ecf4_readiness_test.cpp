@@ -304,8 +304,9 @@ TEST(Ecf4Readiness, CheckingReadsOnly) {
     data.read(&hospital.db(), ClaimScope::discharged(QDate(2026, 3, 1), QDate(2026, 3, 31)));
     ASSERT_EQ(data.cases().size(), 1u);
     Cf4Readiness(QDate(2026, 3, 10)).check(data.cases().front());
-    // The seven reads and the look for KIV's own table; nothing written.
-    EXPECT_EQ(hospital.db().statementCount() - before, 8u);
+    // The seven reads, the sold items' descriptions and the look for KIV's
+    // own table; nothing written.
+    EXPECT_EQ(hospital.db().statementCount() - before, 9u);
 }
 
 } // namespace

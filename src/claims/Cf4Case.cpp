@@ -2,6 +2,7 @@
 
 #include "ward/DrugText.h"
 
+#include <QSet>
 #include <map>
 
 namespace kiv {
@@ -10,6 +11,15 @@ namespace {
 
 QString trimmed(const QVariant& value) {
     return value.toString().trimmed();
+}
+
+// Read in place where the value is stored as text: building a QVariant for
+// every text the check reads was a third of its time.
+QString textOf(const Query& rows, int row, const QString& field) {
+    const QStringView stored = rows.storedText(row, rows.fieldIndex(field));
+    if (!stored.isEmpty())
+        return stored.trimmed().toString();
+    return trimmed(rows.value(row, field));
 }
 
 bool mayHoldText(std::optional<schema::Type> type) {
@@ -29,7 +39,7 @@ QVariant Cf4Case::admissionValue(const QString& field) const {
 }
 
 QString Cf4Case::admissionText(const QString& field) const {
-    return trimmed(admissionValue(field));
+    return textOf(reads_->admissions(), admissionRow, field);
 }
 
 QVariant Cf4Case::summaryValue(const QString& field) const {
@@ -37,13 +47,13 @@ QVariant Cf4Case::summaryValue(const QString& field) const {
 }
 
 QString Cf4Case::summaryText(const QString& field) const {
-    return trimmed(summaryValue(field));
+    return hasSummary() ? textOf(reads_->summaries(), summaryRow, field) : QString();
 }
 
 std::vector<int> Cf4Case::validatedOrders() const {
     std::vector<int> rows;
     for (int row : orderRows)
-        if (trimmed(orderValue(row, QStringLiteral("VALIDATE"))) == QLatin1String("Y"))
+        if (textOf(reads_->orders(), row, QStringLiteral("VALIDATE")) == QLatin1String("Y"))
             rows.push_back(row);
     return rows;
 }
@@ -57,7 +67,7 @@ QVariant Cf4Case::drugValue(int row, const QString& field) const {
 }
 
 QString Cf4Case::drugText(int row, const QString& field) const {
-    return trimmed(drugValue(row, field));
+    return textOf(reads_->drugs(), row, field);
 }
 
 bool Cf4Case::anyText(const std::function<bool(QStringView)>& test) const {
@@ -151,7 +161,7 @@ void ClaimData::indexSales() {
     const int saleAdmission = column(sales, "REFID");
     const int saleItem = column(sales, "INVID");
     const int saleQuantity = column(sales, "QTY");
-    const int saleDescription = column(sales, "DESCRIPTION");
+    QSet<qint64> soldItems;
     for (int row = 0; row < sales.rowCount(); ++row) {
         const AdmissionId admission = AdmissionId::fromValue(sales.value(row, saleAdmission));
         const auto found = index_.constFind(admission);
@@ -161,10 +171,15 @@ void ClaimData::indexSales() {
         const auto back = returned.find({admission.value(), item});
         const qint64 net = drugs::roundHalfEven(sales.value(row, saleQuantity).toDouble()) -
                            (back == returned.end() ? 0 : back->second);
-        if (net > 0)
-            cases_[size_t(*found)].sold.push_back(
-                {item, trimmed(sales.value(row, saleDescription))});
+        if (net > 0) {
+            cases_[size_t(*found)].sold.push_back({item, {}});
+            soldItems.insert(item);
+        }
     }
+    const QHash<qint64, QString> descriptions = reads_.itemDescriptions(soldItems.values());
+    for (Cf4Case& c : cases_)
+        for (SoldItem& item : c.sold)
+            item.description = descriptions.value(item.item);
 }
 
 } // namespace kiv

@@ -215,7 +215,8 @@ void Cf4Readiness::examinationTexts(const Cf4Case& c, QList<Cf4Finding>& out) co
 // The course in the ward is the validated orders: without one it is empty.
 // The hospital also wants one on every day from admission to discharge.
 void Cf4Readiness::courseInTheWard(const Cf4Case& c, QList<Cf4Finding>& out) const {
-    if (c.validatedOrders().empty()) {
+    const std::vector<int> validated = c.validatedOrders();
+    if (validated.empty()) {
         out.append(
             {c.admission, ordersPage, QStringLiteral("Date Ordered"),
              QStringLiteral("no validated doctor's order: the course in the ward is empty")});
@@ -227,7 +228,7 @@ void Cf4Readiness::courseInTheWard(const Cf4Case& c, QList<Cf4Finding>& out) con
     const QDate discharged = c.admissionValue(QStringLiteral("DATETIMEDISCHARGED")).toDate();
     const QDate last = discharged.isValid() ? discharged : today_;
     QSet<QDate> ordered;
-    for (int row : c.validatedOrders())
+    for (int row : validated)
         ordered.insert(c.orderValue(row, QStringLiteral("DATEORDERED")).toDate());
     for (QDate day = admitted; day <= last; day = day.addDays(1))
         if (!ordered.contains(day))

@@ -21,6 +21,8 @@ Filter claimOrders(const ClaimScope& scope);
 Filter claimDrugs(const ClaimScope& scope);
 Filter claimSales(const ClaimScope& scope);
 Filter claimReturns(const ClaimScope& scope);
+// The items (INV_DESCRIPTION, I) of the IDs.
+Filter itemsIn(const QList<qint64>& items);
 
 } // namespace filters
 } // namespace kiv

@@ -12,15 +12,16 @@ std::unique_ptr<Query> query(const char* name, QStringList lines) {
     return std::make_unique<Query>(QString::fromLatin1(name), lines);
 }
 
-// The sales or returns of medicines, summed per admission and item.
+// The sales or returns of medicines, summed per admission and item. Without
+// the item's description: carried through the grouping of every sale line it
+// was a third of the statement's time, and only the items sold need it.
 QStringList pharmacyLines(bool returns) {
     const QString header =
         returns ? QStringLiteral("HIS_SALESRETURN") : QStringLiteral("HIS_SALES");
     const QString detail =
         returns ? QStringLiteral("HIS_SALESRETURNDETAIL") : QStringLiteral("HIS_SALESDETAIL");
     QStringList lines = {
-        QStringLiteral("SELECT %1.REFID, INV_DESCRIPTION.ID AS INVID, "
-                       "INV_DESCRIPTION.DESCRIPTION, SUM(%2.QTY) AS QTY")
+        QStringLiteral("SELECT %1.REFID, INV_DESCRIPTION.ID AS INVID, SUM(%2.QTY) AS QTY")
             .arg(header, detail),
         QStringLiteral("FROM %2 INNER JOIN %1 ON %1.ID = %2.HEADERID").arg(header, detail),
         QStringLiteral("INNER JOIN INV_INVENTORY ON INV_INVENTORY.ID = %1.ITEMINVID").arg(detail),
@@ -32,13 +33,9 @@ QStringList pharmacyLines(bool returns) {
         lines << QStringLiteral(
             "INNER JOIN INV_ITEMUNIT ON INV_ITEMUNIT.ID = INV_DESCRIPTION.INVUNITID");
     return lines << QString()
-                 << QStringLiteral(
-                        "GROUP BY %1.REFID, INV_DESCRIPTION.ID, INV_DESCRIPTION.DESCRIPTION")
-                        .arg(header)
-                 // In the grouping's own order (the ID decides it), so the
-                 // groups need no second sort.
-                 << QStringLiteral("ORDER BY %1.REFID, INV_DESCRIPTION.ID, INV_DESCRIPTION.DESCRIPTION")
-                        .arg(header);
+                 << QStringLiteral("GROUP BY %1.REFID, INV_DESCRIPTION.ID").arg(header)
+                 // In the grouping's own order, so the groups need no second sort.
+                 << QStringLiteral("ORDER BY %1.REFID, INV_DESCRIPTION.ID").arg(header);
 }
 
 // Every summary with the height and weight KIV keeps for it. A hospital that
@@ -90,6 +87,10 @@ ClaimQueries::ClaimQueries()
            QStringLiteral("ORDER BY P.HOSPID, P.ID")}))
     , brw_ClaimSales_(query("brw_ClaimSales", pharmacyLines(false)))
     , brw_ClaimReturns_(query("brw_ClaimReturns", pharmacyLines(true)))
+    , brw_ClaimItems_(query("brw_ClaimItems",
+                            {QStringLiteral("SELECT I.ID, I.DESCRIPTION"),
+                             QStringLiteral("FROM INV_DESCRIPTION I"), QString(),
+                             QStringLiteral("ORDER BY I.ID")}))
     , brw_ClaimHci_(query("brw_ClaimHci", {QStringLiteral("SELECT PHICACCREDITATIONNO"),
                                            QStringLiteral("FROM SYS_COMPANYLIST"), QString(),
                                            QStringLiteral("ORDER BY ID")})) {}
@@ -111,6 +112,21 @@ void ClaimQueries::open(Database* database, const ClaimScope& scope) {
         query->setDatabase(database);
         query->reopen(filter);
     }
+    brw_ClaimItems_->setDatabase(database);
+}
+
+QHash<qint64, QString> ClaimQueries::itemDescriptions(const QList<qint64>& items) const {
+    QHash<qint64, QString> descriptions;
+    // In slices: SQL Server takes at most 2 100 parameters in a statement.
+    constexpr qsizetype slice = 500;
+    for (qsizetype first = 0; first < items.size(); first += slice) {
+        brw_ClaimItems_->reopen(filters::itemsIn(items.mid(first, slice)));
+        for (int row = 0; row < brw_ClaimItems_->rowCount(); ++row)
+            descriptions.insert(brw_ClaimItems_->value(row, 0).toLongLong(),
+                                brw_ClaimItems_->value(row, 1).toString().trimmed());
+    }
+    brw_ClaimItems_->close();
+    return descriptions;
 }
 
 } // namespace kiv

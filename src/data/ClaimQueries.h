@@ -4,6 +4,7 @@
 #include "data/Query.h"
 
 #include <QDate>
+#include <QHash>
 #include <memory>
 
 namespace kiv {
@@ -45,9 +46,12 @@ public:
     // ISMANUAL and the component codes), by admission.
     Query& drugs() const { return *brw_ClaimDrugs_; }
     // The pharmacy's sales and returns of medicines per admission and item:
-    // REFID, INVID, DESCRIPTION, QTY.
+    // REFID, INVID, QTY.
     Query& sales() const { return *brw_ClaimSales_; }
     Query& returns() const { return *brw_ClaimReturns_; }
+    // The descriptions of the items (INV_DESCRIPTION IDs), trimmed, by ID.
+    // Throws DatabaseError.
+    QHash<qint64, QString> itemDescriptions(const QList<qint64>& items) const;
     // SYS_COMPANYLIST: PHICACCREDITATIONNO, first row.
     Query& hospital() const { return *brw_ClaimHci_; }
 
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<Query> brw_ClaimDrugs_;
     std::unique_ptr<Query> brw_ClaimSales_;
     std::unique_ptr<Query> brw_ClaimReturns_;
+    std::unique_ptr<Query> brw_ClaimItems_;
     std::unique_ptr<Query> brw_ClaimHci_;
 };
 

@@ -299,4 +299,16 @@ Filter claimReturns(const ClaimScope& scope) {
                     {medicineAccount});
 }
 
+Filter itemsIn(const QList<qint64>& items) {
+    if (items.isEmpty())
+        return {QStringLiteral("WHERE 1 = 0"), {}};
+    QStringList marks;
+    QVariantList values;
+    for (const qint64 item : items) {
+        marks << QStringLiteral("?");
+        values << item;
+    }
+    return {QStringLiteral("WHERE I.ID IN (%1)").arg(marks.join(QStringLiteral(", "))), values};
+}
+
 } // namespace kiv::filters
