@@ -9,19 +9,6 @@ namespace kiv {
 
 namespace {
 
-QString trimmed(const QVariant& value) {
-    return value.toString().trimmed();
-}
-
-// Read in place where the value is stored as text: building a QVariant for
-// every text the check reads was a third of its time.
-QString textOf(const Query& rows, int row, const QString& field) {
-    const QStringView stored = rows.storedText(row, rows.fieldIndex(field));
-    if (!stored.isEmpty())
-        return stored.trimmed().toString();
-    return trimmed(rows.value(row, field));
-}
-
 bool mayHoldText(std::optional<schema::Type> type) {
     using schema::Type;
     return !type || *type == Type::Char || *type == Type::VarChar || *type == Type::Text;
@@ -39,7 +26,7 @@ QVariant Cf4Case::admissionValue(const QString& field) const {
 }
 
 QString Cf4Case::admissionText(const QString& field) const {
-    return textOf(reads_->admissions(), admissionRow, field);
+    return reads_->admissions().text(admissionRow, field);
 }
 
 QVariant Cf4Case::summaryValue(const QString& field) const {
@@ -47,13 +34,13 @@ QVariant Cf4Case::summaryValue(const QString& field) const {
 }
 
 QString Cf4Case::summaryText(const QString& field) const {
-    return hasSummary() ? textOf(reads_->summaries(), summaryRow, field) : QString();
+    return hasSummary() ? reads_->summaries().text(summaryRow, field) : QString();
 }
 
 std::vector<int> Cf4Case::validatedOrders() const {
     std::vector<int> rows;
     for (int row : orderRows)
-        if (textOf(reads_->orders(), row, QStringLiteral("VALIDATE")) == QLatin1String("Y"))
+        if (reads_->orders().text(row, QStringLiteral("VALIDATE")) == QLatin1String("Y"))
             rows.push_back(row);
     return rows;
 }
@@ -67,7 +54,7 @@ QVariant Cf4Case::drugValue(int row, const QString& field) const {
 }
 
 QString Cf4Case::drugText(int row, const QString& field) const {
-    return textOf(reads_->drugs(), row, field);
+    return reads_->drugs().text(row, field);
 }
 
 bool Cf4Case::anyText(const std::function<bool(QStringView)>& test) const {
@@ -111,7 +98,7 @@ const Cf4Case* ClaimData::caseOf(AdmissionId admission) const {
 QString ClaimData::accreditation() const {
     const Query& hospital = reads_.hospital();
     return hospital.isEmpty() ? QString()
-                              : trimmed(hospital.value(0, QStringLiteral("PHICACCREDITATIONNO")));
+                              : hospital.text(0, QStringLiteral("PHICACCREDITATIONNO"));
 }
 
 // Each row goes to its admission's case through one hash lookup; the reads

@@ -93,12 +93,17 @@ bool Dataset::locate(const QString& field, const QVariant& wanted)
     return false;
 }
 
-QVariant Dataset::value(int row, const QString& field) const
+int Dataset::requiredField(const QString& field) const
 {
     const int column = fieldIndex(field);
     if (column < 0)
         throw std::logic_error(name().toStdString() + " has no field " + field.toStdString());
-    return value(row, column);
+    return column;
+}
+
+QVariant Dataset::value(int row, const QString& field) const
+{
+    return value(row, requiredField(field));
 }
 
 QVariant Dataset::value(int row, int column) const
@@ -127,7 +132,15 @@ QStringView Dataset::storedText(int row, int column) const
     return rows_[size_t(row)].values.textAt(column);
 }
 
-QString Dataset::text(const QString& field) const { return value(field).toString().trimmed(); }
+QString Dataset::text(int row, const QString& field) const
+{
+    const int column = requiredField(field);
+    // No value built for a stored text: checks read thousands of them.
+    const QStringView stored = storedText(row, column);
+    if (!stored.isEmpty())
+        return stored.trimmed().toString();
+    return value(row, column).toString().trimmed();
+}
 
 const RowValues& Dataset::calculatedOf(int row) const
 {

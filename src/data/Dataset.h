@@ -102,7 +102,9 @@ public:
     QVariant value(const QString& field) const { return value(current_, field); }
     QVariant value(int row, const QString& field) const;
     QVariant value(int row, int column) const;
-    QString text(const QString& field) const;
+    // A value as text, trimmed; read in place where it is stored as text.
+    QString text(const QString& field) const { return text(current_, field); }
+    QString text(int row, const QString& field) const;
     // A text value as stored, without copying it: empty for anything else
     // (nulls, numbers, moments, calculated fields). Valid until the row changes.
     QStringView storedText(int row, int column) const;
@@ -171,6 +173,8 @@ protected:
     State state_ = State::Inactive;
 
 private:
+    // The field's column; throws std::logic_error for a field the dataset lacks.
+    int requiredField(const QString& field) const;
     const RowValues& calculatedOf(int row) const;
     void requireOpen(const char* operation) const;
     void requireCurrentRow(const char* operation) const;
