@@ -93,7 +93,7 @@ QString SummarySave::post(AdmissionId admission, const Saver& saver,
         return store(admission, saver, composePastHistory, guard);
     } catch (const DatabaseError&) {
         for (int i = 0; i < columns.size(); ++i)
-            summary.setValue(columns[i], before[i]);
+            summary.restoreValue(columns[i], before[i]);
         throw;
     }
 }
