@@ -350,6 +350,42 @@ TEST_F(Interleavings, ASaveAfterARefusedPostingKeepsTheOtherPosting) {
     EXPECT_EQ(posting.toStdString(), "N ADMIN, a time, illness FROM DOCTOR");
 }
 
+// A posting kept waiting for the database while another workstation posts
+// and unposts stores a time no earlier than that other posting's.
+TEST_F(Interleavings, APostingKeptWaitingTakesItsTimeWhenItIsStored) {
+    const AdmissionId admission = admissions.at(admissions.size() - 4);
+    db->exec("UPDATE HIS_PHICCF4 SET CF4POSTED = 'N' WHERE HOSPITALRECORDID = ?",
+             {admission.bound()});
+    ScriptedMessages doctorBoxes;
+    ScriptedMessages adminBoxes;
+    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
+    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    doctor.open(admission);
+    admin.open(admission);
+    auto postedAt = [&] {
+        return readAs(schema::Type::DateTime,
+                      db->scalar("SELECT CF4POSTEDDATETIME FROM HIS_PHICCF4 WHERE "
+                                 "HOSPITALRECORDID = ?",
+                                 {admission.bound()}))
+            .toDateTime()
+            .toString(Qt::ISODateWithMs)
+            .toStdString();
+    };
+    std::string adminPostedAt;
+    // The doctor's last step before his store: meanwhile, once the server's
+    // clock has moved on, the admin posts and unposts.
+    SummarySave(doctor.dm).post(admission, doctor.saver, [&] {
+        const QDateTime started = admin.dm.serverNow();
+        while (admin.dm.serverNow() == started) {
+        }
+        admin.post();
+        adminPostedAt = postedAt();
+        EXPECT_TRUE(admin.unpost(admission, "WRONG DIAGNOSIS"));
+    });
+    adminBoxes.take();
+    EXPECT_GE(postedAt(), adminPostedAt);
+}
+
 // Height and weight go with the summary's save: each store stamps its saver,
 // the other workstation reads them back, and a refused save writes neither.
 TEST_F(Interleavings, HeightAndWeightAreStoredWithTheSummary) {
