@@ -125,6 +125,7 @@ protected:
         EXPECT_FALSE(editor.chkPost->isChecked());
         EXPECT_TRUE(editor.chkPost->isEnabled());
         EXPECT_NE(dm.qry_RFA->text("CF4POSTED"), "Y") << "nothing posted in memory";
+        EXPECT_TRUE(editor.reasonPage->mmoPresentIllness->isEnabled()) << "still typed into";
     }
 
     TestHospital hospital;

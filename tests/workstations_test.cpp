@@ -321,6 +321,71 @@ TEST_F(Interleavings, APostingFromAStaleCopyNamesItsOwnPoster) {
     EXPECT_EQ(posted.toStdString(), "Y DOCTOR, Y DOCTOR");
 }
 
+// A refused posting leaves nothing of itself to the next save of the draft:
+// that save keeps what was typed and the posting another workstation left.
+TEST_F(Interleavings, ASaveAfterARefusedPostingKeepsTheOtherPosting) {
+    const AdmissionId admission = admissions.at(admissions.size() - 3);
+    db->exec("UPDATE HIS_PHICCF4 SET CF4POSTED = 'N', CF4POSTEDBY = NULL, "
+             "CF4POSTEDDATETIME = NULL WHERE HOSPITALRECORDID = ?",
+             {admission.bound()});
+    ScriptedMessages doctorBoxes;
+    ScriptedMessages adminBoxes;
+    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
+    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    doctor.open(admission);
+    admin.open(admission);
+    doctor.type("HISTORYOFPRESENTILLNESS", "FROM DOCTOR");
+    admin.post();
+    EXPECT_THROW(doctor.post(), PostedElsewhere);
+    EXPECT_TRUE(admin.unpost(admission, "WRONG DIAGNOSIS"));
+    adminBoxes.take();
+    doctor.save();
+    QSqlQuery row = db->exec("SELECT CF4POSTED, CF4POSTEDBY, CF4POSTEDDATETIME, "
+                             "HISTORYOFPRESENTILLNESS FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?",
+                             {admission.bound()});
+    ASSERT_TRUE(row.next());
+    const QString posting = row.value(0).toString() + " " + nameOf(row.value(1)) + ", " +
+                            (row.value(2).isNull() ? "no time" : "a time") + ", illness " +
+                            row.value(3).toString();
+    EXPECT_EQ(posting.toStdString(), "N ADMIN, a time, illness FROM DOCTOR");
+}
+
+// A posting kept waiting for the database while another workstation posts
+// and unposts stores a time no earlier than that other posting's.
+TEST_F(Interleavings, APostingKeptWaitingTakesItsTimeWhenItIsStored) {
+    const AdmissionId admission = admissions.at(admissions.size() - 4);
+    db->exec("UPDATE HIS_PHICCF4 SET CF4POSTED = 'N' WHERE HOSPITALRECORDID = ?",
+             {admission.bound()});
+    ScriptedMessages doctorBoxes;
+    ScriptedMessages adminBoxes;
+    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
+    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    doctor.open(admission);
+    admin.open(admission);
+    auto postedAt = [&] {
+        return readAs(schema::Type::DateTime,
+                      db->scalar("SELECT CF4POSTEDDATETIME FROM HIS_PHICCF4 WHERE "
+                                 "HOSPITALRECORDID = ?",
+                                 {admission.bound()}))
+            .toDateTime()
+            .toString(Qt::ISODateWithMs)
+            .toStdString();
+    };
+    std::string adminPostedAt;
+    // The doctor's last step before his store: meanwhile, once the server's
+    // clock has moved on, the admin posts and unposts.
+    SummarySave(doctor.dm).post(admission, doctor.saver, [&] {
+        const QDateTime started = admin.dm.serverNow();
+        while (admin.dm.serverNow() == started) {
+        }
+        admin.post();
+        adminPostedAt = postedAt();
+        EXPECT_TRUE(admin.unpost(admission, "WRONG DIAGNOSIS"));
+    });
+    adminBoxes.take();
+    EXPECT_GE(postedAt(), adminPostedAt);
+}
+
 // Height and weight go with the summary's save: each store stamps its saver,
 // the other workstation reads them back, and a refused save writes neither.
 TEST_F(Interleavings, HeightAndWeightAreStoredWithTheSummary) {

@@ -67,6 +67,17 @@ void EditableQuery::setStamp(const QString& field, const QVariant& value)
     stamped_[currentRow()].insert(fieldIndex(field));
 }
 
+void EditableQuery::restoreValue(const QString& field, const QVariant& value)
+{
+    setValue(field, value);
+    const auto stamped = stamped_.find(currentRow());
+    if (stamped == stamped_.end())
+        return;
+    stamped->second.remove(fieldIndex(field));
+    if (stamped->second.isEmpty())
+        stamped_.erase(stamped);
+}
+
 void EditableQuery::applyUpdates() { applyTogether({this}); }
 
 EditableQuery::NewIds EditableQuery::writePending()

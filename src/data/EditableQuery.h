@@ -31,6 +31,9 @@ public:
     // only when they changed, so that two workstations editing different
     // fields keep each other's work.
     void setStamp(const QString& field, const QVariant& value);
+    // Puts back a value of the current row as it was before a refused save
+    // stamped it: written again only where it differs from the value read.
+    void restoreValue(const QString& field, const QVariant& value);
 
     // Saves this query's pending changes in one transaction (see applyTogether).
     void applyUpdates();

@@ -507,8 +507,6 @@ void Tf_RFA::PostExecute()
         return;
     } catch (const DatabaseError& error) {
         messages_.error(this, error.text());
-        // The save's page-0 refresh may have run while the posting was in memory.
-        reasonPage->enter();
         return;
     }
     messages_.information(this, QStringLiteral("Patient Clinical Summary has been posted successfully!"));

@@ -43,15 +43,26 @@ QString SummarySave::run(AdmissionId admission, const Saver& saver,
 
 QString SummarySave::store(AdmissionId admission, const Saver& saver,
                            const std::function<void()>& composePastHistory,
-                           const std::function<void()>& guard)
+                           const std::function<void()>& guard,
+                           const std::function<void(const QDateTime&)>& stampPosting)
 {
     EditableQuery& summary = *dm_.qry_RFA;
     summary.edit();
     const bool isNew = summary.rowStatus(summary.currentRow()) == Dataset::RowStatus::Inserted;
-    const QDateTime now = stamp(admission, saver, isNew);
     if (composePastHistory)
         composePastHistory();
     Database& db = *dm_.database();
+    QDateTime now;
+    // Stamped once the transaction holds the write lock: a save kept waiting
+    // for it stores no time before those of the saves that went first.
+    const auto beforeWrites = [&] {
+        if (guard)
+            guard();
+        summary.edit(); // the page refresh of composing may have posted the row
+        now = stamp(admission, saver, isNew);
+        if (stampPosting)
+            stampPosting(now);
+    };
     // Inside the transaction, after the summary's row: its copy and its own rows.
     const auto afterWrites = [&] {
         copyStoredPosting(db, admission);
@@ -59,7 +70,7 @@ QString SummarySave::store(AdmissionId admission, const Saver& saver,
             vitals_->store(db, admission, saver.userId, now);
     };
     try {
-        applyTogether({&summary, dm_.qry_HospRec}, {guard, afterWrites});
+        applyTogether({&summary, dm_.qry_HospRec}, {beforeWrites, afterWrites});
     } catch (const DatabaseError&) {
         summary.edit();
         throw;
@@ -82,18 +93,18 @@ QString SummarySave::post(AdmissionId admission, const Saver& saver,
     // Checked before the posting reaches memory: a summary posted meanwhile
     // elsewhere is not posted again over the other posting.
     const std::function<void()> guard = unpostedGuard(dm_, admission).before;
-    const QDateTime now = dm_.serverNow();
-    summary.edit();
     // Written whole even where the copy holds the same: another workstation
     // may have posted and unposted since this copy was read.
-    summary.setStamp(columns[0], QStringLiteral("Y"));
-    summary.setStamp(columns[1], saver.userId);
-    summary.setStamp(columns[2], now);
+    const auto stampPosting = [&](const QDateTime& now) {
+        summary.setStamp(columns[0], QStringLiteral("Y"));
+        summary.setStamp(columns[1], saver.userId);
+        summary.setStamp(columns[2], now);
+    };
     try {
-        return store(admission, saver, composePastHistory, guard);
+        return store(admission, saver, composePastHistory, guard, stampPosting);
     } catch (const DatabaseError&) {
         for (int i = 0; i < columns.size(); ++i)
-            summary.setValue(columns[i], before[i]);
+            summary.restoreValue(columns[i], before[i]);
         throw;
     }
 }

@@ -26,19 +26,20 @@ class SummarySave {
 public:
     explicit SummarySave(Tdm_1& dm) : dm_(dm) {}
 
-    // Stamps, copies and the record-holder mark with the server's time, the
-    // past history composed by `composePastHistory`, then the store; the
-    // admission row and the summary are read back in edit mode. Returns the
-    // message the save reports ("Created successfully" or "Updated
-    // successfully"). Throws DatabaseError with everything left as typed;
-    // PostedElsewhere when the summary, a draft when read, was posted since.
+    // The past history composed by `composePastHistory`, then the store:
+    // stamps, copies and the record-holder mark with the server's time once
+    // the store holds the write lock, then the rows; the admission row and
+    // the summary are read back in edit mode. Returns the message the save
+    // reports ("Created successfully" or "Updated successfully"). Throws
+    // DatabaseError with everything left as typed; PostedElsewhere when the
+    // summary, a draft when read, was posted since.
     QString run(AdmissionId admission, const Saver& saver,
                 const std::function<void()>& composePastHistory);
 
-    // Posts the summary: the posting columns with the server's time, then the
-    // save above, so the summary and the admission row's copy of the posting
-    // are stored together. Throws DatabaseError with the posting columns back
-    // as they were, so no later save stores a posting that failed.
+    // Posts the summary: the save above, with the posting columns stamped at
+    // the save's time, so the summary and the admission row's copy of the
+    // posting are stored together. Throws DatabaseError with the posting
+    // columns back as they were, so no later save stores a posting that failed.
     QString post(AdmissionId admission, const Saver& saver,
                  const std::function<void()>& composePastHistory);
 
@@ -58,7 +59,9 @@ public:
 private:
     QString store(AdmissionId admission, const Saver& saver,
                   const std::function<void()>& composePastHistory,
-                  const std::function<void()>& guard);
+                  const std::function<void()>& guard,
+                  // The posting's own stamps, given the save's time.
+                  const std::function<void(const QDateTime&)>& stampPosting = {});
     // Returns the server time it stamped.
     QDateTime stamp(AdmissionId admission, const Saver& saver, bool isNew);
 
