@@ -170,12 +170,15 @@ TEST_F(ListTest, SearchListsTheAdmissionsOfTheChoiceRangeAndText) {
 }
 
 // As the hospital's server does: every letter matches without regard to
-// case, and a NUL (which no name holds) neither ends the text nor widens it.
+// case, a % or _ typed is that character, and a NUL (which no name holds)
+// neither ends the text nor widens it.
 TEST_F(ListTest, SearchTextIsMatchedAsTheServerMatchesIt) {
     admit({{"ID", 12}});
     admit({{"ID", 51}, {"LASTNAME", "PEÑA"}});
     admit({{"ID", 52}, {"LASTNAME", "peña"}});
     admit({{"ID", 53}, {"LASTNAME", "ÉCIJA"}});
+    admit({{"ID", 54}, {"LASTNAME", "DE LA CRUZ%"}});
+    admit({{"ID", 55}, {"LASTNAME", "DE LA CRUZO"}});
     const struct Case {
         QString text;
         QList<qint64> listed;
@@ -183,6 +186,8 @@ TEST_F(ListTest, SearchTextIsMatchedAsTheServerMatchesIt) {
         {"Ña", {52, 51}},
         {"ñA", {52, 51}},
         {"écija", {53}},
+        {"z%", {54}},
+        {"z_", {}},
         {QString(QChar::Null) + "NOSUCH", {}},
         {"NOSUCH" + QString(QChar::Null), {}},
         {"SMI" + QString(QChar::Null) + "TH", {12}},

@@ -4,6 +4,7 @@
 #include <QSqlDriver>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
 #include <sqlite3.h>
 
 namespace kiv {
@@ -29,6 +30,15 @@ bool matchesAnyText(QStringView pattern, char32_t escape) {
            std::all_of(pattern.begin(), pattern.end(), [](QChar c) { return c == u'%'; });
 }
 
+// The ESCAPE character, read in place: SQLite passes it again for every row.
+std::optional<char32_t> singleCharacter(QStringView text) {
+    if (text.size() == 1 && !text.front().isSurrogate())
+        return text.front().unicode();
+    if (text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[0], text[1]);
+    return std::nullopt;
+}
+
 // like(pattern, text) and like(pattern, text, escape), as SQLite calls them
 // for `text LIKE pattern [ESCAPE escape]`.
 void like(sqlite3_context* context, int count, sqlite3_value** values) {
@@ -38,12 +48,12 @@ void like(sqlite3_context* context, int count, sqlite3_value** values) {
     }
     char32_t escape = 0;
     if (count == 3) {
-        const QList<uint> escapeText = textOf(values[2]).toUcs4();
-        if (escapeText.size() != 1) {
+        const std::optional<char32_t> single = singleCharacter(textOf(values[2]));
+        if (!single) {
             sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
             return;
         }
-        escape = escapeText.first();
+        escape = *single;
     }
     const QStringView pattern = textOf(values[0]);
     sqlite3_result_int(context, matchesAnyText(pattern, escape) ||
