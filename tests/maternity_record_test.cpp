@@ -265,6 +265,38 @@ TEST_F(MaternityRecord, TheDeliveryTimeIsEmptyUntilTypedAndMidnightIsATime) {
         QTime(21, 45));
 }
 
+// A time typed into the wrong box is taken back by deleting its whole text:
+// the box is empty again and the record stores no time, midnight included.
+TEST_F(MaternityRecord, ADeliveryTimeIsEmptiedByDeletingItsText) {
+    open();
+    pressCf3();
+    editor().cxPageControl1->setCurrentIndex(Tf_RFA::DeliveryOutcome);
+    QApplication::setActiveWindow(&editor());
+    TimeEdit* time =
+        static_cast<DeliveryOutcomePage*>(editor().pages.at(Tf_RFA::DeliveryOutcome))->tmeDelivery;
+    const struct Case {
+        const char* keys;
+        QTime typed;
+        Qt::Key key;
+    } cases[] = {{"0945PM", QTime(21, 45), Qt::Key_Delete},
+                 {"1200AM", QTime(0, 0), Qt::Key_Backspace}};
+    for (const Case& c : cases) {
+        time->setFocus();
+        QTest::keyClicks(time, c.keys);
+        saveByKey();
+        ui.messages.take();
+        ASSERT_EQ(stored("DELIVERYTIME").toTime(), c.typed);
+        editor().cxPageControl1->setCurrentIndex(Tf_RFA::DeliveryOutcome);
+        time->setFocus();
+        QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(time, c.key);
+        EXPECT_EQ(time->text().trimmed(), "") << c.typed.toString().toStdString();
+        saveByKey();
+        ui.messages.take();
+        EXPECT_TRUE(stored("DELIVERYTIME").isNull()) << c.typed.toString().toStdString();
+    }
+}
+
 // A refused store: the error box, nothing of it written, the edits kept, and
 // the next "&Save" stores them.
 TEST_F(MaternityRecord, ARefusedStoreKeepsTheEditsForTheNextSave) {

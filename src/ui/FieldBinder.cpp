@@ -209,12 +209,15 @@ void FieldBinder::bindDate(QDateEdit* edit, const QString& field)
 void FieldBinder::bindTime(QTimeEdit* edit, const QString& field)
 {
     // The empty text stands for the earliest time only while the field is
-    // null, so that a delivery at midnight still shows as 12:00 AM.
+    // null, so that a delivery at midnight still shows as 12:00 AM; a box
+    // emptied by the user (TimeEdit) shows it again and stores null.
     connect(edit, &QTimeEdit::timeChanged, this, [this, field, edit](const QTime& time) {
         if (showing_)
             return;
-        edit->setSpecialValueText(QString());
-        write(field, time);
+        const bool emptied = !edit->specialValueText().isEmpty() && time == edit->minimumTime();
+        if (!emptied)
+            edit->setSpecialValueText(QString());
+        write(field, emptied ? QVariant() : QVariant(time));
     });
     addShow([this, field, edit = QPointer(edit)] {
         if (!edit)

@@ -1,6 +1,7 @@
 #include "ui/TimeEdit.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace kiv {
 
@@ -15,6 +16,10 @@ bool TimeEdit::isNull() const {
 }
 
 void TimeEdit::keyPressEvent(QKeyEvent* event) {
+    if (deletesWholeText(event)) {
+        empty();
+        return;
+    }
     const QString text = event->text();
     if (isNull() && text.size() == 1 && text.at(0).isDigit()) {
         // The box holds a time from now on, 12:00 AM until the typing changes it.
@@ -23,6 +28,21 @@ void TimeEdit::keyPressEvent(QKeyEvent* event) {
         setSelectedSection(HourSection);
     }
     QTimeEdit::keyPressEvent(event);
+}
+
+bool TimeEdit::deletesWholeText(const QKeyEvent* event) const {
+    const bool deleting = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+    return deleting && !isNull() && lineEdit()->hasSelectedText() &&
+           lineEdit()->selectedText() == lineEdit()->text();
+}
+
+// Empty is the special text at the earliest time, as FieldBinder shows a null.
+void TimeEdit::empty() {
+    setSpecialValueText(QStringLiteral(" "));
+    if (time() == minimumTime())
+        emit timeChanged(time());
+    else
+        setTime(minimumTime());
 }
 
 } // namespace kiv
