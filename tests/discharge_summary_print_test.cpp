@@ -255,7 +255,8 @@ TEST_F(DischargeSummaryPrint, ConfiguredPicturesPrintInPlaceOfTheDrawing) {
     ASSERT_EQ(top.size(), 1);
     EXPECT_EQ(top.first().kind, report::Item::Kind::Image);
     EXPECT_EQ(top.first().text, banner);
-    EXPECT_EQ(top.first().rect, QRectF(10, 10, 195.9, 36.8));
+    // 200 by 100 pixels, its proportions kept in the 195.9 by 36.8 mm box.
+    EXPECT_EQ(top.first().rect, QRectF(10 + (195.9 - 73.6) / 2, 10, 73.6, 36.8));
     EXPECT_TRUE(headed.itemsNamed(1, "db_HCI.HOSPITAL").isEmpty());
     EXPECT_TRUE(headed.itemsNamed(1, "db_HCI.ADDRESS").isEmpty());
     EXPECT_EQ(headed.itemsNamed(1, "db_IPD.PATNAME").size(), 1);

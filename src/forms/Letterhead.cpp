@@ -2,6 +2,8 @@
 
 #include "forms/report/Items.h"
 
+#include <QImageReader>
+
 namespace kiv {
 
 namespace {
@@ -21,13 +23,25 @@ QList<report::Item> drawnLetterhead(const report::ReportDataset& db_HCI, const Q
             report::ruleItem({x, rect.top() + 18.0}, {rect.right(), rect.top() + 18.0}, 0.4)};
 }
 
+// A banner keeps its proportions, centred in the letterhead's box: the
+// hospital's logo is never squeezed to the shape of a sheet's box. A picture
+// that cannot be read keeps the box; the printout names it when it paints.
+QRectF fitted(const QRectF& box, const QString& picture) {
+    const QSize size = QImageReader(picture).size();
+    if (size.isEmpty())
+        return box;
+    QRectF placed(QPointF(), QSizeF(size).scaled(box.size(), Qt::KeepAspectRatio));
+    placed.moveCenter(box.center());
+    return placed;
+}
+
 } // namespace
 
 QList<report::Item> letterhead(const report::ReportDataset& db_HCI, const QRectF& rect,
                                const QString& picture) {
     if (picture.isEmpty())
         return drawnLetterhead(db_HCI, rect);
-    return {report::imageItem(rect, picture, QStringLiteral("letterhead"))};
+    return {report::imageItem(fitted(rect, picture), picture, QStringLiteral("letterhead"))};
 }
 
 } // namespace kiv

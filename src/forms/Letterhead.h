@@ -6,7 +6,8 @@
 namespace kiv {
 
 // The hospital's letterhead across `rect`: its picture when the hospital
-// names one, otherwise its name and address from `db_HCI` over a rule.
+// names one (centred, its proportions kept), otherwise its name and address
+// from `db_HCI` over a rule.
 QList<report::Item> letterhead(const report::ReportDataset& db_HCI, const QRectF& rect,
                                const QString& picture);
 
