@@ -1,6 +1,7 @@
 // Several workstations on one hospital: two connections interleaving their
 // saves, postings, unpostings, closes and drug saves on one admission, and
 // the list and the editor of one workstation used together.
+#include "admin/Unposting.h"
 #include "app/MainWindow.h"
 #include "app/PatientList.h"
 #include "data/Cf4Vitals.h"
@@ -319,6 +320,67 @@ TEST_F(Interleavings, APostingFromAStaleCopyNamesItsOwnPoster) {
     const QString posted = row.value(0).toString() + " " + nameOf(row.value(1)) + ", " +
                            row.value(2).toString() + " " + nameOf(row.value(3));
     EXPECT_EQ(posted.toStdString(), "Y DOCTOR, Y DOCTOR");
+}
+
+// An unposting writes its remarks only over the posting it read: a summary
+// unposted meanwhile is unposted again (the later remarks remain), one posted
+// again meanwhile stays posted, and the user is told why.
+TEST_F(Interleavings, AnUnpostingRefusesAPostingItDidNotSee) {
+    const AdmissionId admission = admissions.at(admissions.size() - 5);
+    const QString doctorName =
+        db->scalar("SELECT NAME FROM USERADMIN WHERE ID = ?", {doctorId}).toString().trimmed();
+    const struct Case {
+        const char* what;
+        bool postAgain;
+        const char* stored;
+    } cases[] = {
+        {"unposted meanwhile", false, "N, LATER REMARKS"},
+        {"posted again meanwhile", true, "Y, EARLIER REMARKS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages doctorBoxes;
+        ScriptedMessages adminBoxes;
+        Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
+        Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+        // The admin's remarks are those of an unposting before: written all
+        // the same, over the doctor's.
+        db->exec("UPDATE HIS_PHICCF4 SET UNPOSTREMARKS = 'LATER REMARKS' "
+                 "WHERE HOSPITALRECORDID = ?",
+                 {admission.bound()});
+        doctor.open(admission);
+        doctor.post();
+        // While the admin types the remarks, the doctor's workstation
+        // unposts and, once the server's clock has moved on, posts again.
+        const bool unposted = Unposting(admin.dm, adminBoxes, nullptr).run(admission, [&] {
+            EXPECT_TRUE(doctor.unpost(admission, "EARLIER REMARKS"));
+            doctorBoxes.take();
+            if (c.postAgain) {
+                const QDateTime started = doctor.dm.serverNow();
+                while (doctor.dm.serverNow() == started) {
+                }
+                doctor.reload();
+                doctor.post();
+            }
+            return std::optional<QString>("LATER REMARKS");
+        });
+        EXPECT_EQ(unposted, !c.postAgain);
+        const QStringList boxes = adminBoxes.take();
+        ASSERT_EQ(boxes.size(), 1);
+        if (c.postAgain) {
+            EXPECT_TRUE(boxes.first().startsWith(
+                "error: This clinical summary was posted again by " + doctorName + " at "))
+                << boxes.first().toStdString();
+            EXPECT_TRUE(boxes.first().endsWith(
+                " after you chose to unpost it. It was not unposted."));
+        }
+        QSqlQuery row = db->exec("SELECT CF4POSTED, UNPOSTREMARKS FROM HIS_PHICCF4 "
+                                 "WHERE HOSPITALRECORDID = ?",
+                                 {admission.bound()});
+        ASSERT_TRUE(row.next());
+        EXPECT_EQ((row.value(0).toString() + ", " + row.value(1).toString()).toStdString(),
+                  c.stored);
+    }
 }
 
 // A refused posting leaves nothing of itself to the next save of the draft:

@@ -3,6 +3,7 @@
 #include "data/DatabaseError.h"
 #include "data/SummaryDatasets.h"
 #include "data/SummaryFilters.h"
+#include "data/SummaryGuards.h"
 #include "ui/Messages.h"
 #include "ui/SafeAction.h"
 
@@ -77,8 +78,13 @@ bool Unposting::store(AdmissionId admissionId, const QString& remarks) {
 // summary that is a draft.
 void Unposting::writeDraft(AdmissionId admissionId, const QString& remarks) {
     EditableQuery& summary = *dm_.qry_Unpost;
-    summary.setValue(QStringLiteral("CF4POSTED"), QStringLiteral("N"));
-    summary.setValue(QStringLiteral("UNPOSTREMARKS"), remarks);
+    // The posting the user chose to unpost, as read before the remarks.
+    const qint64 summaryId = summary.value(QStringLiteral("ID")).toLongLong();
+    const QDateTime postedAt = summary.value(QStringLiteral("CF4POSTEDDATETIME")).toDateTime();
+    // Written whole even where the copy holds the same: another unposting
+    // may have stored its remarks since, and the later remarks remain.
+    summary.setStamp(QStringLiteral("CF4POSTED"), QStringLiteral("N"));
+    summary.setStamp(QStringLiteral("UNPOSTREMARKS"), remarks);
     summary.post();
 
     EditableQuery& admission = *dm_.qry_PatRec;
@@ -90,7 +96,9 @@ void Unposting::writeDraft(AdmissionId admissionId, const QString& remarks) {
         admission.setValue(QStringLiteral("CF4POSTEDDATETIME"), QVariant());
         admission.post();
     }
-    applyTogether({&summary, &admission});
+    Database* db = summary.database();
+    applyTogether({&summary, &admission},
+                  {[db, summaryId, postedAt] { requireSamePosting(*db, summaryId, postedAt); }});
 }
 
 } // namespace kiv

@@ -38,7 +38,8 @@ void SummaryDatasets::build(DatasetMaker& make) {
                     QStringLiteral("HIS_PHICCF4"));
     qry_Unpost =
         make.edited(QStringLiteral("qry_Unpost"),
-                    {QStringLiteral("SELECT ID, HOSPITALRECORDID, CF4POSTED, UNPOSTREMARKS"),
+                    {QStringLiteral("SELECT ID, HOSPITALRECORDID, CF4POSTED, CF4POSTEDDATETIME, "
+                                    "UNPOSTREMARKS"),
                      QStringLiteral("FROM HIS_PHICCF4"), filterLine, QStringLiteral("ORDER BY ID")},
                     QStringLiteral("HIS_PHICCF4"));
     brw_Patient = make.browse(

@@ -21,6 +21,12 @@ PostedElsewhere::PostedElsewhere(const QString& postedBy, const QDateTime& poste
                         .arg(postedBy, rules::dateText(postedAt.date()) + QLatin1Char(' ') +
                                            rules::timeText(postedAt.time()))) {}
 
+PostedAgain::PostedAgain(const QString& postedBy, const QDateTime& postedAt)
+    : DatabaseError(QStringLiteral("This clinical summary was posted again by %1 at %2 after you "
+                                   "chose to unpost it. It was not unposted.")
+                        .arg(postedBy, rules::dateText(postedAt.date()) + QLatin1Char(' ') +
+                                           rules::timeText(postedAt.time()))) {}
+
 SummaryStoredElsewhere::SummaryStoredElsewhere()
     : DatabaseError(QStringLiteral("Another workstation stored this clinical summary first.")) {}
 
@@ -44,6 +50,20 @@ void requireUnposted(Database& db, AdmissionId admission) {
         return;
     const QDateTime at = readAs(schema::Type::DateTime, posted.value(0)).toDateTime();
     throw PostedElsewhere(posted.value(1).toString().trimmed(), at);
+}
+
+void requireSamePosting(Database& db, qint64 summaryId, const QDateTime& postedAt) {
+    QSqlQuery posted =
+        db.exec(QStringLiteral("SELECT S.CF4POSTEDDATETIME, U.NAME FROM HIS_PHICCF4 S") +
+                    db.dialect().lockedRead() +
+                    QStringLiteral(" LEFT JOIN USERADMIN U ON U.ID = S.CF4POSTEDBY "
+                                   "WHERE S.ID = ? AND S.CF4POSTED = 'Y'"),
+                {summaryId});
+    if (!posted.next())
+        return;
+    const QDateTime at = readAs(schema::Type::DateTime, posted.value(0)).toDateTime();
+    if (at != postedAt)
+        throw PostedAgain(posted.value(1).toString().trimmed(), at);
 }
 
 void copyStoredPosting(Database& db, AdmissionId admission) {

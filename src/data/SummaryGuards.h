@@ -25,6 +25,13 @@ public:
     SummaryStoredElsewhere();
 };
 
+// An unposting refused because the summary was posted again after the user
+// chose to unpost it: the remarks were written about an earlier posting.
+class PostedAgain : public DatabaseError {
+public:
+    PostedAgain(const QString& postedBy, const QDateTime& postedAt);
+};
+
 // Whether the summary row `summary` shows (qry_RFA's current row) is posted:
 // a posted summary is read-only. No row shown is no posted summary.
 bool isPosted(const Dataset& summary);
@@ -36,6 +43,12 @@ void requireNoSummary(Database& db, AdmissionId admission);
 // Throws PostedElsewhere when the admission's summary is posted. Runs inside
 // the store's transaction, before its writes (SaveSteps::before).
 void requireUnposted(Database& db, AdmissionId admission);
+
+// Throws PostedAgain when the summary row `summaryId` is posted at another
+// time than `postedAt`, the posting its unposting read. Runs inside the
+// unposting's transaction, before its writes; a summary unposted meanwhile
+// passes, so that two unpostings at once both succeed.
+void requireSamePosting(Database& db, qint64 summaryId, const QDateTime& postedAt);
 
 // The admission row's copy of the posting columns, taken from the summary row
 // as stored (the one with the lowest ID) by the one statement that writes it:
