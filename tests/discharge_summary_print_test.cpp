@@ -31,10 +31,10 @@ protected:
         ui.editor.documentButtons.at(documents::DischargeSummary - 1)->click();
         ui.messages.take();
     }
-    QPlainTextEdit* course() const {
-        return ui.editor.pages.at(Tf_RFA::DischargeSummary)
-            ->findChild<QPlainTextEdit*>("COURSEINTHEWARD");
+    QPlainTextEdit* memo(const char* column) const {
+        return ui.editor.pages.at(Tf_RFA::DischargeSummary)->findChild<QPlainTextEdit*>(column);
     }
+    QPlainTextEdit* course() const { return memo("COURSEINTHEWARD"); }
     void setCourse(const QString& text) { course()->setPlainText(text); }
     QString printed(int sheet, const QString& name) const {
         const QList<report::Item> items = ui.previews.last().itemsNamed(sheet, name);
@@ -116,6 +116,7 @@ TEST_F(DischargeSummaryPrint, PageOnePrintsTheAdmissionAndTheLatestRoom) {
     ASSERT_EQ(document.sheets.size(), 1);
     EXPECT_EQ(document.sheets[0].page.paper, QSizeF(215.9, 279.4));
     EXPECT_EQ(document.sheets[0].page.margins, QMarginsF());
+    EXPECT_EQ(document.warnings, QStringList{}) << "every value fits its box";
     struct Field {
         const char* name;
         QString text;
@@ -156,6 +157,47 @@ TEST_F(DischargeSummaryPrint, PageOnePrintsTheAdmissionAndTheLatestRoom) {
                    f.rect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box.center());
         });
         EXPECT_NE(found, words.end()) << f.name;
+    }
+}
+
+// Page 1's boxes keep their size and cut what does not fit at their lower
+// edge; the preview names them. The course in the ward, which continues on
+// page 2, and boxes filled to their last line say nothing.
+TEST_F(DischargeSummaryPrint, BoxesThatCutTheirTextsAreNamed) {
+    const QString sentence = "PATIENT WAS GIVEN IV FLUIDS AND ANTIBIOTICS AND IMPROVED. ";
+    struct Case {
+        const char* what;
+        QString complaint;
+        QString history;
+        QString findings;
+        QString course;
+        QStringList warnings;
+    } cases[] = {
+        {"every box filled to its last line", lines(2), lines(6), lines(4), lines(4), {}},
+        {"a complaint of three lines",
+         lines(3),
+         "",
+         "",
+         "",
+         {"The discharge summary's first sheet cuts CHIEF COMPLAINT(S): its end will not print. "
+          "Shorten it and print again."}},
+        {"a long history, long findings and a course continued on page 2",
+         "FEVER",
+         sentence.repeated(25),
+         sentence.repeated(10),
+         sentence.repeated(30),
+         {"The discharge summary's first sheet cuts BRIEF CLINICAL HISTORY AND PERTINENT PHYSICAL "
+          "EXAMINATION and PERTINENT LABORATORY FINDINGS: the end of each will not print. Shorten "
+          "them and print again."}},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        memo("CHIEFCOMPLAINT")->setPlainText(c.complaint);
+        memo("BRIEFCLINICALHISTORY")->setPlainText(c.history);
+        memo("PERTINENTLABFINDINGS")->setPlainText(c.findings);
+        setCourse(c.course);
+        EXPECT_EQ(ui.print().warnings, c.warnings);
     }
 }
 

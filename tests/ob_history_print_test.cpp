@@ -9,9 +9,11 @@
 #include "forms/ReportOutput.h"
 #include "support/OpenEditor.h"
 #include "support/PdfWords.h"
+#include "support/QtPrinters.h"
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +145,9 @@ protected:
         ui.editor.documentButtons.at(documents::ObHistory - 1)->click();
         ui.messages.take();
     }
+    QPlainTextEdit* memo(const char* column) const {
+        return ui.editor.pages.at(Tf_RFA::ObHistory)->findChild<QPlainTextEdit*>(column);
+    }
     void type(const char* column, const QString& text) {
         auto* box = ui.editor.pages.at(Tf_RFA::ObHistory)->findChild<QLineEdit*>(column);
         ASSERT_NE(box, nullptr) << column;
@@ -172,6 +177,7 @@ TEST_F(ObHistoryPrint, AFilledHistoryPrintsEveryFieldAtItsPlace) {
     ASSERT_EQ(document.sheets.size(), 1);
     EXPECT_EQ(document.sheets[0].page.paper, QSizeF(215.9, 279.4));
     EXPECT_EQ(document.sheets[0].page.margins, QMarginsF());
+    EXPECT_EQ(document.warnings, QStringList{}) << "every value fits its box";
     for (const Place& place : places()) {
         SCOPED_TRACE(place.name.toStdString());
         const QList<report::Item> items = document.itemsNamed(0, place.name);
@@ -227,6 +233,49 @@ TEST_F(ObHistoryPrint, EachPregnancyRowPrintsItsOwnColumns) {
         for (const char* column : columns)
             EXPECT_EQ(printed(QStringLiteral("ds_OB.") + column + digit),
                       stored.value(column + digit).toString());
+    }
+}
+
+// The form's boxes keep their size and cut what does not fit; the preview
+// names them by the captions the form prints beside them. A box that shows
+// all its lines says nothing.
+TEST_F(ObHistoryPrint, BoxesThatCutTheirTextsAreNamed) {
+    const QString sentence = "NO PALLOR, NO JAUNDICE, GOOD SKIN TURGOR, PULSES FULL AND EQUAL. ";
+    struct Case {
+        const char* what;
+        QString illness;
+        QString prenatal;
+        QString place;
+        QString bp;
+        QString extremities;
+        QStringList warnings;
+    } cases[] = {
+        {"a history of present illness longer than its box",
+         sentence.repeated(20),
+         "REGULAR CHECKUPS",
+         "CLINIC 2",
+         "120/80",
+         sentence.repeated(3), // two lines, as many as the box shows
+         {"The OB history cuts HISTORY OF PRESENT ILLNESS: its end will not print. Shorten it and "
+          "print again."}},
+        {"a long place of confinement, prenatal history and blood pressure",
+         "LABOR PAINS",
+         sentence.repeated(7),
+         "PROVINCIAL HOSPITAL OF THE NORTHERN DISTRICT",
+         "120/80 MMHG, SITTING",
+         "NO EDEMA",
+         {"The OB history cuts G2 PLACE OF CONFINEMENT, PRENATAL HISTORY and BP: the end of each "
+          "will not print. Shorten them and print again."}},
+    };
+    open(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        memo("HISTORYOFPRESENTILLNESS")->setPlainText(c.illness);
+        memo("PRENATALHISTORY")->setPlainText(c.prenatal);
+        type("PLACEOFCONF2", c.place);
+        type("BP", c.bp);
+        type("EXTRMITIES", c.extremities);
+        EXPECT_EQ(ui.print().warnings, c.warnings);
     }
 }
 

@@ -213,6 +213,7 @@ TEST_F(ReferralPrint, ThreeDiagnosesPrintWithTheirCodesBesideThem) {
     EXPECT_EQ(printed("db_tb_refForm.DIAGNOSIS"),
               "\n PNEUMONIA\n " + wrapping + "\n ESSENTIAL HYPERTENSION");
     EXPECT_TRUE(printed("db_tb_refForm.ICD10CODE").startsWith("\n J18.9\n A09.0\n"));
+    EXPECT_EQ(document.warnings, QStringList{}) << "a wrapping diagnosis fits too";
 
     QTemporaryDir dir;
     const QString file = dir.filePath("refform.pdf");
@@ -238,6 +239,43 @@ TEST_F(ReferralPrint, ThreeDiagnosesPrintWithTheirCodesBesideThem) {
     const test::PdfWord* second = wordIn(words, "ACUTE", diagnoses);
     const test::PdfWord* third = wordIn(words, "ESSENTIAL", diagnoses);
     EXPECT_GT(third->box.top() - second->box.top(), 5.0) << "the second diagnosis wraps";
+}
+
+// The form's boxes keep their size: a list of diagnoses longer than its box
+// is cut at its foot, codes and diagnoses alike, a value longer than its
+// line at the line's end, and the preview names them by the form's labels.
+TEST_F(ReferralPrint, BoxesThatCutTheirTextsAreNamed) {
+    struct Case {
+        const char* what;
+        int diagnoses;
+        QString address;
+        QStringList warnings;
+    } cases[] = {
+        {"a list that fills the box", 14, "CEBU CITY", {}},
+        {"a list longer than the box",
+         15,
+         "CEBU CITY",
+         {"The referral form cuts ICD Code and Diagnosis: the end of each will not print. Shorten "
+          "them and print again."}},
+        {"an address longer than its line",
+         1,
+         QString("PUROK 5, BARANGAY SAN ISIDRO, MUNICIPALITY OF TALISAY, ").repeated(2),
+         {"The referral form cuts Address of HCI (receiving): its end will not print. Shorten it "
+          "and print again."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.editor.close();
+        open();
+        for (int n = 1; n <= c.diagnoses; ++n)
+            ui.hospital.insert("HIS_ICDRECORD", {{"HOSPITALRECORDID", double(admission)},
+                                                 {"CODE", QStringLiteral("J%1.0").arg(n)},
+                                                 {"DESCRIPTION", "PNEUMONIA"},
+                                                 {"CANCELLED", "N"}});
+        choose(documents::ReferralForm);
+        type(box(Tf_RFA::ReferralForm, "RHCCIADDRESS"), c.address);
+        EXPECT_EQ(ui.print().warnings, c.warnings);
+    }
 }
 
 // A scan of the form prints under the values, stretched so its blank top is

@@ -95,6 +95,44 @@ TEST(ReportText, WrappedTextIsMeasuredLineByLine) {
     EXPECT_NEAR(textHeight(paragraph, single, 50), line, 0.01);
 }
 
+// A box shows its text whole when it shows every line the text wraps to and
+// no line runs past its width; anything else it cuts at its edge.
+TEST(ReportText, ABoxTellsWhetherItShowsItsTextWhole) {
+    TextStyle oneLine = tahoma(9.75);
+    oneLine.wrap = false;
+    const QString line = QStringLiteral("ONE LINE OF TEXT");
+    const struct {
+        const char* what;
+        QString text;
+        TextStyle style;
+        QSizeF box;
+        bool whole;
+    } cases[] = {
+        {"nothing", QString(), tahoma(9.75), {10, 1}, true},
+        {"two lines in a box of two", line + "\n" + line, tahoma(9.75), {60, 9}, true},
+        {"three lines in a box of two",
+         QString(line + "\n").repeated(3),
+         tahoma(9.75),
+         {60, 9},
+         false},
+        {"a paragraph wrapped past the foot",
+         QStringLiteral("WORD ").repeated(40),
+         tahoma(9.75),
+         {60, 9},
+         false},
+        {"a word wider than the box",
+         QStringLiteral("PHILHEALTH-ACCREDITED"),
+         tahoma(9.75),
+         {15, 9},
+         false},
+        {"a line that may not wrap, wider than the box", line, oneLine, {15, 9}, false},
+        {"a line that may not wrap, within the box", line, oneLine, {60, 5}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(showsWhole(textItem(QRectF(QPointF(20, 20), c.box), c.text, c.style)), c.whole)
+            << c.what;
+}
+
 TEST(ReportBands, GrowingBandKeepsItsSpaceBelowAndStretchesItsLines) {
     Band band{6.0};
     band.items << BandItem{textItem({10, 0.5, 40, 5.5}, QStringLiteral("WORD ").repeated(60),

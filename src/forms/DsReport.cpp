@@ -5,6 +5,7 @@
 #include "forms/HospitalForm.h"
 #include "forms/Letterhead.h"
 #include "forms/report/Band.h"
+#include "forms/report/CutBoxes.h"
 #include "forms/report/Items.h"
 #include "forms/report/TextMetrics.h"
 
@@ -81,6 +82,9 @@ QString pageNumber(int page, int pages) {
 
 const QRectF accomplishedBox(26.0, 240.0, 52.0, 5.0);
 const QRectF physicianBox(126.0, 240.3, 61.0, 5.0);
+const QString courseCaption = QStringLiteral("COURSE IN THE WARD");
+const QString physicianCaption =
+    QStringLiteral("ATTENDING PHYSICIAN'S SIGNATURE OVER PRINTED NAME");
 
 // The form as the hospital prints it: letterhead, title, captioned boxes and
 // the signature lines.
@@ -90,31 +94,39 @@ QList<Item> pageOneArt(const DsData& data, const QString& letterheadPicture) {
     art << hospitalForm::title(QStringLiteral("DISCHARGE SUMMARY"), letterPaper.width());
     for (const FormBox& box : formBoxes())
         art << hospitalForm::box(box.rect, QLatin1String(box.caption));
-    art << hospitalForm::box(courseBox, QStringLiteral("COURSE IN THE WARD"))
+    art << hospitalForm::box(courseBox, courseCaption)
         << hospitalForm::signatureLine(accomplishedBox, QStringLiteral("DATE"))
-        << hospitalForm::signatureLine(
-               physicianBox, QStringLiteral("ATTENDING PHYSICIAN'S SIGNATURE OVER PRINTED NAME"));
+        << hospitalForm::signatureLine(physicianBox, physicianCaption);
     return art;
 }
 
-QList<Item> pageOneData(const DsData& data, const QDate& today, int pages) {
+// Page 1's values over the form; a value its box cuts is noted under the
+// box's caption.
+QList<Item> pageOneData(const DsData& data, const QDate& today, int pages, report::CutBoxes& cut) {
     QList<Item> items;
+    const auto add = [&](const Item& value, const QString& caption) {
+        cut.check(value, caption);
+        items << value;
+    };
     for (const FormBox& box : formBoxes()) {
         const report::ReportDataset& dataset = data.*box.dataset;
         const QString field = QLatin1String(box.field);
         // The rooms come newest first: the first is the latest.
         const QString value =
             box.dataset == &DsData::ds_Room ? dataset.text(0, field) : dataset.text(field);
-        items << report::textItem(box.rect, value, tahoma(9.75, box.alignment), dataset.ref(field));
+        add(report::textItem(box.rect, value, tahoma(9.75, box.alignment), dataset.ref(field)),
+            QLatin1String(box.caption));
     }
     const QString course = data.db_DS.text(QStringLiteral("COURSEINTHEWARD"));
-    items << report::textItem(courseBox, pages > 1 ? QStringLiteral("(see page 2)") : course,
-                              pageOneText, QStringLiteral("Memo16"))
-          << report::textItem(accomplishedBox, rules::dateText(today),
+    add(report::textItem(courseBox, pages > 1 ? QStringLiteral("(see page 2)") : course,
+                         pageOneText, QStringLiteral("Memo16")),
+        courseCaption);
+    add(report::textItem(physicianBox, data.db_RFA1.text(QStringLiteral("KIVNAME")),
+                         tahoma(9.75, Qt::AlignHCenter),
+                         data.db_RFA1.ref(QStringLiteral("KIVNAME"))),
+        physicianCaption);
+    items << report::textItem(accomplishedBox, rules::dateText(today),
                               tahoma(9.75, Qt::AlignHCenter), QStringLiteral("[DATE]"))
-          << report::textItem(physicianBox, data.db_RFA1.text(QStringLiteral("KIVNAME")),
-                              tahoma(9.75, Qt::AlignHCenter),
-                              data.db_RFA1.ref(QStringLiteral("KIVNAME")))
           << report::textItem({179.0, 273.0, 25.0, 5.0}, pageNumber(1, pages),
                               tahoma(8.25, Qt::AlignRight), QStringLiteral("Memo24"));
     return items;
@@ -180,10 +192,12 @@ report::Document dsReport(const DsData& data, const QDate& today, const FormImag
     if (dsCourseContinues(data.db_DS.text(QStringLiteral("COURSEINTHEWARD"))))
         more = continuation(data, images.letterhead);
     const int pages = int(more.size()) + 1;
+    report::CutBoxes cut;
     report::Document document;
     document.sheets << hospitalForm::sheet(letterPaper, images.dischargeSummary,
                                            pageOneArt(data, images.letterhead),
-                                           pageOneData(data, today, pages));
+                                           pageOneData(data, today, pages, cut));
+    document.warnings = cut.warnings(QStringLiteral("The discharge summary's first sheet"));
     for (int i = 0; i < more.size(); ++i) {
         report::Sheet& sheet = more[i];
         sheet.items << report::textItem({margin + 168.0, margin + footerTop, 27.9, 5.0},

@@ -3,6 +3,7 @@
 #include "forms/HospitalForm.h"
 #include "forms/Letterhead.h"
 #include "forms/ObData.h"
+#include "forms/report/CutBoxes.h"
 #include "forms/report/Items.h"
 
 namespace kiv {
@@ -28,6 +29,14 @@ Item heading(const QRectF& rect, const QString& text) {
         rect, text, report::textStyle(Face::Arial, 7, Qt::AlignLeft | Qt::AlignVCenter, true));
 }
 
+// A caption as a sentence names its box: without its colon.
+QString named(const char* caption) {
+    QString name = QLatin1String(caption);
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name;
+}
+
 // The form's drawn art and the values printed over it, built section by
 // section from the top.
 class ObForm {
@@ -49,14 +58,19 @@ public:
 
     QList<Item> art;
     QList<Item> values;
+    report::CutBoxes cut;
 
 private:
-    void value(const ReportDataset& dataset, const QString& field, const QRectF& rect,
-               const TextStyle& style = tahoma()) {
+    const Item& value(const ReportDataset& dataset, const QString& field, const QRectF& rect,
+                      const TextStyle& style = tahoma()) {
         values << report::textItem(rect, dataset.text(field), style, dataset.ref(field));
+        return values.last();
     }
-    void obValue(const QString& field, const QRectF& rect, const TextStyle& style = tahoma()) {
-        value(data_.ds_OB, field, rect, style);
+    // A value of the OB history in its box, noted under `caption` when the
+    // box cuts it.
+    void obValue(const QString& caption, const QString& field, const QRectF& rect,
+                 const TextStyle& style = tahoma()) {
+        cut.check(value(data_.ds_OB, field, rect, style), caption);
     }
 
     void patient() {
@@ -82,7 +96,13 @@ private:
         };
         for (const auto& box : boxes) {
             art << hospitalForm::box(box.rect, QLatin1String(box.caption));
-            value(box.dataset, QLatin1String(box.field), box.rect, tahoma(box.alignment));
+            const QString field = QLatin1String(box.field);
+            const Item& placed = value(box.dataset, field, box.rect, tahoma(box.alignment));
+            // The box shows the date admitted; the time after it falls below
+            // the box on every sheet, as the form is designed, and no one
+            // could shorten it.
+            if (field != QLatin1String("DATETIMEADMITTED"))
+                cut.check(placed, named(box.caption));
         }
     }
 
@@ -98,7 +118,8 @@ private:
             art << hospitalForm::frame(date.rect)
                 << hospitalForm::caption({formLeft, date.rect.top(), 30.0, 4.0},
                                          QLatin1String(date.caption));
-            obValue(QLatin1String(date.field), date.rect, tahoma(Qt::AlignHCenter));
+            obValue(named(date.caption), QLatin1String(date.field), date.rect,
+                    tahoma(Qt::AlignHCenter));
         }
     }
 
@@ -117,7 +138,8 @@ private:
             art << hospitalForm::frame(rect)
                 << hospitalForm::caption({rect.right() + 2.0, number.y, 50.0, 4.0},
                                          QLatin1String(number.caption));
-            obValue(QLatin1String(number.field), rect, tahoma(Qt::AlignHCenter, true));
+            obValue(named(number.caption), QLatin1String(number.field), rect,
+                    tahoma(Qt::AlignHCenter, true));
         }
     }
 
@@ -145,7 +167,8 @@ private:
                     art << hospitalForm::box(cell, QLatin1String(column.caption));
                 else
                     art << hospitalForm::frame(cell);
-                obValue(QLatin1String(column.field) + pregnancy, cell);
+                obValue(QStringLiteral("G%1 %2").arg(pregnancy, named(column.caption)),
+                        QLatin1String(column.field) + pregnancy, cell);
             }
         }
     }
@@ -162,7 +185,7 @@ private:
         };
         for (const auto& box : boxes) {
             art << hospitalForm::box(box.rect, QLatin1String(box.caption));
-            obValue(QLatin1String(box.field), box.rect);
+            obValue(named(box.caption), QLatin1String(box.field), box.rect);
         }
     }
 
@@ -183,7 +206,7 @@ private:
             art << hospitalForm::frame(rect)
                 << hospitalForm::caption({sign.captionX, y, sign.x - 1.0 - sign.captionX, 4.0},
                                          QLatin1String(sign.caption));
-            obValue(QLatin1String(sign.field), rect);
+            obValue(named(sign.caption), QLatin1String(sign.field), rect);
         }
     }
 
@@ -209,15 +232,17 @@ private:
             art << hospitalForm::caption({formLeft, rect.top(), rect.left() - formLeft, 4.0},
                                          QLatin1String(row.caption))
                 << report::ruleItem({formLeft, rect.bottom()}, {formRight, rect.bottom()});
-            obValue(QLatin1String(row.field), rect);
+            obValue(named(row.caption), QLatin1String(row.field), rect);
         }
     }
 
     void signature() {
         const QRectF physician(44.0, 258.0, 55.0, 4.0);
-        art << hospitalForm::signatureLine(physician,
-                                           QStringLiteral("SIGNATURE OVER PRINTED NAME"));
-        value(data_.db_RFA1, QStringLiteral("KIVNAME"), physician, tahoma(Qt::AlignHCenter));
+        const QString caption = QStringLiteral("SIGNATURE OVER PRINTED NAME");
+        art << hospitalForm::signatureLine(physician, caption);
+        cut.check(
+            value(data_.db_RFA1, QStringLiteral("KIVNAME"), physician, tahoma(Qt::AlignHCenter)),
+            caption);
     }
 
     const ObData& data_;
@@ -227,7 +252,8 @@ private:
 
 report::Document obReport(const ObData& data, const FormImages& images) {
     const ObForm form(data, images.letterhead);
-    return {{hospitalForm::sheet(letterPaper, images.obHistory, form.art, form.values)}};
+    return {{hospitalForm::sheet(letterPaper, images.obHistory, form.art, form.values)},
+            form.cut.warnings(QStringLiteral("The OB history"))};
 }
 
 } // namespace kiv

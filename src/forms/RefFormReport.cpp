@@ -1,9 +1,11 @@
 #include "forms/RefFormReport.h"
 
 #include "forms/ReferralData.h"
+#include "forms/report/CutBoxes.h"
 #include "forms/report/Items.h"
 #include "forms/report/TextMetrics.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace kiv {
@@ -80,12 +82,13 @@ const Line receivingLines[] = {
     {"Name of Nurse on Duty:", 13.0, {"RHCINURSEONDUTY", {55.0, 275.0, 130.8, lineHeight}}},
 };
 
-// The section's values on the lines of the patient-information section.
-const Value patientValues[] = {
-    {"PATIENTNAME", {39.3, 115.3, 62.8, lineHeight}},
-    {"DOB", {127.8, 115.0, 72.8, lineHeight}},
-    {"AGE", {176.0, 115.0, 8.7, lineHeight}},
-    {"REASONFORREFFERAL", {64.0, 180.6, 119.8, lineHeight}},
+// The section's values on the lines of the patient-information section,
+// with the labels the section prints before them.
+const std::pair<const char*, Value> patientValues[] = {
+    {"Patient Name", {"PATIENTNAME", {39.3, 115.3, 62.8, lineHeight}}},
+    {"Date of Birth", {"DOB", {127.8, 115.0, 72.8, lineHeight}}},
+    {"Age", {"AGE", {176.0, 115.0, 8.7, lineHeight}}},
+    {"Reason for referral / transfer", {"REASONFORREFFERAL", {64.0, 180.6, 119.8, lineHeight}}},
 };
 const QRectF codeBox(13.0, 125.0, 32.0, 52.0);
 const QRectF diagnosisBox(47.4, 124.9, 135.0, 52.0);
@@ -168,27 +171,49 @@ QString codesBesideDiagnoses(const QString& codes, const QString& diagnoses) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QList<Item> values(const RefFormData& data) {
+bool inBothSections(const char* label) {
+    const auto same = [label](const Line& line) { return qstrcmp(line.label, label) == 0; };
+    return std::any_of(std::begin(referringLines), std::end(referringLines), same) &&
+           std::any_of(std::begin(receivingLines), std::end(receivingLines), same);
+}
+
+// A line's label as a sentence names its value; where both institutions'
+// sections print the label, it says whose.
+QString lineName(const Line& line, const QString& whose) {
+    QString name = QLatin1String(line.label);
+    name.chop(1); // its colon
+    return inBothSections(line.label) ? QStringLiteral("%1 (%2)").arg(name, whose) : name;
+}
+
+// The print row's values, each noted under its label when its box cuts it.
+QList<Item> values(const RefFormData& data, report::CutBoxes& cut) {
     const report::ReportDataset& row = data.db_tb_refForm;
     QList<Item> items;
-    const auto value = [&](const Value& v) {
+    const auto add = [&](const Item& value, const QString& name) {
+        cut.check(value, name);
+        items << value;
+    };
+    const auto value = [&](const Value& v, const QString& name) {
         const QString field = QLatin1String(v.field);
-        items << report::textItem(v.box.translated(margin, margin), row.text(field), valueStyle,
-                                  row.ref(field));
+        add(report::textItem(v.box.translated(margin, margin), row.text(field), valueStyle,
+                             row.ref(field)),
+            name);
     };
     for (const Line& line : referringLines)
-        value(line.value);
-    for (const Value& v : patientValues)
-        value(v);
+        value(line.value, lineName(line, QStringLiteral("referring")));
+    for (const auto& [label, v] : patientValues)
+        value(v, QLatin1String(label));
     const QString codes = QStringLiteral("ICD10CODE");
     const QString diagnoses = QStringLiteral("DIAGNOSIS");
-    items << report::textItem(codeBox.translated(margin, margin),
-                              codesBesideDiagnoses(row.text(codes), row.text(diagnoses)), listStyle,
-                              row.ref(codes))
-          << report::textItem(diagnosisBox.translated(margin, margin), row.text(diagnoses),
-                              listStyle, row.ref(diagnoses));
+    add(report::textItem(codeBox.translated(margin, margin),
+                         codesBesideDiagnoses(row.text(codes), row.text(diagnoses)), listStyle,
+                         row.ref(codes)),
+        QStringLiteral("ICD Code"));
+    add(report::textItem(diagnosisBox.translated(margin, margin), row.text(diagnoses), listStyle,
+                         row.ref(diagnoses)),
+        QStringLiteral("Diagnosis"));
     for (const Line& line : receivingLines)
-        value(line.value);
+        value(line.value, lineName(line, QStringLiteral("receiving")));
     return items;
 }
 
@@ -205,9 +230,11 @@ report::Document refFormReport(const RefFormData& data, const FormImages& images
                     << report::coverItem(patientSection.translated(margin, margin),
                                          QStringLiteral("patient information cover"));
     }
-    sheet.items << patientSectionDrawn() << values(data);
+    report::CutBoxes cut;
+    sheet.items << patientSectionDrawn() << values(data, cut);
     report::Document document;
     document.sheets << sheet;
+    document.warnings = cut.warnings(QStringLiteral("The referral form"));
     return document;
 }
 

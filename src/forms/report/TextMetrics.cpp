@@ -103,6 +103,13 @@ qreal BoxText::neededHeight() const {
     return std::max(0, lineCount() - 1) * ink_.lineSpacing + ink_.wholeLine();
 }
 
+qreal BoxText::widestLine() const {
+    qreal widest = 0;
+    for (int line = 0; line < lineCount(); ++line)
+        widest = std::max(widest, layout_->lineAt(line).naturalTextWidth());
+    return widest;
+}
+
 QString BoxText::lineText(int line) const {
     const QTextLine at = layout_->lineAt(line);
     QString text = layout_->text().mid(at.textStart(), at.textLength());
@@ -134,6 +141,17 @@ QStringList wrappedLines(const QString& text, const TextStyle& style, qreal widt
     for (int line = 0; line < box.lineCount(); ++line)
         lines << box.lineText(line);
     return lines;
+}
+
+bool showsWhole(const Item& text) {
+    if (text.text.isEmpty())
+        return true;
+    const QSizeF box = text.rect.size() * pxPerMm;
+    const BoxText laid(text.text, text.style, box.width(), &measureDevice());
+    const LinePlan plan =
+        planLines(laid.lineCount(), box.height(), laid.ink(), text.style.alignment);
+    // A hair's tolerance for the rounding between millimetres and dots.
+    return plan.shown == laid.lineCount() && laid.widestLine() <= box.width() + 0.5;
 }
 
 } // namespace kiv::report

@@ -58,6 +58,9 @@ public:
     const FontInk& ink() const { return ink_; }
     // The height a box needs to show every line whole.
     qreal neededHeight() const;
+    // The width of the widest line's text: more than the box's width where a
+    // word longer than a line, or a line that may not wrap, runs past it.
+    qreal widestLine() const;
     // Paints the lines the plan shows, the box's top-left at `topLeft`;
     // the lines it hides are not painted at all, so no speck of them shows.
     void draw(QPainter& painter, const QPointF& topLeft, const LinePlan& plan) const;
@@ -74,6 +77,11 @@ qreal textHeight(const QString& text, const TextStyle& style, qreal width);
 // The lines into which a box `width` millimetres wide breaks `text` in
 // `style`, measured the same way; none for an empty text.
 QStringList wrappedLines(const QString& text, const TextStyle& style, qreal width);
+
+// Whether a text item shows its whole text in its box as printed: every line
+// within the box's width, and no more lines than the box shows. What does
+// not is cut at the box's edge.
+bool showsWhole(const Item& text);
 
 // The resolution texts are measured at, in dots per inch.
 inline constexpr int measureDpi = 1200;

@@ -1,0 +1,25 @@
+#include "forms/report/CutBoxes.h"
+
+#include "forms/report/TextMetrics.h"
+
+namespace kiv::report {
+
+void CutBoxes::check(const Item& value, const QString& caption) {
+    if (!showsWhole(value))
+        cut_ << caption;
+}
+
+QStringList CutBoxes::warnings(const QString& printout) const {
+    if (cut_.isEmpty())
+        return {};
+    if (cut_.size() == 1)
+        return {QStringLiteral("%1 cuts %2: its end will not print. Shorten it and print again.")
+                    .arg(printout, cut_.first())};
+    const QString names = cut_.mid(0, cut_.size() - 1).join(QStringLiteral(", ")) +
+                          QStringLiteral(" and ") + cut_.last();
+    return {QStringLiteral("%1 cuts %2: the end of each will not print. Shorten them and print "
+                           "again.")
+                .arg(printout, names)};
+}
+
+} // namespace kiv::report

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "forms/report/Document.h"
+
+namespace kiv::report {
+
+// The boxes of a fixed sheet that cut their texts, named as the sheet
+// captions them, so that the printout can say what it leaves off.
+class CutBoxes {
+public:
+    // Notes `caption` when the text item `value` does not show whole.
+    void check(const Item& value, const QString& caption);
+    // The one warning naming the boxes noted, for the printout called
+    // `printout` (e.g. "The OB history"); none when nothing is cut.
+    QStringList warnings(const QString& printout) const;
+
+private:
+    QStringList cut_;
+};
+
+} // namespace kiv::report
