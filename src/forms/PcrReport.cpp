@@ -4,6 +4,7 @@
 #include "forms/Letterhead.h"
 #include "forms/PcrData.h"
 #include "forms/report/Band.h"
+#include "forms/report/CutBoxes.h"
 #include "forms/report/Items.h"
 #include "forms/report/TextMetrics.h"
 
@@ -274,13 +275,6 @@ QList<Item> vitalSigns(const PcrData& data) {
     return items;
 }
 
-// "a", "a and b", "a, b and c".
-QString listed(QStringList parts) {
-    const QString last = parts.takeLast();
-    return parts.isEmpty() ? last
-                           : parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-
 report::Sheet pageOne(const PcrData& data, const QString& letterheadPicture,
                       QStringList& warnings) {
     PageOne page;
@@ -293,7 +287,7 @@ report::Sheet pageOne(const PcrData& data, const QString& letterheadPicture,
     if (!page.lost().isEmpty())
         warnings << QStringLiteral("The clinical record does not fit on one sheet: %1 will not "
                                    "print. Shorten it and print again.")
-                        .arg(listed(page.lost()));
+                        .arg(report::listed(page.lost()));
     return report::Sheet{{letterPaper, {}}, page.items()};
 }
 

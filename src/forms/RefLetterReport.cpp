@@ -2,6 +2,7 @@
 
 #include "forms/Letterhead.h"
 #include "forms/ReferralData.h"
+#include "forms/report/CutBoxes.h"
 #include "forms/report/Items.h"
 #include "forms/report/TextMetrics.h"
 
@@ -117,14 +118,6 @@ QList<Item> head(const RefLetterData& data, const QString& letterheadPicture) {
     return items;
 }
 
-// "A, B and C".
-QString listed(const QStringList& parts) {
-    if (parts.size() < 2)
-        return parts.join(QString());
-    return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           parts.last();
-}
-
 QString sectionName(const Section& section) {
     QString name = QLatin1String(section.heading);
     if (name.endsWith(QLatin1Char(':')))
@@ -201,7 +194,7 @@ report::Document refLetterReport(const RefLetterData& data, const FormImages& im
     if (!leftOff.isEmpty())
         document.warnings << QStringLiteral("The referral letter does not fit on one sheet: %1 "
                                             "will not print. Shorten it and print again.")
-                                 .arg(listed(leftOff));
+                                 .arg(report::listed(leftOff));
     return document;
 }
 

@@ -4,6 +4,13 @@
 
 namespace kiv::report {
 
+QString listed(const QStringList& names) {
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           names.last();
+}
+
 void CutBoxes::check(const Item& value, const QString& caption) {
     if (!showsWhole(value))
         cut_ << caption;
@@ -15,11 +22,9 @@ QStringList CutBoxes::warnings(const QString& printout) const {
     if (cut_.size() == 1)
         return {QStringLiteral("%1 cuts %2: its end will not print. Shorten it and print again.")
                     .arg(printout, cut_.first())};
-    const QString names = cut_.mid(0, cut_.size() - 1).join(QStringLiteral(", ")) +
-                          QStringLiteral(" and ") + cut_.last();
     return {QStringLiteral("%1 cuts %2: the end of each will not print. Shorten them and print "
                            "again.")
-                .arg(printout, names)};
+                .arg(printout, listed(cut_))};
 }
 
 } // namespace kiv::report

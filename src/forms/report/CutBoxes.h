@@ -4,6 +4,9 @@
 
 namespace kiv::report {
 
+// "A", "A and B", "A, B and C": the names a warning lists.
+QString listed(const QStringList& names);
+
 // The boxes of a fixed sheet that cut their texts, named as the sheet
 // captions them, so that the printout can say what it leaves off.
 class CutBoxes {
