@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/PatientList.h"
 #include "data/Cf4Vitals.h"
+#include "data/CompanionRow.h"
 #include "data/ColumnValues.h"
 #include "data/FieldRules.h"
 #include "data/SummaryGuards.h"
@@ -381,6 +382,34 @@ TEST_F(Interleavings, AnUnpostingRefusesAPostingItDidNotSee) {
         EXPECT_EQ((row.value(0).toString() + ", " + row.value(1).toString()).toStdString(),
                   c.stored);
     }
+}
+
+// Two workstations start one admission's maternity record at once: the one
+// that stores second merges what it typed onto the stored record, and the
+// orientation's "NO" it only started with leaves the other's answer alone.
+TEST_F(Interleavings, AMaternityRecordStartedTwiceKeepsTheAnswerGiven) {
+    const AdmissionId admission = admissions.at(admissions.size() - 6);
+    db->exec("DELETE FROM HIS_PHICCF3 WHERE HOSPRECID = ?", {admission.bound()});
+    ScriptedMessages doctorBoxes;
+    ScriptedMessages adminBoxes;
+    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
+    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    doctor.load(admission);
+    admin.load(admission);
+    CompanionRow doctorsRecord(doctor.dm, *doctor.dm.qry_CF3, StampColumns::plain());
+    CompanionRow adminsRecord(admin.dm, *admin.dm.qry_CF3, StampColumns::plain());
+    doctor.dm.qry_CF3->setValue("DEVORIENTATION", "Y");
+    doctorsRecord.store(admission, doctorId);
+    admin.dm.qry_CF3->setValue("OBINDEX", "G2P1");
+    adminsRecord.store(admission, adminId);
+    QSqlQuery row = db->exec("SELECT COUNT(*), MAX(DEVORIENTATION), MAX(OBINDEX) FROM "
+                             "HIS_PHICCF3 WHERE HOSPRECID = ?",
+                             {admission.bound()});
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ((row.value(0).toString() + " row, " + row.value(1).toString() + ", " +
+               row.value(2).toString())
+                  .toStdString(),
+              "1 row, Y, G2P1");
 }
 
 // A refused posting leaves nothing of itself to the next save of the draft:

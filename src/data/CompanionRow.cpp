@@ -118,14 +118,16 @@ void CompanionRow::insertOrMerge(AdmissionId admission, qint64 userId) {
         return;
     } catch (const StoredElsewhere&) {
     }
-    // What this workstation set on its new row goes onto the stored one.
+    // What this workstation set on its new row goes onto the stored one; a
+    // default it gave the new row, which nobody answered here, does not.
     std::vector<std::pair<QString, QVariant>> typed;
     const QStringList own{QStringLiteral("ID"), link,
                           stamps_.createdBy,    stamps_.createdAt,
                           stamps_.updatedBy,    stamps_.updatedAt};
     for (const QString& field : row_.fieldNames()) {
         const QVariant value = row_.value(field);
-        if (!row_.isCalculated(field) && !value.isNull() && !own.contains(field))
+        if (!row_.isCalculated(field) && !value.isNull() && !own.contains(field) &&
+            !row_.holdsDefault(field))
             typed.emplace_back(field, value);
     }
     row_.cancelUpdates();

@@ -67,6 +67,21 @@ void EditableQuery::setStamp(const QString& field, const QVariant& value)
     stamped_[currentRow()].insert(fieldIndex(field));
 }
 
+void EditableQuery::setDefault(const QString& field, const QVariant& value)
+{
+    setValue(field, value);
+    defaults_[currentRow()][fieldIndex(field)] = value;
+}
+
+bool EditableQuery::holdsDefault(const QString& field) const
+{
+    const auto row = defaults_.find(currentRow());
+    if (row == defaults_.end())
+        return false;
+    const auto column = row->second.find(fieldIndex(field));
+    return column != row->second.end() && value(field) == column->second;
+}
+
 void EditableQuery::restoreValue(const QString& field, const QVariant& value)
 {
     setValue(field, value);
@@ -109,6 +124,7 @@ void EditableQuery::settle(const NewIds& newIds)
     }
     removed_.clear();
     stamped_.clear();
+    defaults_.clear();
     if (!newIds.empty())
         for (const auto& written : newIds)
             emit rowChanged(written.first);
@@ -134,6 +150,7 @@ void EditableQuery::cancelUpdates()
         keepAsRead(row);
     removed_.clear();
     stamped_.clear();
+    defaults_.clear();
     const int current = std::min(currentRow(), int(kept.size()) - 1);
     rows_ = std::move(kept);
     endFill();

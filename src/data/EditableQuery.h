@@ -31,6 +31,11 @@ public:
     // only when they changed, so that two workstations editing different
     // fields keep each other's work.
     void setStamp(const QString& field, const QVariant& value);
+    // Sets a value the program gives a new row (the current one) before the
+    // user types into it: a default, not an answer (see holdsDefault).
+    void setDefault(const QString& field, const QVariant& value);
+    // Whether the current row's field still holds the default set for it.
+    bool holdsDefault(const QString& field) const;
     // Puts back a value of the current row as it was before a refused save
     // stamped it: written again only where it differs from the value read.
     void restoreValue(const QString& field, const QVariant& value);
@@ -56,6 +61,7 @@ protected:
     {
         removed_.clear();
         stamped_.clear();
+        defaults_.clear();
     }
 
 private:
@@ -73,6 +79,8 @@ private:
     std::vector<Row> removed_;
     // Columns set by setStamp, by row, until the next save or cancel.
     std::map<int, QSet<int>> stamped_;
+    // Defaults set by setDefault, by row and column, until the next save or cancel.
+    std::map<int, std::map<int, QVariant>> defaults_;
 };
 
 // What a save does in its transaction besides writing the queries' rows: a

@@ -64,7 +64,7 @@ void AdmissionOpening::loadSummary(AdmissionId admission)
         const bool isNew = companion->isEmpty();
         companion->edit();
         if (isNew && companion == dm_.qry_CF3)
-            companion->setValue(QStringLiteral("DEVORIENTATION"), QStringLiteral("N"));
+            companion->setDefault(QStringLiteral("DEVORIENTATION"), QStringLiteral("N"));
     }
 }
 
