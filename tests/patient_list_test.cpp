@@ -170,8 +170,9 @@ TEST_F(ListTest, SearchListsTheAdmissionsOfTheChoiceRangeAndText) {
 }
 
 // As the hospital's server does: every letter matches without regard to
-// case, a % or _ typed is that character, and a NUL (which no name holds)
-// neither ends the text nor widens it.
+// case, a % or _ typed is that character, a NUL (which no name holds)
+// neither ends the text nor widens it, and no text lists every name but a
+// missing one.
 TEST_F(ListTest, SearchTextIsMatchedAsTheServerMatchesIt) {
     admit({{"ID", 12}});
     admit({{"ID", 51}, {"LASTNAME", "PEÑA"}});
@@ -179,6 +180,7 @@ TEST_F(ListTest, SearchTextIsMatchedAsTheServerMatchesIt) {
     admit({{"ID", 53}, {"LASTNAME", "ÉCIJA"}});
     admit({{"ID", 54}, {"LASTNAME", "DE LA CRUZ%"}});
     admit({{"ID", 55}, {"LASTNAME", "DE LA CRUZO"}});
+    admit({{"ID", 56}, {"LASTNAME", QVariant()}});
     const struct Case {
         QString text;
         QList<qint64> listed;
@@ -191,6 +193,8 @@ TEST_F(ListTest, SearchTextIsMatchedAsTheServerMatchesIt) {
         {QString(QChar::Null) + "NOSUCH", {}},
         {"NOSUCH" + QString(QChar::Null), {}},
         {"SMI" + QString(QChar::Null) + "TH", {12}},
+        {"", {55, 54, 53, 52, 51, 12}},
+        {QString(QChar::Null), {55, 54, 53, 52, 51, 12}},
     };
     for (const Case& c : cases) {
         PatientListSearch{Choice::Admitted, Column::LastName, march1, march31, c.text}.run(dm);
