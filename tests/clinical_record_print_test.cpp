@@ -334,6 +334,52 @@ TEST_F(ClinicalRecordPrint, WhatIsPushedOffPageOneIsNamed) {
     }
 }
 
+// The chief complaint's line and the brief history's ruled lines keep their
+// boxes and cut what does not fit; the preview names them by their captions.
+// The immunizations keep their one line silently, and a part pushed off the
+// sheet is named only as such.
+TEST_F(ClinicalRecordPrint, BoxesThatCutTheirTextsAreNamed) {
+    const QString lines4 = "DAY 1 FEVER\nDAY 2 COUGH\nDAY 3 VOMITING\nDAY 4 ADMITTED";
+    const QString cuts = "The clinical record's first sheet cuts ";
+    struct Case {
+        const char* what;
+        int pastWords;
+        QString complaint;
+        QString history;
+        QStringList warnings;
+    } cases[] = {
+        {"every box filled to its last line", 0, "FEVER", lines4, {}},
+        {"a complaint longer than its line",
+         0,
+         words(40, "FEVER"),
+         lines4,
+         {cuts + "CHIEF COMPLAINT(S): its end will not print. Shorten it and print again."}},
+        {"a complaint and a history too long",
+         0,
+         words(40, "FEVER"),
+         lines4 + "\nDAY 5",
+         {cuts + "CHIEF COMPLAINT(S) and BREIF HISTORY OF PRESENT ILLNESS/MEDICO LEGAL CASE: the "
+                 "end of each will not print. Shorten them and print again."}},
+        {"both pushed off the sheet",
+         600,
+         words(40, "FEVER"),
+         lines4 + "\nDAY 5",
+         {"The clinical record does not fit on one sheet: the past medical history, the family "
+          "history, the OB-gyne/pediatric/surgical history, the nutritional status, the "
+          "immunizations, the review of systems, the chief complaint, the brief history of "
+          "present illness and the vital signs will not print. Shorten it and print again."}},
+    };
+    open();
+    setRecord("IMMUNIZATIONS", words(60, "BCG"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setRecord("PASTMEDHISTORY", words(c.pastWords, "WORD"));
+        setRecord("CHIEFCOMP", c.complaint);
+        setRecord("NOI", c.history);
+        EXPECT_EQ(ui.print().warnings, c.warnings);
+    }
+}
+
 // Page 2: every band at its place as the bands stack, every field at its
 // place in its band; the admission is the one the editor opened, wherever
 // the list has moved since.

@@ -479,4 +479,41 @@ TEST_F(ReferralPrint, ALongSectionPushesTheRestDownAndWhatPassesTheFootIsNamed) 
     }
 }
 
+// The particulars keep their one line and cut what runs past it; the
+// preview names them by their labels, beside a section that passes the foot.
+TEST_F(ReferralPrint, LetterParticularsThatTheirLinesCutAreNamed) {
+    const QString address = QString("PUROK 5, BARANGAY SAN ISIDRO, MUNICIPALITY OF TALISAY, ");
+    const QString course = QString("03/01/2024 - PARACETAMOL 500 MG\n").repeated(18);
+    const struct {
+        const char* what;
+        QVariantMap letter;
+        QStringList warnings;
+    } cases[] = {
+        {"particulars that fit",
+         {{"PATIENTNAME", "DELA CRUZ, JUAN"}, {"ADDRESS", address}, {"AGE", 34}},
+         {}},
+        {"a long patient's address",
+         {{"ADDRESS", address.repeated(3)}},
+         {"The referral letter cuts ADDRESS (patient): its end will not print. Shorten it and "
+          "print again."}},
+        {"both addresses, the occupation and a course past the foot",
+         {{"REFFEREDADDRESS", address.repeated(3)},
+          {"ADDRESS", address.repeated(3)},
+          {"OCCUPATION", "AGRICULTURAL EQUIPMENT TECHNICIAN"},
+          {"COURSEINTHEWARD", course}},
+         {"The referral letter does not fit on one sheet: the signatures will not print. Shorten "
+          "it and print again.",
+          "The referral letter cuts ADDRESS (referred to), ADDRESS (patient) and OCCUPATION: the "
+          "end of each will not print. Shorten them and print again."}},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.hospital.db().exec("DELETE FROM HIS_REFFERALLETTER");
+        storeLetter(c.letter);
+        choose(documents::ReferralLetter);
+        EXPECT_EQ(ui.print().warnings, c.warnings);
+    }
+}
+
 } // namespace

@@ -79,6 +79,7 @@ const TextStyle pageOneValue = tahoma(9.75);
 struct RuledLines {
     QList<Item> items;
     qreal growth = 0; // how far the lines reach below the designed box
+    bool cut = false; // the text has more lines than are shown
 };
 
 RuledLines ruledLines(const report::ReportDataset& dataset, const QString& name,
@@ -96,14 +97,17 @@ RuledLines ruledLines(const report::ReportDataset& dataset, const QString& name,
         ruled.items << report::ruleItem({topLeft.x(), ruleY}, {topLeft.x() + width, ruleY}, 0.15);
     }
     ruled.growth = pitch * (shown - lines);
+    ruled.cut = wrapped.size() > shown;
     return ruled;
 }
 
 // Page 1 from the top down: each part moved down by what grew above it.
-// What of a part is pushed past the foot is left off, and the part named.
+// What of a part is pushed past the foot is left off, and the part named;
+// a part that prints names its box that cuts its text, if any.
 class PageOne {
 public:
-    void add(const QString& part, const QList<Item>& items, qreal growth = 0) {
+    void add(const QString& part, const QList<Item>& items, qreal growth = 0,
+             const QString& cutBox = {}) {
         bool cut = false;
         for (Item item : items) {
             item.rect.translate(0, push_);
@@ -114,14 +118,24 @@ public:
         }
         if (cut)
             lost_ << part;
+        else if (!cutBox.isEmpty())
+            cutBoxes_.note(cutBox);
         push_ += growth;
     }
     const QList<Item>& items() const { return items_; }
-    const QStringList& lost() const { return lost_; }
+    QStringList warnings() const {
+        QStringList all;
+        if (!lost_.isEmpty())
+            all << QStringLiteral("The clinical record does not fit on one sheet: %1 will not "
+                                  "print. Shorten it and print again.")
+                       .arg(report::listed(lost_));
+        return all + cutBoxes_.warnings(QStringLiteral("The clinical record's first sheet"));
+    }
 
 private:
     QList<Item> items_;
     QStringList lost_;
+    report::CutBoxes cutBoxes_;
     qreal push_ = 0;
 };
 
@@ -247,19 +261,32 @@ QList<Item> reviewOfSystems(const PcrData& data) {
     return items;
 }
 
-QList<Item> chiefComplaint(const PcrData& data) {
-    return label({10.5, 177.1, 90.0, 4.0}, "CHIEF COMPLAINT(S)") +
-           ruledValue({10.3, 184.3, 194.6, valueHeight}, data.db_PCR, field("CHIEFCOMP"),
-                      pageOneValue);
+// A part of page 1 whose box keeps its size, and the box's caption when
+// it cuts its text.
+struct BoxedPart {
+    QList<Item> items;
+    QString cutBox;
+};
+
+BoxedPart chiefComplaint(const PcrData& data) {
+    const char* caption = "CHIEF COMPLAINT(S)";
+    const QList<Item> value = ruledValue({10.3, 184.3, 194.6, valueHeight}, data.db_PCR,
+                                         field("CHIEFCOMP"), pageOneValue);
+    return {label({10.5, 177.1, 90.0, 4.0}, caption) + value,
+            report::showsWhole(value.first()) ? QString() : QLatin1String(caption)};
 }
 
 // As many ruled lines as the box holds, 1.3 mm between them.
-QList<Item> briefHistory(const PcrData& data) {
+BoxedPart briefHistory(const PcrData& data) {
     constexpr qreal gap = 1.3;
     constexpr qreal boxHeight = 24.3;
     const int lines = int(std::floor((boxHeight - valueHeight) / (valueHeight + gap))) + 1;
-    return label({11.0, 190.8, 120.0, 4.0}, "BREIF HISTORY OF PRESENT ILLNESS/MEDICO LEGAL CASE:") +
-           ruledLines(data.db_PCR, field("NOI"), {11.3, 198.2}, 193.2, lines, gap, false).items;
+    const QString caption = QStringLiteral("BREIF HISTORY OF PRESENT ILLNESS/MEDICO LEGAL CASE");
+    const RuledLines value =
+        ruledLines(data.db_PCR, field("NOI"), {11.3, 198.2}, 193.2, lines, gap, false);
+    const Item title =
+        report::labelItem({11.0, 190.8, 120.0, 4.0}, caption + QLatin1Char(':'), pageOneLabel);
+    return {QList<Item>{title} + value.items, value.cut ? caption : QString()};
 }
 
 QList<Item> vitalSigns(const PcrData& data) {
@@ -275,19 +302,20 @@ QList<Item> vitalSigns(const PcrData& data) {
     return items;
 }
 
+void add(PageOne& page, const QString& part, const BoxedPart& boxed) {
+    page.add(part, boxed.items, 0, boxed.cutBox);
+}
+
 report::Sheet pageOne(const PcrData& data, const QString& letterheadPicture,
                       QStringList& warnings) {
     PageOne page;
     page.add(QStringLiteral("the patient's particulars"), heading(data, letterheadPicture));
     addHistories(page, data);
     page.add(QStringLiteral("the review of systems"), reviewOfSystems(data));
-    page.add(QStringLiteral("the chief complaint"), chiefComplaint(data));
-    page.add(QStringLiteral("the brief history of present illness"), briefHistory(data));
+    add(page, QStringLiteral("the chief complaint"), chiefComplaint(data));
+    add(page, QStringLiteral("the brief history of present illness"), briefHistory(data));
     page.add(QStringLiteral("the vital signs"), vitalSigns(data));
-    if (!page.lost().isEmpty())
-        warnings << QStringLiteral("The clinical record does not fit on one sheet: %1 will not "
-                                   "print. Shorten it and print again.")
-                        .arg(report::listed(page.lost()));
+    warnings << page.warnings();
     return report::Sheet{{letterPaper, {}}, page.items()};
 }
 

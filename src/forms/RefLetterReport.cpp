@@ -39,26 +39,36 @@ Item rule(qreal x, qreal y, qreal length) {
     return report::ruleItem({margin + x, margin + y}, {margin + x + length, margin + y}, 0.2);
 }
 
-// A label of the letter's head and its value on a rule.
+// A label of the letter's head and its value on a rule. `whose` tells the
+// two addresses apart where a warning names them.
 struct Particular {
     const char* label;
     const char* field;
     QPointF labelAt;
     QPointF valueAt;
     qreal valueWidth;
+    const char* whose = nullptr;
 };
 
 const Particular particulars[] = {
     {"REFFERED TO:", "REFFEREDTO", {0.0, 55.9}, {23.0, 55.7}, 129.0},
     {"DATE:", "REFFEREDDATE", {154.0, 55.9}, {164.3, 55.7}, 33.0},
-    {"ADDRESS:", "REFFEREDADDRESS", {0.0, 61.9}, {23.0, 61.9}, 173.0},
+    {"ADDRESS:", "REFFEREDADDRESS", {0.0, 61.9}, {23.0, 61.9}, 173.0, "referred to"},
     {"PATIENT'S NAME:", "PATIENTNAME", {0.0, 70.7}, {28.1, 71.4}, 124.0},
     {"HOSP NO.", "HOSPNO", {153.0, 70.7}, {169.6, 70.4}, 26.0},
-    {"ADDRESS:", "ADDRESS", {0.0, 76.7}, {23.0, 77.7}, 172.0},
+    {"ADDRESS:", "ADDRESS", {0.0, 76.7}, {23.0, 77.7}, 172.0, "patient"},
     {"OCCUPATION:", "OCCUPATION", {0.1, 82.9}, {24.7, 83.7}, 33.0},
     {"SEX:", "SEX", {59.6, 83.2}, {68.6, 83.9}, 13.0},
     {"AGE:", "AGE", {82.2, 83.2}, {91.1, 83.7}, 5.0},
 };
+
+// A particular's label as a warning names its value.
+QString particularName(const Particular& p) {
+    QString name = QLatin1String(p.label);
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return p.whose ? QStringLiteral("%1 (%2)").arg(name, QLatin1String(p.whose)) : name;
+}
 
 // A section of the letter as designed: its heading, and under it its text
 // in a box that grows with the text.
@@ -100,7 +110,9 @@ constexpr qreal signatureRuleY = 281.8;
 constexpr qreal signatureLength = 81.0;
 constexpr qreal signatureBottom = signatureRuleY + 0.5 + lineHeight;
 
-QList<Item> head(const RefLetterData& data, const QString& letterheadPicture) {
+// The letter's head; a particular its line cuts is noted under its label.
+QList<Item> head(const RefLetterData& data, const QString& letterheadPicture,
+                 report::CutBoxes& cut) {
     QList<Item> items = letterhead(data.db_HCI, at(0.1, -4.0, 196.0, 52.6), letterheadPicture);
     items << report::labelItem(at(0, 48.8, 196.0, 5.0), QStringLiteral("REFFERAL LETTER"),
                                tahoma(11.25, true, Qt::AlignHCenter));
@@ -108,12 +120,13 @@ QList<Item> head(const RefLetterData& data, const QString& letterheadPicture) {
     for (const Particular& p : particulars) {
         const QString field = QLatin1String(p.field);
         const QPointF value = p.valueAt;
+        const Item text = report::textItem(at(value.x(), value.y(), p.valueWidth, lineHeight),
+                                           letter.text(field), valueStyle, letter.ref(field));
+        cut.check(text, particularName(p));
         items << report::labelItem(
                      at(p.labelAt.x(), p.labelAt.y(), value.x() - p.labelAt.x(), lineHeight),
                      QLatin1String(p.label), labelStyle)
-              << report::textItem(at(value.x(), value.y(), p.valueWidth, lineHeight),
-                                  letter.text(field), valueStyle, letter.ref(field))
-              << rule(value.x(), value.y() + lineHeight + 0.2, p.valueWidth);
+              << text << rule(value.x(), value.y() + lineHeight + 0.2, p.valueWidth);
     }
     return items;
 }
@@ -181,8 +194,9 @@ QList<Item> signatureBlocks(const report::ReportDataset& letter, qreal pushed) {
 } // namespace
 
 report::Document refLetterReport(const RefLetterData& data, const FormImages& images) {
+    report::CutBoxes cut;
     report::Sheet sheet{{refLetterPaper, QMarginsF(margin, margin, margin, margin)},
-                        head(data, images.letterhead)};
+                        head(data, images.letterhead, cut)};
     QStringList leftOff;
     const qreal pushed = placeSections(data.db_refLetter, sheet.items, leftOff);
     if (signatureBottom + pushed > foot)
@@ -195,6 +209,7 @@ report::Document refLetterReport(const RefLetterData& data, const FormImages& im
         document.warnings << QStringLiteral("The referral letter does not fit on one sheet: %1 "
                                             "will not print. Shorten it and print again.")
                                  .arg(report::listed(leftOff));
+    document.warnings << cut.warnings(QStringLiteral("The referral letter"));
     return document;
 }
 

@@ -13,7 +13,11 @@ QString listed(const QStringList& names) {
 
 void CutBoxes::check(const Item& value, const QString& caption) {
     if (!showsWhole(value))
-        cut_ << caption;
+        note(caption);
+}
+
+void CutBoxes::note(const QString& caption) {
+    cut_ << caption;
 }
 
 QStringList CutBoxes::warnings(const QString& printout) const {

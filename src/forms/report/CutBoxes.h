@@ -13,6 +13,9 @@ class CutBoxes {
 public:
     // Notes `caption` when the text item `value` does not show whole.
     void check(const Item& value, const QString& caption);
+    // Notes `caption` for a box that breaks its text into lines of its own
+    // and has more of them than it shows.
+    void note(const QString& caption);
     // The one warning naming the boxes noted, for the printout called
     // `printout` (e.g. "The OB history"); none when nothing is cut.
     QStringList warnings(const QString& printout) const;
