@@ -61,27 +61,17 @@ Filter PatientListSearch::condition(const QString& alias,
     const bool admitted = choice == Choice::Admitted;
     const QString rangeColumn =
         a + (admitted ? QStringLiteral("DATETIMEADMITTED") : QStringLiteral("DATETIMEDISCHARGED"));
+    QString clause =
+        QStringLiteral("WHERE (%1 BETWEEN ? AND ?) AND %2CANCELLED = 'N' AND %2%3 LIKE ?")
+            .arg(range(rangeColumn), a, sqlColumn(column)) +
+        Dialect::likeEscape();
+    if (admitted)
+        clause += QStringLiteral(" AND %1DATETIMEDISCHARGED IS NULL").arg(a);
     // The upper bound stops at 23:59 of the to-date: the list has always
     // compared to the minute, so 23:59:30 on that day is left out.
     const QDateTime lower = from.startOfDay();
     const QDateTime upper(to, QTime(23, 59));
-    Filter filter{QStringLiteral("WHERE (%1 BETWEEN ? AND ?) AND %2CANCELLED = 'N' AND ")
-                      .arg(range(rangeColumn), a),
-                  {lower, upper}};
-    const QString pattern = dialect.containsPattern(text);
-    // A search without a text lists every row whose column is filled, as
-    // LIKE '%%' would, without matching each row's text: the list's usual
-    // search, run again by every workstation's refresh.
-    if (pattern == QLatin1String("%%")) {
-        filter.clause += QStringLiteral("%1%2 IS NOT NULL").arg(a, sqlColumn(column));
-    } else {
-        filter.clause += QStringLiteral("%1%2 LIKE ?").arg(a, sqlColumn(column)) +
-                         Dialect::likeEscape();
-        filter.values << pattern;
-    }
-    if (admitted)
-        filter.clause += QStringLiteral(" AND %1DATETIMEDISCHARGED IS NULL").arg(a);
-    return filter;
+    return {clause, {lower, upper, dialect.containsPattern(text)}};
 }
 
 PatientListSearch::Tally PatientListSearch::tally(Database& db) const {
