@@ -1,11 +1,15 @@
-// What a printout's time to PDF is compared with: blank sheets of its paper
-// written the way the printouts are, the PDF writer's own cost.
+// What the printout benchmarks share: where they write their PDF, blank
+// sheets of a printout's paper written the way the printouts are (the PDF
+// writer's own cost, what a printout's time is compared with), and their main.
 #pragma once
 
+#include <QApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 namespace kiv::bench {
 
@@ -23,6 +27,24 @@ inline void writeBlankPdf(const QString& file, const QSizeF& paper, int sheets) 
             writer.newPage();
     }
     out.commit();
+}
+
+// A file of that name in a folder of its own, removed when the program ends.
+inline QString pdfFile(const QString& name) {
+    static QTemporaryDir dir;
+    return dir.filePath(name);
+}
+
+// Runs the benchmarks named on the command line with a GUI application,
+// offscreen unless the environment names a platform.
+inline int runPrintoutBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace kiv::bench

@@ -9,9 +9,7 @@
 #include "forms/PrintSet.h"
 #include "forms/ReportOutput.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace kiv;
@@ -50,8 +48,7 @@ Tdm_1& loadedModule(AdmissionId& admission) {
 }
 
 QString outputFile() {
-    static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("cf3.pdf"));
+    return bench::pdfFile(QStringLiteral("cf3.pdf"));
 }
 
 // Layout and PDF of the prepared print data.
@@ -95,11 +92,5 @@ BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runPrintoutBenchmarks(argc, argv);
 }

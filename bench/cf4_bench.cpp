@@ -10,11 +10,9 @@
 #include "forms/Cf4Report.h"
 #include "forms/ReportOutput.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace kiv;
@@ -76,8 +74,7 @@ const Cf4Data& busyAdmission() {
 }
 
 QString outputFile() {
-    static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("cf4.pdf"));
+    return bench::pdfFile(QStringLiteral("cf4.pdf"));
 }
 
 void Cf4ToPdf(benchmark::State& state) {
@@ -115,11 +112,5 @@ BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runPrintoutBenchmarks(argc, argv);
 }

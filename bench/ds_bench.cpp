@@ -10,11 +10,9 @@
 #include "forms/DsReport.h"
 #include "forms/ReportOutput.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace kiv;
@@ -28,8 +26,7 @@ Tdm_1& loadedModule() {
 }
 
 QString outputFile() {
-    static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("ds.pdf"));
+    return bench::pdfFile(QStringLiteral("ds.pdf"));
 }
 
 void printCourse(benchmark::State& state, const QString& course) {
@@ -79,11 +76,5 @@ BENCHMARK(BlankPdf)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runPrintoutBenchmarks(argc, argv);
 }

@@ -10,10 +10,8 @@
 #include "forms/MedAbsReport.h"
 #include "forms/ReportOutput.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace kiv;
@@ -27,8 +25,7 @@ Tdm_1& loadedModule() {
 }
 
 QString outputFile() {
-    static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("medabs.pdf"));
+    return bench::pdfFile(QStringLiteral("medabs.pdf"));
 }
 
 // Clinical prose cut to `length` characters.
@@ -92,11 +89,5 @@ BENCHMARK(BlankPdf)->Arg(5)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runPrintoutBenchmarks(argc, argv);
 }

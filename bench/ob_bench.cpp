@@ -8,10 +8,8 @@
 #include "forms/ObReport.h"
 #include "forms/ReportOutput.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace kiv;
@@ -73,8 +71,7 @@ Tdm_1& loadedModule() {
 }
 
 QString outputFile() {
-    static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("ob.pdf"));
+    return bench::pdfFile(QStringLiteral("ob.pdf"));
 }
 
 void ObToPdf(benchmark::State& state) {
@@ -103,11 +100,5 @@ BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runPrintoutBenchmarks(argc, argv);
 }

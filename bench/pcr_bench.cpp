@@ -12,10 +12,8 @@
 #include "forms/PcrReport.h"
 #include "forms/ReportOutput.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace kiv;
@@ -29,8 +27,7 @@ Tdm_1& loadedModule() {
 }
 
 QString outputFile() {
-    static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("pcr.pdf"));
+    return bench::pdfFile(QStringLiteral("pcr.pdf"));
 }
 
 // Every system's "Others:" set to `others`, then the print row built from
@@ -93,11 +90,5 @@ BENCHMARK(BlankPdf)->Arg(2)->Arg(13)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runPrintoutBenchmarks(argc, argv);
 }

@@ -11,10 +11,8 @@
 #include "forms/ReferralData.h"
 #include "forms/ReportOutput.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace kiv;
@@ -22,8 +20,7 @@ using namespace kiv;
 namespace {
 
 QString outputFile() {
-    static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("referral.pdf"));
+    return bench::pdfFile(QStringLiteral("referral.pdf"));
 }
 
 QString repeated(const QString& line, int times) {
@@ -99,11 +96,5 @@ BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runPrintoutBenchmarks(argc, argv);
 }
