@@ -123,7 +123,7 @@ QHash<qint64, QString> ClaimQueries::itemDescriptions(const QList<qint64>& items
         brw_ClaimItems_->reopen(filters::itemsIn(items.mid(first, slice)));
         for (int row = 0; row < brw_ClaimItems_->rowCount(); ++row)
             descriptions.insert(brw_ClaimItems_->value(row, 0).toLongLong(),
-                                brw_ClaimItems_->value(row, 1).toString().trimmed());
+                                brw_ClaimItems_->text(row, QStringLiteral("DESCRIPTION")));
     }
     brw_ClaimItems_->close();
     return descriptions;

@@ -110,8 +110,8 @@ std::optional<IcdEntry> Tf_brwICD::chosen() const {
     if (!list.isOpen() || list.currentRow() < 0)
         return std::nullopt;
     return IcdEntry{list.value(QStringLiteral("ID")).toLongLong(),
-                    list.value(QStringLiteral("CODE")).toString().trimmed(),
-                    list.value(QStringLiteral("DESCRIPTION")).toString().trimmed()};
+                    list.text(QStringLiteral("CODE")),
+                    list.text(QStringLiteral("DESCRIPTION"))};
 }
 
 // F3 and Enter search from the filter box; entering or clicking into it

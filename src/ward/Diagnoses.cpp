@@ -33,7 +33,7 @@ bool Diagnoses::isListed(const IcdEntry& entry) const {
     const Dataset& list = *dm_.qry_icdrecord;
     for (int row = 0; row < list.rowCount(); ++row)
         if (list.value(row, QStringLiteral("ICDID")).toLongLong() == entry.id ||
-            list.value(row, QStringLiteral("CODE")).toString().trimmed() == entry.code.trimmed())
+            list.text(row, QStringLiteral("CODE")) == entry.code.trimmed())
             return true;
     return false;
 }

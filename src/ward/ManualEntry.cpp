@@ -21,13 +21,13 @@ namespace {
 // (fixed-width columns come padded); -1 when none.
 int findRow(const Dataset& list, const QString& field, const QString& value) {
     for (int row = 0; row < list.rowCount(); ++row)
-        if (list.value(row, field).toString().trimmed() == value)
+        if (list.text(row, field) == value)
             return row;
     return -1;
 }
 
 QString textOf(const Dataset& list, int row, const char* field) {
-    return list.value(row, QLatin1String(field)).toString().trimmed();
+    return list.text(row, QLatin1String(field));
 }
 
 } // namespace
@@ -119,7 +119,7 @@ ManualEntry::GenericResult ManualEntry::saveGeneric(const QString& description) 
 
 bool ManualEntry::check() {
     const Dataset& pending = *dm_.qry_Drugs;
-    const QString code = pending.value(QStringLiteral("DRUGCODE")).toString().trimmed();
+    const QString code = pending.text(QStringLiteral("DRUGCODE"));
     if (code.isEmpty()) {
         messages_.warning(parent_, noDrugText());
         return false;
@@ -158,7 +158,7 @@ void ManualEntry::fill(AdmissionId admission, const Descriptions& descriptions, 
     set("HOSPID", admission.bound());
     const Dataset& library = *dm_.brw_Medicine;
     const int medicine = findRow(library, QStringLiteral("DRUGCODE"),
-                                 pending.value(QStringLiteral("DRUGCODE")).toString().trimmed());
+                                 pending.text(QStringLiteral("DRUGCODE")));
     if (medicine >= 0) {
         const QVariant manual = library.value(medicine, QStringLiteral("ISMANUAL"));
         const QVariant description = library.value(medicine, QStringLiteral("DRUGDESCRIPTION"));

@@ -38,7 +38,7 @@ void fillList(QComboBox* box, const Query& list, const QString& codeField,
     box->clear();
     for (int row = 0; row < list.rowCount(); ++row)
         box->addItem(list.value(row, textField).toString(),
-                     list.value(row, codeField).toString().trimmed());
+                     list.text(row, codeField));
     // Empty until a medicine is chosen.
     box->setCurrentIndex(-1);
 }
