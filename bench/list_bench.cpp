@@ -17,6 +17,7 @@
 // module's search for the same range.
 #include "data/Clock.h"
 #include "data/DataModule.h"
+#include "data/Database.h"
 #include "demo/DemoHospital.h"
 #include "data/PatientListSearch.h"
 
@@ -186,12 +187,23 @@ void ListFirstScreen(benchmark::State& state) {
     state.counters["countMs"] = counting * 1000 / double(state.iterations());
 }
 
-// Runs the list's full statement with the search's values and touches every value.
-qint64 readAll(Tdm_1& dm, const PatientListSearch& search) {
+// The list's full statement with the search's values, as the list would
+// run it unpaged; taken with the list closed, as its filter changes only then.
+struct BareStatement {
+    QString text;
+    QVariantList values;
+};
+
+BareStatement bareStatement(Tdm_1& dm, const PatientListSearch& search) {
     Query& list = *dm.brw_IpdList;
     list.close();
     list.setFilter(search.filter(dm.database()->dialect(), QStringLiteral("D")));
-    QSqlQuery result = dm.database()->exec(list.sqlText(), list.filter().values);
+    return {list.sqlText(), list.filter().values};
+}
+
+// Runs the statement and touches every value.
+qint64 readAll(Database& db, const BareStatement& bare) {
+    QSqlQuery result = db.exec(bare.text, bare.values);
     const int columns = result.record().count();
     qint64 rows = 0;
     while (result.next()) {
@@ -203,10 +215,36 @@ qint64 readAll(Tdm_1& dm, const PatientListSearch& search) {
 }
 
 void BareQuery(benchmark::State& state) {
+    Tdm_1& dm = dataModule();
+    const BareStatement bare = bareStatement(dm, everyDischarge);
     qint64 rows = 0;
     for (auto _ : state)
-        rows = readAll(dataModule(), everyDischarge);
+        rows = readAll(*dm.database(), bare);
     state.counters["rows"] = double(rows);
+}
+
+// The list scrolled to the end and the bare statement timed in turn in one
+// process, so that both see the same machine: the CPU time of each over the
+// iterations and their ratio, the bound's own measure. The list pays for
+// freeing the last search's rows, as a search does.
+void ScrolledToEndVsBare(benchmark::State& state) {
+    Tdm_1& dm = dataModule();
+    const BareStatement bare = bareStatement(dm, everyDischarge);
+    double list = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        double start = cpuSeconds();
+        readAll(*dm.database(), bare);
+        bareSeconds += cpuSeconds() - start;
+        start = cpuSeconds();
+        everyDischarge.run(dm);
+        while (dm.brw_IpdList->canFetchMore())
+            dm.brw_IpdList->fetchMore();
+        list += cpuSeconds() - start;
+    }
+    state.counters["listMs"] = list * 1000 / double(state.iterations());
+    state.counters["bareMs"] = bareSeconds * 1000 / double(state.iterations());
+    state.counters["ratio"] = list / bareSeconds;
 }
 
 // The latest 15 000 discharges.
@@ -239,6 +277,7 @@ BENCHMARK(ListSearch)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(ListFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(3)->UseManualTime();
 BENCHMARK(ListScrolledToEnd)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(ScrolledToEndVsBare)->Unit(benchmark::kMillisecond)->MinTime(10);
 BENCHMARK(Search15000)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(ListWindow15000)->Unit(benchmark::kMillisecond)->MinTime(3)->UseManualTime();
 

@@ -172,10 +172,11 @@ void Query::readRows(QSqlQuery& query, std::vector<Row>& into) const
 {
     const int width = int(padded_.size());
     std::vector<QVariant> values(static_cast<size_t>(width));
+    RowArena arena;
     while (query.next()) {
         for (int i = 0; i < width; ++i)
             values[size_t(i)] = query.value(i);
-        into.emplace_back(RowValues(values.data(), width, padded_));
+        into.emplace_back(RowValues(values.data(), width, padded_, &arena));
     }
     if (query.lastError().isValid())
         throw DatabaseError(query.lastError());

@@ -8,20 +8,24 @@
 
 namespace kiv {
 
+class RowArena;
+
 // The values of one row, packed into one block: a bit per column says
 // whether it holds a value, and only those values are kept, in column
 // order. Numbers sit in their slot, texts in one character area shared by
-// the row, other values (dates, bytes) as they are. A list of 100 000
-// admissions is one allocation per row, and an empty column of a clinical
-// summary costs one bit.
+// the row, other values (dates, bytes) as they are. An empty column of a
+// clinical summary costs one bit; the rows of a page of the patient list
+// share the allocations of a RowArena.
 class RowValues {
 public:
     RowValues() = default;
     explicit RowValues(int width);
     // Takes the values of `width` columns; nulls leave their column empty.
     // The texts of the columns `padded` marks are kept without the blanks a
-    // server pads fixed-width texts with.
-    RowValues(const QVariant* values, int width, const std::vector<bool>& padded = {});
+    // server pads fixed-width texts with. With an arena the block is carved
+    // from it; without, it is an allocation of its own.
+    RowValues(const QVariant* values, int width, const std::vector<bool>& padded = {},
+              RowArena* arena = nullptr);
     RowValues(const RowValues& other);
     RowValues& operator=(const RowValues& other);
     RowValues(RowValues&& other) noexcept = default;
@@ -49,6 +53,29 @@ private:
     };
     std::unique_ptr<Block, Release> block_;
     int width_ = 0;
+};
+
+// Hands out the blocks of rows read together from large chunks, so that a
+// hundred thousand rows cost a few hundred allocations, not one each. A
+// chunk is freed when the arena and the last row carved from it are gone;
+// a row changed later gets a block of its own.
+class RowArena {
+public:
+    RowArena() = default;
+    RowArena(const RowArena&) = delete;
+    RowArena& operator=(const RowArena&) = delete;
+    ~RowArena();
+
+    struct Chunk;
+    // `bytes` of storage from the current chunk, or a new one; the chunk
+    // counts one more user.
+    void* take(std::size_t bytes, Chunk*& chunk);
+    // Ends a user of a chunk taken from an arena.
+    static void release(Chunk* chunk);
+
+private:
+    Chunk* current_ = nullptr;
+    std::size_t taken_ = 0;
 };
 
 } // namespace kiv
