@@ -176,6 +176,37 @@ TEST_F(EditorWindow, ARefusedSaveShowsTheErrorOnlyAndKeepsTheText)
     EXPECT_EQ(summary(admission, "HISTORYOFPRESENTILLNESS").toString(), "TWO DAYS");
 }
 
+// A refused save stamps nothing: the responsible physician stored afterwards
+// carries no time or name of the save that never happened.
+TEST_F(EditorWindow, AChoiceAfterARefusedSaveStoresNoneOfThatSavesStamps)
+{
+    const qint64 admission = admit("CRUZ");
+    hospital.insert("USERADMIN", {{"ID", 8}, {"NAME", "DR. EIGHT"}, {"PFID", 4}, {"CANCELLED", "N"}});
+    open(admission);
+    hospital.db().exec("CREATE TRIGGER refuse BEFORE UPDATE ON HIS_HOSPITALRECORD "
+                       "BEGIN SELECT RAISE(ABORT, 'admission row locked'); END");
+    QTest::keyClicks(editor.reasonPage->mmoPresentIllness, "TWO DAYS");
+    editor.btnSave->click();
+    ASSERT_TRUE(messages.take().last().contains("admission row locked"));
+    hospital.db().exec("DROP TRIGGER refuse");
+    hospital.db().exec("UPDATE HIS_PHICCF4 SET RECORDHOLDERTIME = '2024-03-15 09:00:00.000'");
+
+    editor.runOverrideLogin = [] {};
+    editor.btnOverride->click();
+    const int eight = editor.cboKIV->findText("DR. EIGHT");
+    editor.cboKIV->setCurrentIndex(eight);
+    emit editor.cboKIV->activated(eight);
+    EXPECT_EQ(messages.take(), QStringList());
+    EXPECT_EQ(summary(admission, "KIVNAME").toString(), "DR. EIGHT");
+    EXPECT_EQ(summary(admission, "HISTORYOFPRESENTILLNESS").toString(), "TWO DAYS")
+        << "what was typed goes with the choice";
+    EXPECT_TRUE(summary(admission, "UPDATEDBY").isNull());
+    EXPECT_TRUE(summary(admission, "UPDATEDDATETIME").isNull());
+    EXPECT_EQ(summary(admission, "RECORDHOLDERTIME").toString().left(16), "2024-03-15 09:00")
+        << "the opening's mark as stored, not the refused save's";
+    EXPECT_EQ(editor.reasonPage->mmoPresentIllness->toPlainText(), "TWO DAYS");
+}
+
 TEST_F(EditorWindow, TheEditorKeepsItsAdmissionWhileTheListMoves)
 {
     const qint64 first = admit("CRUZ");

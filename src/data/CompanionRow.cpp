@@ -108,6 +108,7 @@ void CompanionRow::write(AdmissionId admission, qint64 userId) {
         applyTogether({&row_}, steps);
     } catch (const DatabaseError&) {
         row_.edit();
+        row_.dropStamps();
         throw;
     }
 }

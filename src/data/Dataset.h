@@ -169,12 +169,13 @@ protected:
     void invalidateCalculated();
     QVariant stored(const Row& row, int column) const;
 
+    // The field's column; throws std::logic_error for a field the dataset lacks.
+    int requiredField(const QString& field) const;
+
     std::vector<Row> rows_;
     State state_ = State::Inactive;
 
 private:
-    // The field's column; throws std::logic_error for a field the dataset lacks.
-    int requiredField(const QString& field) const;
     const RowValues& calculatedOf(int row) const;
     void requireOpen(const char* operation) const;
     void requireCurrentRow(const char* operation) const;

@@ -63,8 +63,10 @@ QVariant EditableQuery::keyOf(const Row& row) const
 
 void EditableQuery::setStamp(const QString& field, const QVariant& value)
 {
+    // The value as held, not as read: put back, it equals the value read.
+    const int column = requiredField(field);
+    stamped_[currentRow()].try_emplace(column, rows_[size_t(currentRow())].values.at(column));
     setValue(field, value);
-    stamped_[currentRow()].insert(fieldIndex(field));
 }
 
 void EditableQuery::setDefault(const QString& field, const QVariant& value)
@@ -82,15 +84,15 @@ bool EditableQuery::holdsDefault(const QString& field) const
     return column != row->second.end() && value(field) == column->second;
 }
 
-void EditableQuery::restoreValue(const QString& field, const QVariant& value)
+void EditableQuery::dropStamps()
 {
-    setValue(field, value);
     const auto stamped = stamped_.find(currentRow());
     if (stamped == stamped_.end())
         return;
-    stamped->second.remove(fieldIndex(field));
-    if (stamped->second.isEmpty())
-        stamped_.erase(stamped);
+    const std::map<int, QVariant> replaced = std::move(stamped->second);
+    stamped_.erase(stamped);
+    for (const auto& [column, value] : replaced)
+        setValue(fieldNames().at(column), value);
 }
 
 void EditableQuery::applyUpdates() { applyTogether({this}); }
@@ -182,7 +184,7 @@ void EditableQuery::updateRow(const Row& row, int index)
     const QVariant key = keyOf(row);
     const auto stamped = stamped_.find(index);
     auto isStamp = [&](int column) {
-        return stamped != stamped_.end() && stamped->second.contains(column);
+        return stamped != stamped_.end() && stamped->second.count(column) > 0;
     };
     QStringList assignments;
     QStringList conditions{QStringLiteral("ID = ?")};

@@ -2,7 +2,6 @@
 
 #include "data/Query.h"
 
-#include <QSet>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -36,9 +35,11 @@ public:
     void setDefault(const QString& field, const QVariant& value);
     // Whether the current row's field still holds the default set for it.
     bool holdsDefault(const QString& field) const;
-    // Puts back a value of the current row as it was before a refused save
-    // stamped it: written again only where it differs from the value read.
-    void restoreValue(const QString& field, const QVariant& value);
+    // After a refused save: puts each stamp of the current row back to the
+    // value it replaced, written again only where that differs from the
+    // value read, so nothing of a save that never happened is stored by the
+    // next write of the row.
+    void dropStamps();
 
     // Saves this query's pending changes in one transaction (see applyTogether).
     void applyUpdates();
@@ -77,8 +78,9 @@ private:
     const schema::Table* table_;
     KeyMode keyMode_;
     std::vector<Row> removed_;
-    // Columns set by setStamp, by row, until the next save or cancel.
-    std::map<int, QSet<int>> stamped_;
+    // Columns set by setStamp with the values they replaced, by row, until
+    // the next save or cancel.
+    std::map<int, std::map<int, QVariant>> stamped_;
     // Defaults set by setDefault, by row and column, until the next save or cancel.
     std::map<int, std::map<int, QVariant>> defaults_;
 };

@@ -73,6 +73,7 @@ QString SummarySave::store(AdmissionId admission, const Saver& saver,
         applyTogether({&summary, dm_.qry_HospRec}, {beforeWrites, afterWrites});
     } catch (const DatabaseError&) {
         summary.edit();
+        summary.dropStamps();
         throw;
     }
     stampedAt_ = now;
@@ -85,28 +86,18 @@ QString SummarySave::post(AdmissionId admission, const Saver& saver,
                           const std::function<void()>& composePastHistory)
 {
     EditableQuery& summary = *dm_.qry_RFA;
-    const QStringList columns{QStringLiteral("CF4POSTED"), QStringLiteral("CF4POSTEDBY"),
-                              QStringLiteral("CF4POSTEDDATETIME")};
-    QVariantList before;
-    for (const QString& column : columns)
-        before << summary.value(column);
     // Checked before the posting reaches memory: a summary posted meanwhile
     // elsewhere is not posted again over the other posting.
     const std::function<void()> guard = unpostedGuard(dm_, admission).before;
     // Written whole even where the copy holds the same: another workstation
-    // may have posted and unposted since this copy was read.
+    // may have posted and unposted since this copy was read. A refused
+    // posting leaves them as they were (see store).
     const auto stampPosting = [&](const QDateTime& now) {
-        summary.setStamp(columns[0], QStringLiteral("Y"));
-        summary.setStamp(columns[1], saver.userId);
-        summary.setStamp(columns[2], now);
+        summary.setStamp(QStringLiteral("CF4POSTED"), QStringLiteral("Y"));
+        summary.setStamp(QStringLiteral("CF4POSTEDBY"), saver.userId);
+        summary.setStamp(QStringLiteral("CF4POSTEDDATETIME"), now);
     };
-    try {
-        return store(admission, saver, composePastHistory, guard, stampPosting);
-    } catch (const DatabaseError&) {
-        for (int i = 0; i < columns.size(); ++i)
-            summary.restoreValue(columns[i], before[i]);
-        throw;
-    }
+    return store(admission, saver, composePastHistory, guard, stampPosting);
 }
 
 QDateTime SummarySave::stamp(AdmissionId admission, const Saver& saver, bool isNew)
