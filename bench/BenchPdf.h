@@ -1,9 +1,8 @@
 // What the printout benchmarks share: where they write their PDF, blank
 // sheets of a printout's paper written the way the printouts are (the PDF
-// writer's own cost, what a printout's time is compared with), and their main.
+// writer's own cost, what a printout's time is compared with).
 #pragma once
 
-#include <QApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -33,18 +32,6 @@ inline void writeBlankPdf(const QString& file, const QSizeF& paper, int sheets) 
 inline QString pdfFile(const QString& name) {
     static QTemporaryDir dir;
     return dir.filePath(name);
-}
-
-// Runs the benchmarks named on the command line with a GUI application,
-// offscreen unless the environment names a platform.
-inline int runPrintoutBenchmarks(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
 
 } // namespace kiv::bench

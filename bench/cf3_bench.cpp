@@ -1,6 +1,7 @@
 // The CF3 laid out and written to PDF, both pages filled, against two blank
 // legal sheets written by the same PDF writer and against the empty drawn
 // form, all from the same process.
+#include "BenchMain.h"
 #include "BenchHospitals.h"
 #include "BenchPdf.h"
 #include "data/DataModule.h"
@@ -92,5 +93,5 @@ BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::runPrintoutBenchmarks(argc, argv);
+    return bench::runBenchmarks<QApplication>(argc, argv);
 }

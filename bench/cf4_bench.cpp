@@ -1,6 +1,7 @@
 // The CF4 of a busy admission (60 doctor's orders, 80 drugs) laid out and
 // written to PDF, against an empty CF4 of the same four template pages and
 // against four blank sheets, all from the same process.
+#include "BenchMain.h"
 #include "BenchHospitals.h"
 #include "BenchPdf.h"
 #include "data/DataModule.h"
@@ -112,5 +113,5 @@ BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::runPrintoutBenchmarks(argc, argv);
+    return bench::runBenchmarks<QApplication>(argc, argv);
 }

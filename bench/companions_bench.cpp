@@ -2,15 +2,14 @@
 // document's own routine, which stores its row and reads it back, in the
 // 300-admission demo hospital and in one of 100 000 admissions where every
 // admission has its companion rows. Selecting must not grow with the hospital.
+#include "BenchMain.h"
 #include "BenchHospitals.h"
-#include "data/Clock.h"
 #include "data/DataModule.h"
 #include "data/Session.h"
 #include "editor/CompanionSaves.h"
 #include "editor/Documents.h"
 #include "editor/SummarySave.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 using namespace kiv;
@@ -61,10 +60,5 @@ BENCHMARK(SelectDocument)
 } // namespace
 
 int main(int argc, char** argv) {
-    readLocalTimeZoneOnce(); // as the program does
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kiv::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

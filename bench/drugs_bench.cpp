@@ -1,13 +1,13 @@
 // Generating the drug record of one admission with 5 000 sales lines and 500
 // returns, against the four source queries alone. Generation looks up the
 // admission's saved rows once, so it stays linear in the sales lines.
+#include "BenchMain.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "data/WardFilters.h"
 #include "ui/Messages.h"
 #include "ward/DrugRecord.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -147,9 +147,5 @@ BENCHMARK(BareSourceQueries)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kiv::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

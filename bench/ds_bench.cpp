@@ -2,6 +2,7 @@
 // in the ward of 300 lines over continuation sheets, each against blank
 // sheets of the same number and against the empty form, all from the same
 // process.
+#include "BenchMain.h"
 #include "BenchHospitals.h"
 #include "BenchPdf.h"
 #include "data/DataModule.h"
@@ -76,5 +77,5 @@ BENCHMARK(BlankPdf)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::runPrintoutBenchmarks(argc, argv);
+    return bench::runBenchmarks<QApplication>(argc, argv);
 }

@@ -4,13 +4,14 @@
 // through the same connection, reading every value of every row; and the
 // same check through its window, findings grid painted. The argument is the
 // number of days; the counter the admissions checked.
+#include "BenchMain.h"
 #include "claims/Cf4Readiness.h"
 #include "claims/ECF4Check.h"
+#include "data/Clock.h"
 #include "data/DataModule.h"
 #include "ui/DateEdit.h"
 #include "ui/Messages.h"
 #include "data/ClaimQueries.h"
-#include "data/Clock.h"
 #include "data/Database.h"
 #include "demo/DemoHospital.h"
 
@@ -125,10 +126,5 @@ BENCHMARK(BareReads)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckWindow)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    readLocalTimeZoneOnce();
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kiv::bench::runBenchmarks<QApplication>(argc, argv);
 }

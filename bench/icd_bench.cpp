@@ -1,7 +1,7 @@
 // The ICD browser's "Description" search over an ICD-10 list of about
 // 14 000 codes, through the browser as the ward uses it (searched, laid out
 // and painted) against its bare statement in the same run.
-#include "data/Clock.h"
+#include "BenchMain.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "data/WardFilters.h"
@@ -113,11 +113,5 @@ BENCHMARK(BareQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    readLocalTimeZoneOnce(); // as the program does
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kiv::bench::runBenchmarks<QApplication>(argc, argv);
 }

@@ -15,7 +15,7 @@
 //
 // Then the list window over the latest 15 000 discharges against the data
 // module's search for the same range.
-#include "data/Clock.h"
+#include "BenchMain.h"
 #include "data/DataModule.h"
 #include "data/Database.h"
 #include "demo/DemoHospital.h"
@@ -284,11 +284,5 @@ BENCHMARK(ListWindow15000)->Unit(benchmark::kMillisecond)->MinTime(3)->UseManual
 } // namespace
 
 int main(int argc, char** argv) {
-    readLocalTimeZoneOnce(); // as the program does
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kiv::bench::runBenchmarks<QApplication>(argc, argv);
 }

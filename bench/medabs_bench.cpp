@@ -2,6 +2,7 @@
 // filled to their columns' widths, against blank sheets of the same number,
 // from the same process; and the layout alone with every section one and ten
 // times as long, to show it grows with the text's length and no faster.
+#include "BenchMain.h"
 #include "BenchHospitals.h"
 #include "BenchPdf.h"
 #include "data/DataModule.h"
@@ -89,5 +90,5 @@ BENCHMARK(BlankPdf)->Arg(5)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::runPrintoutBenchmarks(argc, argv);
+    return bench::runBenchmarks<QApplication>(argc, argv);
 }

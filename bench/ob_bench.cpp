@@ -1,5 +1,6 @@
 // The OB history and physical examination laid out and written to PDF, filled
 // in and empty, against one blank letter sheet, all from the same process.
+#include "BenchMain.h"
 #include "BenchHospitals.h"
 #include "BenchPdf.h"
 #include "data/DataModule.h"
@@ -100,5 +101,5 @@ BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::runPrintoutBenchmarks(argc, argv);
+    return bench::runBenchmarks<QApplication>(argc, argv);
 }

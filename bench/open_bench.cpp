@@ -1,13 +1,12 @@
 // Opening an admission in the editor: the open sequence's reloads and the
 // first save of the summary, in the 300-admission demo hospital and in one
 // of 100 000 admissions. Opening must not grow with the hospital.
-#include "data/Clock.h"
+#include "BenchMain.h"
 #include "data/DataModule.h"
 #include "demo/DemoHospital.h"
 #include "editor/AdmissionOpening.h"
 #include "editor/SummarySave.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -70,12 +69,6 @@ BENCHMARK(OpenAdmission)->Arg(300)->Arg(100000)->Unit(benchmark::kMillisecond)->
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    readLocalTimeZoneOnce(); // as the program does
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char** argv) {
+    return kiv::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // texts (page 1 and one sheet of bands) and with long "Others:" texts that
 // push the bands over further sheets, each against blank sheets of the same
 // number, from the same process.
+#include "BenchMain.h"
 #include "BenchHospitals.h"
 #include "BenchPdf.h"
 #include "data/Cf4Items.h"
@@ -90,5 +91,5 @@ BENCHMARK(BlankPdf)->Arg(2)->Arg(13)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::runPrintoutBenchmarks(argc, argv);
+    return bench::runBenchmarks<QApplication>(argc, argv);
 }

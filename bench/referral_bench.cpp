@@ -3,15 +3,14 @@
 // referral row stored and read back, in the 300-admission demo hospital and
 // in one of 100 000 admissions where every admission has both referral rows.
 // Neither may grow with the hospital.
+#include "BenchMain.h"
 #include "BenchHospitals.h"
-#include "data/Clock.h"
 #include "data/DataModule.h"
 #include "data/Session.h"
 #include "editor/Documents.h"
 #include "editor/Referrals.h"
 #include "editor/SummarySave.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 using namespace kiv;
@@ -64,10 +63,5 @@ BENCHMARK(ChooseAndSaveReferral)
 } // namespace
 
 int main(int argc, char** argv) {
-    readLocalTimeZoneOnce(); // as the program does
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kiv::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

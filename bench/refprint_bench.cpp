@@ -2,6 +2,7 @@
 // blank sheet of their paper, from the same process: the form with three
 // diagnoses, the letter stored with every section filled, and a letter
 // whose course in the ward runs past the sheet's foot.
+#include "BenchMain.h"
 #include "BenchHospitals.h"
 #include "BenchPdf.h"
 #include "data/DataModule.h"
@@ -96,5 +97,5 @@ BENCHMARK(BlankPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::runPrintoutBenchmarks(argc, argv);
+    return bench::runBenchmarks<QApplication>(argc, argv);
 }

@@ -2,11 +2,10 @@
 // is counted through a hash of the summary states: the cost grows linearly
 // with the list. Measured for lists of 12 500 to 100 000 admissions with summaries for
 // six in ten of them.
-#include "data/Clock.h"
+#include "BenchMain.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -67,12 +66,6 @@ BENCHMARK(ClassifyList)->RangeMultiplier(2)->Range(12500, 100000)->Unit(benchmar
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    readLocalTimeZoneOnce(); // as the program does
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char** argv) {
+    return kiv::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }
