@@ -132,6 +132,17 @@ QTemporaryDir* Interleavings::dir = nullptr;
 QString Interleavings::file;
 QList<AdmissionId> Interleavings::admissions;
 
+// A doctor's and an admin's workstation on one hospital, each with its boxes.
+struct DoctorAndAdmin {
+    DoctorAndAdmin(const QString& file, qint64 doctorId, qint64 adminId)
+        : doctor(file, doctorBoxes, doctorId, "DOCTOR NAME"),
+          admin(file, adminBoxes, adminId, "ADMIN NAME") {}
+    ScriptedMessages doctorBoxes;
+    ScriptedMessages adminBoxes;
+    Workstation doctor;
+    Workstation admin;
+};
+
 struct Interleaving {
     const char* name;
     bool postedFirst; // posted by ADMIN before both open it
@@ -251,10 +262,8 @@ TEST_F(Interleavings, StampsNameTheSaverAndNothingLandsInAPostedSummary) {
         db->exec("UPDATE HIS_HOSPITALRECORD SET CF4POSTED = 'N' WHERE ID = ?", {admission.bound()});
         db->exec("UPDATE USERADMIN SET NAME = LOGINNAME || ' NAME' WHERE ID IN (?, ?)",
                  {doctorId, adminId});
-        ScriptedMessages doctorBoxes;
-        ScriptedMessages adminBoxes;
-        Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
-        Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+        DoctorAndAdmin both(file, doctorId, adminId);
+        auto& [doctorBoxes, adminBoxes, doctor, admin] = both;
         if (c.postedFirst) {
             admin.open(admission);
             admin.post();
@@ -280,10 +289,8 @@ TEST_F(Interleavings, StampsNameTheSaverAndNothingLandsInAPostedSummary) {
 TEST_F(Interleavings, TwoFirstSavesKeepOneSummary) {
     const AdmissionId admission = admissions.last();
     db->exec("DELETE FROM HIS_PHICCF4 WHERE HOSPITALRECORDID = ?", {admission.bound()});
-    ScriptedMessages doctorBoxes;
-    ScriptedMessages adminBoxes;
-    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
-    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    DoctorAndAdmin both(file, doctorId, adminId);
+    auto& [doctorBoxes, adminBoxes, doctor, admin] = both;
     doctor.load(admission);
     admin.load(admission);
     EXPECT_EQ(doctor.save(), "Created successfully");
@@ -303,10 +310,8 @@ TEST_F(Interleavings, APostingFromAStaleCopyNamesItsOwnPoster) {
     db->exec("UPDATE HIS_PHICCF4 SET CF4POSTED = 'N', CF4POSTEDBY = ? WHERE HOSPITALRECORDID = ?",
              {doctorId, admission.bound()});
     db->exec("UPDATE HIS_HOSPITALRECORD SET CF4POSTED = 'N' WHERE ID = ?", {admission.bound()});
-    ScriptedMessages doctorBoxes;
-    ScriptedMessages adminBoxes;
-    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
-    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    DoctorAndAdmin both(file, doctorId, adminId);
+    auto& [doctorBoxes, adminBoxes, doctor, admin] = both;
     doctor.open(admission); // a draft last posted by DOCTOR
     admin.open(admission);
     admin.post();
@@ -340,10 +345,8 @@ TEST_F(Interleavings, AnUnpostingRefusesAPostingItDidNotSee) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedMessages doctorBoxes;
-        ScriptedMessages adminBoxes;
-        Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
-        Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+        DoctorAndAdmin both(file, doctorId, adminId);
+        auto& [doctorBoxes, adminBoxes, doctor, admin] = both;
         // The admin's remarks are those of an unposting before: written all
         // the same, over the doctor's.
         db->exec("UPDATE HIS_PHICCF4 SET UNPOSTREMARKS = 'LATER REMARKS' "
@@ -390,10 +393,8 @@ TEST_F(Interleavings, AnUnpostingRefusesAPostingItDidNotSee) {
 TEST_F(Interleavings, AMaternityRecordStartedTwiceKeepsTheAnswerGiven) {
     const AdmissionId admission = admissions.at(admissions.size() - 6);
     db->exec("DELETE FROM HIS_PHICCF3 WHERE HOSPRECID = ?", {admission.bound()});
-    ScriptedMessages doctorBoxes;
-    ScriptedMessages adminBoxes;
-    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
-    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    DoctorAndAdmin both(file, doctorId, adminId);
+    auto& [doctorBoxes, adminBoxes, doctor, admin] = both;
     doctor.load(admission);
     admin.load(admission);
     CompanionRow doctorsRecord(doctor.dm, *doctor.dm.qry_CF3, StampColumns::plain());
@@ -419,10 +420,8 @@ TEST_F(Interleavings, ASaveAfterARefusedPostingKeepsTheOtherPosting) {
     db->exec("UPDATE HIS_PHICCF4 SET CF4POSTED = 'N', CF4POSTEDBY = NULL, "
              "CF4POSTEDDATETIME = NULL WHERE HOSPITALRECORDID = ?",
              {admission.bound()});
-    ScriptedMessages doctorBoxes;
-    ScriptedMessages adminBoxes;
-    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
-    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    DoctorAndAdmin both(file, doctorId, adminId);
+    auto& [doctorBoxes, adminBoxes, doctor, admin] = both;
     doctor.open(admission);
     admin.open(admission);
     doctor.type("HISTORYOFPRESENTILLNESS", "FROM DOCTOR");
@@ -447,10 +446,8 @@ TEST_F(Interleavings, APostingKeptWaitingTakesItsTimeWhenItIsStored) {
     const AdmissionId admission = admissions.at(admissions.size() - 4);
     db->exec("UPDATE HIS_PHICCF4 SET CF4POSTED = 'N' WHERE HOSPITALRECORDID = ?",
              {admission.bound()});
-    ScriptedMessages doctorBoxes;
-    ScriptedMessages adminBoxes;
-    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
-    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    DoctorAndAdmin both(file, doctorId, adminId);
+    auto& [doctorBoxes, adminBoxes, doctor, admin] = both;
     doctor.open(admission);
     admin.open(admission);
     auto postedAt = [&] {
@@ -481,10 +478,8 @@ TEST_F(Interleavings, APostingKeptWaitingTakesItsTimeWhenItIsStored) {
 // the other workstation reads them back, and a refused save writes neither.
 TEST_F(Interleavings, HeightAndWeightAreStoredWithTheSummary) {
     const AdmissionId admission = admissions.first();
-    ScriptedMessages doctorBoxes;
-    ScriptedMessages adminBoxes;
-    Workstation doctor(file, doctorBoxes, doctorId, "DOCTOR NAME");
-    Workstation admin(file, adminBoxes, adminId, "ADMIN NAME");
+    DoctorAndAdmin both(file, doctorId, adminId);
+    auto& [doctorBoxes, adminBoxes, doctor, admin] = both;
     db->exec("DELETE FROM KIV_CF4VITALS WHERE ID = (SELECT MIN(ID) FROM HIS_PHICCF4 WHERE "
              "HOSPITALRECORDID = ?)",
              {admission.bound()});
