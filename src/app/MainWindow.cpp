@@ -178,8 +178,7 @@ void Tf_Main::openAdmission(AdmissionId admission)
 bool Tf_Main::openDespiteHolder(const RecordHolder& holder)
 {
     const QString since = holder.since.isValid()
-                              ? rules::dateText(holder.since.date()) + QLatin1Char(' ') +
-                                    rules::timeText(holder.since.time())
+                              ? rules::momentText(holder.since)
                               : QStringLiteral("an unknown time");
     return messages_.confirm(
         this, QStringLiteral("This clinical summary is open on another workstation.\n\n"

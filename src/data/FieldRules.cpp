@@ -28,6 +28,11 @@ QString timeText(const QTime& time)
         .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
 
+QString momentText(const QDateTime& moment)
+{
+    return dateText(moment.date()) + QLatin1Char(' ') + timeText(moment.time());
+}
+
 QString dispositionWord(const QVariant& dispositionId)
 {
     static const QString words[] = {

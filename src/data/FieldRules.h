@@ -10,6 +10,8 @@ namespace kiv::rules {
 // times as "hh:nn AM/PM" on every workstation, whatever its locale.
 QString dateText(const QDate& date);
 QString timeText(const QTime& time);
+// "03/15/2024 10:05 AM": a date and time as the program shows them.
+QString momentText(const QDateTime& moment);
 
 // The disposition word of the list for HIS_HOSPITALRECORD.DISPOSITIONID
 // (spelled as the printed forms have always spelled them); empty when unknown.

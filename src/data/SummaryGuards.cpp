@@ -18,14 +18,12 @@ const QString deciding =
 PostedElsewhere::PostedElsewhere(const QString& postedBy, const QDateTime& postedAt)
     : DatabaseError(QStringLiteral("This clinical summary was posted on another workstation by %1 "
                                    "at %2. Your changes were not stored.")
-                        .arg(postedBy, rules::dateText(postedAt.date()) + QLatin1Char(' ') +
-                                           rules::timeText(postedAt.time()))) {}
+                        .arg(postedBy, rules::momentText(postedAt))) {}
 
 PostedAgain::PostedAgain(const QString& postedBy, const QDateTime& postedAt)
     : DatabaseError(QStringLiteral("This clinical summary was posted again by %1 at %2 after you "
                                    "chose to unpost it. It was not unposted.")
-                        .arg(postedBy, rules::dateText(postedAt.date()) + QLatin1Char(' ') +
-                                           rules::timeText(postedAt.time()))) {}
+                        .arg(postedBy, rules::momentText(postedAt))) {}
 
 SummaryStoredElsewhere::SummaryStoredElsewhere()
     : DatabaseError(QStringLiteral("Another workstation stored this clinical summary first.")) {}

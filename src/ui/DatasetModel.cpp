@@ -54,10 +54,8 @@ int DatasetModel::columnOf(const QString& field) const
 
 QString DatasetModel::defaultText(const QVariant& value)
 {
-    if (value.typeId() == QMetaType::QDateTime) {
-        const QDateTime dt = value.toDateTime();
-        return rules::dateText(dt.date()) + QLatin1Char(' ') + rules::timeText(dt.time());
-    }
+    if (value.typeId() == QMetaType::QDateTime)
+        return rules::momentText(value.toDateTime());
     if (value.typeId() == QMetaType::QDate)
         return rules::dateText(value.toDate());
     return value.toString();

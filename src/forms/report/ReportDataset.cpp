@@ -18,7 +18,7 @@ QString printed(const QVariant& value) {
         const QDateTime moment = value.toDateTime();
         if (moment.time() == QTime(0, 0))
             return rules::dateText(moment.date());
-        return rules::dateText(moment.date()) + QLatin1Char(' ') + rules::timeText(moment.time());
+        return rules::momentText(moment);
     }
     case QMetaType::Double:
     case QMetaType::Float:
